@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// The runtime behind scenes, objects and moments: owns every GameObject, keeps the behaviour
+// list in execution order, and carries out creation, activation and deferred destruction.
+// Only the engine's own code talks to it; everyone else uses GameObject, SceneManager and the
+// free functions of Lifetime.h.
+class World {
+public:
+    static World& Get();
+
+    // --- objects
+    GameObject* CreateObject(std::string name, bool detached);
+    void OnComponentAttached(GameObject* owner, Component* component);
+    void OnParentChanged(GameObject* object, bool wasActiveInHierarchy);
+    void SetActive(GameObject* object, bool active);
+    // Runs creation and enabling for the parts of the hierarchy that are active.
+    void Activate(GameObject* root);
+    void SetBehaviourEnabled(Behaviour* behaviour, bool enabled);
+    void RequestDestroy(Object* object, float delay);
+    void DestroyImmediate(Object* object);
+    GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays);
+    void MarkDontDestroyOnLoad(GameObject* object);
+    void UnregisterBehaviour(Behaviour* behaviour);
+    std::vector<GameObject*> AllObjects(bool includeDetached) const;
+
+    // --- scenes
+    struct SceneData {
+        uint32_t id = 0;
+        std::string name;
+        std::string path;
+        bool loaded = false;
+        std::vector<GameObject*> roots;
+    };
+    SceneData* FindScene(uint32_t id);
+    const SceneData* FindScene(uint32_t id) const;
+    uint32_t CreateScene(const std::string& path);
+    // Disables then destroys every root, then forgets the scene.
+    void UnloadScene(uint32_t id);
+    uint32_t activeScene = 0;
+    uint32_t dontDestroyScene = 0;
+    std::vector<uint32_t> openScenes;  // load order, without the survivors' scene
+    // While a scene is being built its objects are created without moments; they run after.
+    int suppressCreation = 0;
+    void CreateSceneObjects(uint32_t sceneId);
+
+    struct PendingLoad {
+        std::string path;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> operation;
+        bool started = false;
+    };
+    struct PendingUnload {
+        uint32_t sceneId;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    std::vector<PendingLoad> pendingLoads;
+    std::vector<PendingUnload> pendingUnloads;
+    std::unordered_map<std::string, SceneManager::Builder> builders;
+    Scene BuildScene(const std::string& path, LoadSceneMode mode);
+
+    // --- frame moments (called by the frame loop)
+    void RunFirstFrames();
+    template <class Fn>
+    void ForEachRunning(Fn&& fn);
+    void RunPhysicsStepMoments();
+    void RunFrameMoments();
+    void RunLateFrameMoments();
+    void RunEndOfFrame();
+    void RunAppPause(bool paused);
+    // Quit notices, then every object destroyed.
+    void Shutdown();
+
+private:
+    World() = default;
+    void RegisterBehaviour(Behaviour* behaviour);
+    void MergePendingBehaviours();
+    void Deactivate(GameObject* root);
+    void CollectBehaviours(GameObject* root, std::vector<Behaviour*>& out, bool activeOnly) const;
+    void CreateAndEnable(std::vector<Behaviour*>& behaviours);
+    void DestroyObjectNow(GameObject* object);
+    void FreeTree(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void DetachFromScene(GameObject* object);
+    void SetSceneRecursive(GameObject* object, uint32_t sceneId);
+    void ProcessSceneOperations();
+
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> _objects;
+    std::vector<Behaviour*> _behaviours;  // created behaviours, sorted by (order, sequence); null = removed
+    std::vector<Behaviour*> _pendingBehaviours;
+    std::vector<Ref<Behaviour>> _firstFrameQueue;
+    bool _behavioursDirty = false;
+    uint64_t _nextSequence = 1;
+    uint32_t _nextSceneId = 1;
+    std::vector<SceneData> _scenes;
+    struct TimedDestroy {
+        Ref<Object> object;
+        double time;
+    };
+    std::vector<TimedDestroy> _timedDestroys;
+    std::vector<Ref<Object>> _destroyQueue;
+    friend class Engine;
+    friend class Behaviour;
+};
+
+}  // namespace engine
