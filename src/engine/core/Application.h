@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/platform/RuntimePlatform.h"
 
 #include <string>
 
 namespace engine {
-
-enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
 
 // Facts about the running application.
 class Application {

@@ -12,6 +12,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PublisherSdk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,7 @@ void Engine::Frame(float realDeltaTime) {
 
     // 8. End of frame: routines, deferred destruction, scene progress, the frame's preferences.
     Routines::ResumeEndOfFrame();
+    PublisherSdk::Update(Time::_unscaledDeltaTime);
     world.RunEndOfFrame();
     RunStage(FrameStage::EndOfFrame, Time::_deltaTime);
     PlayerPrefs::CommitFrame();

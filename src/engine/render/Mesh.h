@@ -7,6 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
+#include "engine/render/CombineInstance.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +44,12 @@ public:
         _colors = std::move(colors);
         MarkChanged();
     }
+    // xyz: tangent direction, w: bitangent sign.
+    const std::vector<Vector4>& tangents() const { return _tangents; }
+    void SetTangents(std::vector<Vector4> tangents) {
+        _tangents = std::move(tangents);
+        MarkChanged();
+    }
 
     int subMeshCount() const { return static_cast<int>(_subMeshes.size()); }
     void set_subMeshCount(int count);
@@ -61,6 +69,18 @@ public:
     void RecalculateNormals();
     void Clear();
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
+    int GetIndexCount(int subMesh = 0) const { return static_cast<int>(GetIndices(subMesh).size()); }
+
+    // Replaces the contents with the given meshes' sub-meshes. Every vertex of each source is
+    // copied (transformed by its matrix when useMatrices); with mergeSubMeshes all indices go into
+    // one sub-mesh, otherwise each entry becomes one sub-mesh, in order. A mirroring matrix
+    // reverses the triangles' winding so faces keep their side.
+    void CombineMeshes(const std::vector<CombineInstance>& combine, bool mergeSubMeshes = true,
+                       bool useMatrices = true);
+
+    // A hint that the mesh is rebuilt often; the headless backend only records it.
+    void MarkDynamic() { _dynamic = true; }
+    bool isDynamic() const { return _dynamic; }
 
     // Bumped on every change, so colliders and renderers know to rebuild.
     uint64_t version() const { return _version; }
@@ -75,10 +95,12 @@ private:
     std::vector<Vector3> _normals;
     std::vector<Vector2> _uv;
     std::vector<Color> _colors;
+    std::vector<Vector4> _tangents;
     std::vector<SubMesh> _subMeshes{SubMesh{}};
     IndexFormat _indexFormat = IndexFormat::UInt16;
     Bounds _bounds;
     uint64_t _version = 0;
+    bool _dynamic = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/LayerMask.h"
+#include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/PublisherSdk.h"
 
 #include <atomic>
 #include <random>
@@ -41,6 +45,10 @@ TestEngine::TestEngine(Options options) : _options(std::move(options)) {
     InputFeed::Reset();
     LayerMask::ResetLayerNames();
     Random::InitState(12345);
+    PublisherSdk::ResetForTests();
+    AnalyticsSdk::ClearRecordForTests();
+    Haptics::ClearRecordForTests();
+    Clipboard::ResetForTests();
     EngineOptions engineOptions;
     engineOptions.headless = true;
     engineOptions.dataDir = _dataDir.string();

@@ -81,6 +81,7 @@ const Row kRows[] = {
     {"ko-KR", "Korean (South Korea)", ".", ",", "-", "#%", "\u20A9"},
     {"lt", "Lithuanian", ",", kNbsp, kMinus, "# %", "\u00A4"},
     {"lv", "Latvian", ",", kNbsp, "-", "#%", "\u00A4", "NS"},
+    {"nb", "Norwegian Bokm\u00E5l", ",", kNbsp, kMinus, "# %", "\u00A4"},
     {"nb-NO", "Norwegian Bokm\u00E5l (Norway)", ",", kNbsp, kMinus, "# %", "kr"},
     {"nl", "Dutch", ",", ".", "-", "#%", "\u00A4"},
     {"nl-NL", "Dutch (Netherlands)", ",", ".", "-", "#%", "\u20AC"},

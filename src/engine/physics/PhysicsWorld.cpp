@@ -1,0 +1,738 @@
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PhysicsWorld>& Instance() {
+    static std::unique_ptr<PhysicsWorld> world;
+    return world;
+}
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+float MaxComponent(Vector3 v) { return std::max(v.x, std::max(v.y, v.z)); }
+
+int DepthOf(const Transform* t) {
+    int depth = 0;
+    for (t = t->parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+
+bool SameRotation(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+bool IsDynamic(const BodyProxy* body) { return body && !body->rigidbody->isKinematic(); }
+
+struct BroadphaseFilter : btOverlapFilterCallback {
+    // Only facts that do not change while the objects exist: everything else is decided
+    // per step in the near callback, so that rule changes never need re-adding objects.
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+        auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
+        auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
+        if (!t0 || !t1) return true;  // query objects
+        if (!t0->body && !t1->body) return false;
+        return t0->body != t1->body;
+    }
+};
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    PhysicsWorld* world = PhysicsWorld::Existing();
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
+    auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
+    if (world && t0 && t1 && !world->PairAllowed(*t0, *t1)) {
+        if (pair.m_algorithm) {
+            btManifoldArray manifolds;
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!world || !t0 || !t1 || !pair.m_algorithm || !(t0->filterPoints || t1->filterPoints)) return;
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        btPersistentManifold* m = manifolds[i];
+        for (int p = m->getNumContacts() - 1; p >= 0; --p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            ColliderProxy* c0 = world->Resolve(m->getBody0(), point.m_index0);
+            ColliderProxy* c1 = world->Resolve(m->getBody1(), point.m_index1);
+            if (c0 && c1 && !world->ChildPairAllowed(c0, c1)) m->removeContactPoint(p);
+        }
+    }
+}
+
+}  // namespace
+
+uint32_t PhysicsWorld::_layerMasks[32] = {
+    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
+    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+std::unordered_set<uint64_t> PhysicsWorld::_ignoredPairs;
+Vector3 PhysicsWorld::_gravity{0, -9.81f, 0};
+bool PhysicsWorld::_queriesHitTriggers = true;
+
+uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
+    auto ia = static_cast<uint32_t>(a->GetInstanceID());
+    auto ib = static_cast<uint32_t>(b->GetInstanceID());
+    if (ia > ib) std::swap(ia, ib);
+    return (static_cast<uint64_t>(ia) << 32) | ib;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    auto& world = Instance();
+    if (!world) {
+        world = std::make_unique<PhysicsWorld>();
+        PhysicsWorld* self = world.get();
+        self->_stageHandle = Engine::AddStageCallback(FrameStage::PhysicsStep, 0, [self](float dt) {
+            if (Instance().get() == self) self->Step(dt);
+        });
+        Engine::AddShutdownHook([] {
+            Release();
+            Physics::ResetSettings();
+        });
+    }
+    return *world;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() { return Instance().get(); }
+
+void PhysicsWorld::Release() {
+    auto& world = Instance();
+    if (!world) return;
+    Engine::RemoveStageCallback(world->_stageHandle);
+    world.reset();
+}
+
+PhysicsWorld::PhysicsWorld() {
+    _config = std::make_unique<btDefaultCollisionConfiguration>();
+    _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
+    _dispatcher->setNearCallback(&NearCallback);
+    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _filter = std::make_unique<BroadphaseFilter>();
+    _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
+    _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
+    _world->setGravity(ToBt(_gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components normally removed themselves; detach whatever is left before Bullet goes.
+    for (auto& joint : _joints) {
+        if (joint->constraint) _world->removeConstraint(joint->constraint.get());
+        if (joint->joint) joint->joint->_proxy = nullptr;
+    }
+    for (auto& proxy : _colliders) {
+        RemoveOwnObject(*proxy);
+        if (proxy->collider) proxy->collider->_proxy = nullptr;
+    }
+    for (auto& body : _bodies) {
+        if (body->inWorld) _world->removeRigidBody(body->body.get());
+        if (body->rigidbody) body->rigidbody->_proxy = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::AddCollider(Collider* collider) {
+    if (collider->_proxy) return;
+    auto proxy = std::make_unique<ColliderProxy>();
+    proxy->owner = collider;
+    proxy->collider = collider;
+    proxy->serial = _nextSerial++;
+    proxy->hasIgnores = false;
+    for (uint64_t key : _ignoredPairs) {
+        auto id = static_cast<uint32_t>(collider->GetInstanceID());
+        if (static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id) {
+            proxy->hasIgnores = true;
+            break;
+        }
+    }
+    collider->_proxy = proxy.get();
+    _colliders.push_back(std::move(proxy));
+    _hierarchyDirty = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider* collider) {
+    ColliderProxy* proxy = collider->_proxy;
+    if (!proxy) return;
+    ExitPairsOf(proxy);
+    SetMode(*proxy, ColliderProxy::Mode::None, nullptr);
+    collider->_proxy = nullptr;
+    std::erase_if(_colliders, [proxy](const auto& p) { return p.get() == proxy; });
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
+    if (rigidbody->_proxy) return;
+    auto proxy = std::make_unique<BodyProxy>();
+    proxy->owner = rigidbody;
+    proxy->rigidbody = rigidbody;
+    proxy->serial = _nextSerial++;
+    proxy->tag.body = proxy.get();
+    Transform* t = rigidbody->transform();
+    btTransform pose(ToBt(t->rotation()), ToBt(t->position()));
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody->mass(), nullptr, &proxy->empty);
+    info.m_startWorldTransform = pose;
+    proxy->body = std::make_unique<btRigidBody>(info);
+    proxy->body->setUserPointer(&proxy->tag);
+    proxy->body->setSleepingThresholds(0, 0);
+    proxy->body->setLinearVelocity(ToBt(rigidbody->_velocity));
+    proxy->body->setAngularVelocity(ToBt(rigidbody->_angularVelocity));
+    proxy->lastPosition = t->position();
+    proxy->lastRotation = t->rotation();
+    proxy->depth = DepthOf(t);
+    rigidbody->_proxy = proxy.get();
+    _bodies.push_back(std::move(proxy));
+    _writeOrderDirty = true;
+    _hierarchyDirty = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
+    BodyProxy* proxy = rigidbody->_proxy;
+    if (!proxy) return;
+    DropJointsOf(proxy);
+    // Its colliders become static (or join an outer body) at the next sync.
+    std::vector<ColliderProxy*> members = proxy->children;
+    members.insert(members.end(), proxy->followers.begin(), proxy->followers.end());
+    for (ColliderProxy* c : members) SetMode(*c, ColliderProxy::Mode::None, nullptr);
+    if (proxy->inWorld) _world->removeRigidBody(proxy->body.get());
+    rigidbody->_velocity = FromBt(proxy->body->getLinearVelocity());
+    rigidbody->_angularVelocity = FromBt(proxy->body->getAngularVelocity());
+    rigidbody->_proxy = nullptr;
+    std::erase_if(_bodies, [proxy](const auto& p) { return p.get() == proxy; });
+    _writeOrderDirty = true;
+    _hierarchyDirty = true;
+}
+
+void PhysicsWorld::AddJoint(CharacterJoint* joint) {
+    if (joint->_proxy) return;
+    auto proxy = std::make_unique<JointProxy>();
+    proxy->owner = joint;
+    proxy->joint = joint;
+    joint->_proxy = proxy.get();
+    _joints.push_back(std::move(proxy));
+}
+
+void PhysicsWorld::RemoveJoint(CharacterJoint* joint) {
+    JointProxy* proxy = joint->_proxy;
+    if (!proxy) return;
+    if (proxy->constraint) _world->removeConstraint(proxy->constraint.get());
+    joint->_proxy = nullptr;
+    std::erase_if(_joints, [proxy](const auto& p) { return p.get() == proxy; });
+}
+
+void PhysicsWorld::DropJointsOf(BodyProxy* body) {
+    for (auto& joint : _joints) {
+        if (joint->a != body && joint->b != body) continue;
+        if (joint->constraint) _world->removeConstraint(joint->constraint.get());
+        joint->constraint.reset();
+        joint->a = joint->b = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- rules
+
+bool PhysicsWorld::Ignored(const ColliderProxy* a, const ColliderProxy* b) const {
+    if (!a->hasIgnores || !b->hasIgnores) return false;
+    return _ignoredPairs.count(PairKey(a->collider, b->collider)) != 0;
+}
+
+bool PhysicsWorld::PairAllowed(const ObjectTag& a, const ObjectTag& b) const {
+    if (!a.body && !b.body) return false;
+    if (a.body == b.body) return false;
+    if ((a.body && !a.body->rigidbody->detectCollisions()) || (b.body && !b.body->rigidbody->detectCollisions()))
+        return false;
+    // Contacts need a dynamic body; a trigger needs any body.
+    if (!a.trigger && !b.trigger && !IsDynamic(a.body) && !IsDynamic(b.body)) return false;
+    bool layersMeet = false;
+    for (uint32_t bits = a.layerBits; bits && !layersMeet; bits &= bits - 1) {
+        int layer = __builtin_ctz(bits);
+        layersMeet = (_layerMasks[layer] & b.layerBits) != 0;
+    }
+    if (!layersMeet) return false;
+    if (a.single && b.single && Ignored(a.single, b.single)) return false;
+    return true;
+}
+
+bool PhysicsWorld::ChildPairAllowed(const ColliderProxy* a, const ColliderProxy* b) const {
+    return LayersCollide(a->layer, b->layer) && !Ignored(a, b);
+}
+
+ColliderProxy* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) const {
+    auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    if (!tag) return nullptr;
+    if (tag->single) return tag->single;
+    if (BodyProxy* body = tag->compoundOf) {
+        if (body->children.empty()) return nullptr;
+        if (childIndex >= 0 && childIndex < static_cast<int>(body->children.size()))
+            return body->children[static_cast<size_t>(childIndex)];
+        return body->children.front();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- sync
+
+btTransform ColliderProxy::WorldPose() const {
+    const Transform* t = collider->transform();
+    Quaternion rotation = t->rotation();
+    Vector3 centre = t->position();
+    if (desc.type != ColliderShapeType::Mesh) centre = centre + rotation * Vector3::Scale(desc.center, t->lossyScale());
+    return btTransform(ToBt(rotation), ToBt(centre));
+}
+
+void PhysicsWorld::ResolveAttachment(ColliderProxy& proxy) {
+    Rigidbody* found = nullptr;
+    for (const Transform* t = proxy.collider->transform(); t && !found; t = t->parent())
+        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+            if (rb->_proxy) {
+                found = rb;
+                break;
+            }
+    BodyProxy* body = found ? found->_proxy : nullptr;
+    bool wantChild = body && !proxy.collider->isTrigger && proxy.desc.type != ColliderShapeType::Mesh;
+    ColliderProxy::Mode mode = wantChild ? ColliderProxy::Mode::Child : ColliderProxy::Mode::Own;
+    if (proxy.mode != mode || proxy.body != body) SetMode(proxy, mode, body);
+}
+
+void PhysicsWorld::RemoveOwnObject(ColliderProxy& proxy) {
+    if (!proxy.object) return;
+    _world->removeCollisionObject(proxy.object.get());
+    proxy.object.reset();
+}
+
+void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyProxy* body) {
+    // Leave the old place.
+    if (BodyProxy* old = proxy.body) {
+        if (proxy.mode == ColliderProxy::Mode::Child) {
+            std::erase(old->children, &proxy);
+            RebuildBodyShape(*old);
+        } else {
+            std::erase(old->followers, &proxy);
+        }
+    }
+    RemoveOwnObject(proxy);
+    proxy.mode = mode;
+    proxy.body = body;
+    if (mode == ColliderProxy::Mode::None) return;
+    if (!proxy.built) BuildShape(proxy);
+    if (mode == ColliderProxy::Mode::Child) {
+        body->children.push_back(&proxy);
+        body->shapeDirty = true;
+        return;
+    }
+    if (body) body->followers.push_back(&proxy);
+    proxy.object = std::make_unique<btCollisionObject>();
+    proxy.object->setCollisionShape(proxy.shape.get());
+    proxy.object->setUserPointer(&proxy.tag);
+    int flags = proxy.object->getCollisionFlags();
+    flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (proxy.collider->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    proxy.object->setCollisionFlags(flags);
+    proxy.object->setActivationState(DISABLE_DEACTIVATION);
+    RefreshTag(proxy);
+    SyncOwnPose(proxy);
+    _world->addCollisionObject(proxy.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
+    const ColliderShape& d = proxy.desc;
+    Vector3 s = proxy.scale;
+    proxy.shape.reset();
+    proxy.meshArray.reset();
+    switch (d.type) {
+        case ColliderShapeType::Sphere:
+            proxy.shape = std::make_unique<btSphereShape>(std::max(1e-4f, std::fabs(d.radius) * MaxComponent(s)));
+            break;
+        case ColliderShapeType::Box: {
+            Vector3 half = Vector3::Scale(Abs(d.size), s) * 0.5f;
+            half = Vector3::Max(half, Vector3(1e-4f, 1e-4f, 1e-4f));
+            proxy.shape = std::make_unique<btBoxShape>(ToBt(half));
+            break;
+        }
+        case ColliderShapeType::Capsule: {
+            int axis = std::clamp(d.direction, 0, 2);
+            float axisScale = s[axis];
+            float radiusScale = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+            float radius = std::max(1e-4f, std::fabs(d.radius) * radiusScale);
+            float height = std::max(std::fabs(d.height) * axisScale, 2 * radius);
+            float cylinder = height - 2 * radius;
+            if (axis == 0) proxy.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+            else if (axis == 2) proxy.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+            else proxy.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+            break;
+        }
+        case ColliderShapeType::Mesh: {
+            const Mesh* mesh = d.mesh;
+            proxy.meshVertices.clear();
+            proxy.meshIndices.clear();
+            if (mesh) {
+                const auto& vertices = mesh->vertices();
+                std::vector<int> triangles = mesh->triangles();
+                for (const Vector3& v : vertices) proxy.meshVertices.push_back(ToBt(Vector3::Scale(v, proxy.collider->transform()->lossyScale())));
+                for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                    int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+                    int n = static_cast<int>(vertices.size());
+                    if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;  // bad index: skip the triangle
+                    proxy.meshIndices.insert(proxy.meshIndices.end(), {a, b, c});
+                }
+            }
+            if (proxy.meshIndices.empty()) {
+                proxy.shape = std::make_unique<btEmptyShape>();
+                break;
+            }
+            btIndexedMesh part;
+            part.m_numTriangles = static_cast<int>(proxy.meshIndices.size() / 3);
+            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(proxy.meshIndices.data());
+            part.m_triangleIndexStride = 3 * sizeof(int);
+            part.m_numVertices = static_cast<int>(proxy.meshVertices.size());
+            part.m_vertexBase = reinterpret_cast<const unsigned char*>(proxy.meshVertices.data());
+            part.m_vertexStride = sizeof(btVector3);
+            part.m_indexType = PHY_INTEGER;
+            part.m_vertexType = PHY_FLOAT;
+            proxy.meshArray = std::make_unique<btTriangleIndexVertexArray>();
+            proxy.meshArray->addIndexedMesh(part, PHY_INTEGER);
+            proxy.shape = std::make_unique<btBvhTriangleMeshShape>(proxy.meshArray.get(), true);
+            break;
+        }
+    }
+    proxy.built = true;
+}
+
+void PhysicsWorld::RefreshTag(ColliderProxy& proxy) {
+    proxy.tag.body = proxy.body;
+    proxy.tag.single = &proxy;
+    proxy.tag.compoundOf = nullptr;
+    proxy.tag.layerBits = 1u << proxy.layer;
+    proxy.tag.trigger = proxy.collider->isTrigger;
+    proxy.tag.filterPoints = false;
+}
+
+void PhysicsWorld::RefreshBodyTag(BodyProxy& body) {
+    body.tag.body = &body;
+    body.tag.trigger = false;
+    body.tag.layerBits = 0;
+    bool ignores = false;
+    for (ColliderProxy* c : body.children) {
+        body.tag.layerBits |= 1u << c->layer;
+        ignores = ignores || c->hasIgnores;
+    }
+    if (body.children.empty()) body.tag.layerBits = 1u << body.rigidbody->gameObject()->layer();
+    bool single = body.compound == nullptr && body.children.size() == 1;
+    body.tag.single = single ? body.children.front() : nullptr;
+    body.tag.compoundOf = single ? nullptr : &body;
+    bool mixed = (body.tag.layerBits & (body.tag.layerBits - 1)) != 0;
+    body.tag.filterPoints = !single && (mixed || ignores);
+}
+
+void PhysicsWorld::RebuildBodyShape(BodyProxy& body) {
+    btRigidBody* rb = body.body.get();
+    if (body.inWorld) _world->removeRigidBody(rb);
+    body.inWorld = false;
+    btCollisionShape* shape = &body.empty;
+    body.compound.reset();
+    if (body.children.size() == 1 && body.children.front()->local == btTransform::getIdentity()) {
+        shape = body.children.front()->shape.get();
+    } else if (!body.children.empty()) {
+        body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.children.size()));
+        for (ColliderProxy* c : body.children) body.compound->addChildShape(c->local, c->shape.get());
+        shape = body.compound.get();
+    }
+    rb->setCollisionShape(shape);
+    RefreshBodyTag(body);
+    ApplyBodySettings(body);
+    body.shapeDirty = false;
+    _world->addRigidBody(rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.inWorld = true;
+    ApplyBodySettings(body);  // addRigidBody resets gravity
+}
+
+void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
+    Rigidbody& r = *proxy.rigidbody;
+    btRigidBody* rb = proxy.body.get();
+    int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (r.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (!r.detectCollisions()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rb->setCollisionFlags(flags);
+    if (r.isKinematic()) {
+        rb->setMassProps(0, btVector3(0, 0, 0));
+    } else {
+        btVector3 inertia(0, 0, 0);
+        const btCollisionShape* shape = rb->getCollisionShape();
+        if (shape && shape != &proxy.empty) shape->calculateLocalInertia(r.mass(), inertia);
+        else inertia = btVector3(1, 1, 1) * r.mass() * 0.4f;
+        rb->setMassProps(r.mass(), inertia);
+    }
+    rb->updateInertiaTensor();
+    rb->setDamping(0, 0);
+    auto c = r.constraints();
+    rb->setLinearFactor(btVector3(HasFlag(c, RigidbodyConstraints::FreezePositionX) ? 0 : 1,
+                                  HasFlag(c, RigidbodyConstraints::FreezePositionY) ? 0 : 1,
+                                  HasFlag(c, RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
+    rb->setAngularFactor(btVector3(HasFlag(c, RigidbodyConstraints::FreezeRotationX) ? 0 : 1,
+                                   HasFlag(c, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
+                                   HasFlag(c, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
+    if (r.useGravity() && !r.isKinematic()) {
+        rb->setFlags(rb->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rb->setGravity(ToBt(_gravity));
+    } else {
+        rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rb->setGravity(btVector3(0, 0, 0));
+    }
+    if (r.collisionDetectionMode() != CollisionDetectionMode::Discrete) {
+        btVector3 lo, hi;
+        rb->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 size = hi - lo;
+        float smallest = std::max(0.01f, std::min(size.x(), std::min(size.y(), size.z())));
+        rb->setCcdMotionThreshold(smallest * 0.5f);
+        rb->setCcdSweptSphereRadius(smallest * 0.4f);
+    } else {
+        rb->setCcdMotionThreshold(0);
+    }
+    if (!r._sleepRequested) rb->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
+    Collider* c = proxy.collider;
+    const Transform* t = c->transform();
+    ColliderShape desc = c->shape();
+    Vector3 scale = Abs(t->lossyScale());
+    int layer = c->gameObject()->layer();
+    bool trigger = c->isTrigger;
+    if (t->parent() != proxy.parent) {
+        proxy.parent = t->parent();
+        _hierarchyDirty = true;
+    }
+    bool shapeChanged = !proxy.built || !(desc == proxy.desc) || !(scale == proxy.scale);
+    bool tagChanged = layer != proxy.layer || trigger != proxy.trigger;
+    proxy.desc = desc;
+    proxy.scale = scale;
+    proxy.layer = layer;
+    if (trigger != proxy.trigger) {
+        proxy.trigger = trigger;
+        _hierarchyDirty = true;  // moves between compound child and own object
+    }
+    if (shapeChanged) {
+        BuildShape(proxy);
+        if (proxy.mode == ColliderProxy::Mode::Child) proxy.body->shapeDirty = true;
+        if (proxy.object) proxy.object->setCollisionShape(proxy.shape.get());
+    }
+    if (proxy.mode == ColliderProxy::Mode::Child) {
+        const Transform* bodyT = proxy.body->rigidbody->transform();
+        btTransform local;
+        if (bodyT == t) {
+            local = btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(desc.center, t->lossyScale())));
+        } else {
+            btTransform bodyPose(ToBt(bodyT->rotation()), ToBt(bodyT->position()));
+            local = bodyPose.inverse() * proxy.WorldPose();
+        }
+        if (!(local == proxy.local)) {
+            proxy.local = local;
+            proxy.body->shapeDirty = true;
+        }
+        if (tagChanged) proxy.body->shapeDirty = true;
+    } else if (proxy.object && (tagChanged || shapeChanged)) {
+        RefreshTag(proxy);
+        _world->updateSingleAabb(proxy.object.get());
+    }
+}
+
+void PhysicsWorld::SyncOwnPose(ColliderProxy& proxy) {
+    if (!proxy.object) return;
+    btTransform pose;
+    if (proxy.body) {
+        // Followers keep their offset in the body's frame.
+        const Transform* bodyT = proxy.body->rigidbody->transform();
+        btTransform bodyPose(ToBt(bodyT->rotation()), ToBt(bodyT->position()));
+        btTransform local = bodyPose.inverse() * proxy.WorldPose();
+        pose = proxy.body->body->getWorldTransform() * local;
+    } else {
+        pose = proxy.WorldPose();
+    }
+    if (pose == proxy.object->getWorldTransform()) return;
+    proxy.object->setWorldTransform(pose);
+    proxy.object->setInterpolationWorldTransform(pose);
+    if (proxy.object->getBroadphaseHandle()) _world->updateSingleAabb(proxy.object.get());
+}
+
+void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
+    Rigidbody& r = *proxy.rigidbody;
+    btRigidBody* rb = proxy.body.get();
+    const Transform* t = r.transform();
+    Vector3 position = t->position();
+    Quaternion rotation = t->rotation();
+    bool moved = !(position == proxy.lastPosition) || !SameRotation(rotation, proxy.lastRotation);
+    if (r.isKinematic()) {
+        if (stepping && r._hasMovePosition) position = r._movePosition;
+        if (stepping && r._hasMoveRotation) rotation = r._moveRotation;
+        // The interpolation pose stays where the body was, so Bullet derives its velocity.
+        btTransform pose(ToBt(rotation), ToBt(position));
+        if (!(pose == rb->getWorldTransform())) {
+            rb->setWorldTransform(pose);
+            if (proxy.inWorld) _world->updateSingleAabb(rb);
+        }
+        proxy.lastPosition = t->position();
+        proxy.lastRotation = t->rotation();
+        return;
+    }
+    if (stepping && (r._hasMovePosition || r._hasMoveRotation)) {
+        if (r._hasMovePosition) position = r._movePosition;
+        if (r._hasMoveRotation) rotation = r._moveRotation;
+        r._hasMovePosition = r._hasMoveRotation = false;
+        moved = true;
+    }
+    if (moved) {
+        btTransform pose(ToBt(rotation), ToBt(position));
+        rb->setWorldTransform(pose);
+        rb->setInterpolationWorldTransform(pose);
+        if (proxy.inWorld) _world->updateSingleAabb(rb);
+        proxy.lastPosition = t->position();
+        proxy.lastRotation = t->rotation();
+    }
+    if (!stepping) return;
+    if (rb->getActivationState() == ACTIVE_TAG) rb->forceActivationState(DISABLE_DEACTIVATION);
+    if (rb->getActivationState() == ISLAND_SLEEPING) {
+        r._pendingLinear = r._pendingAngularImpulse = r._pendingAngularVelocity = Vector3::zero();
+        proxy.stepVelocity = Vector3::zero();
+        return;
+    }
+    // Forces as one velocity change, so the solver sees exactly the velocity asked for.
+    btVector3 v = rb->getLinearVelocity() + ToBt(r._pendingLinear);
+    btVector3 w = rb->getAngularVelocity() + ToBt(r._pendingAngularVelocity);
+    if (r._pendingAngularImpulse.sqrMagnitude() > 0) {
+        w += rb->getInvInertiaTensorWorld() * ToBt(r._pendingAngularImpulse);
+    }
+    r._pendingLinear = r._pendingAngularImpulse = r._pendingAngularVelocity = Vector3::zero();
+    if (r.drag() > 0) v *= 1.0f / (1.0f + r.drag() * dt);
+    if (r.angularDrag() > 0) w *= 1.0f / (1.0f + r.angularDrag() * dt);
+    v *= rb->getLinearFactor();
+    w *= rb->getAngularFactor();
+    float maxW = r.maxAngularVelocity();
+    if (w.length2() > maxW * maxW) w *= maxW / w.length();
+    rb->setLinearVelocity(v);
+    rb->setAngularVelocity(w);
+    proxy.stepVelocity = FromBt(v);
+}
+
+void PhysicsWorld::Refilter() {
+    _filterDirty = false;
+    for (auto& c : _colliders) {
+        c->hasIgnores = false;
+        auto id = static_cast<uint32_t>(c->collider->GetInstanceID());
+        for (uint64_t key : _ignoredPairs)
+            if (static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id) {
+                c->hasIgnores = true;
+                break;
+            }
+        if (c->mode == ColliderProxy::Mode::Child) c->body->shapeDirty = true;
+    }
+}
+
+void PhysicsWorld::Sync() {
+    if (_filterDirty) Refilter();
+    for (auto& proxy : _colliders) SyncCollider(*proxy);
+    if (_hierarchyDirty) {
+        _hierarchyDirty = false;
+        for (auto& body : _bodies) body->depth = DepthOf(body->rigidbody->transform());
+        _writeOrderDirty = true;
+        for (auto& proxy : _colliders) ResolveAttachment(*proxy);
+    }
+    for (auto& body : _bodies) {
+        if (body->shapeDirty || !body->inWorld) RebuildBodyShape(*body);
+        SyncBodyPose(*body, 0, false);
+    }
+    for (auto& proxy : _colliders) SyncOwnPose(*proxy);
+    SyncJoints();
+}
+
+void PhysicsWorld::SyncJoints() {
+    for (auto& joint : _joints) {
+        if (joint->constraint) continue;
+        CharacterJoint* j = joint->joint;
+        Rigidbody* own = j->GetComponent<Rigidbody>();
+        if (!own || !own->_proxy || !own->_proxy->inWorld) continue;
+        Rigidbody* other = j->connectedBody.Get();
+        if (other && (!other->_proxy || !other->_proxy->inWorld)) continue;
+        BodyProxy* a = own->_proxy;
+        BodyProxy* b = other ? other->_proxy : nullptr;
+        Vector3 twist = j->axis.sqrMagnitude() > 1e-8f ? j->axis.normalized() : Vector3::right();
+        Vector3 swing = j->swingAxis;
+        Vector3::OrthoNormalize(twist, swing);
+        Vector3 third = Vector3::Cross(twist, swing);
+        btMatrix3x3 basis(twist.x, swing.x, third.x, twist.y, swing.y, third.y, twist.z, swing.z, third.z);
+        btTransform frameA(basis, ToBt(Vector3::Scale(j->anchor, own->transform()->lossyScale())));
+        btTransform worldFrame = a->body->getWorldTransform() * frameA;
+        constexpr float kDeg = 3.14159265f / 180.0f;
+        float twistSpan = std::max(std::fabs(j->lowTwistLimit), std::fabs(j->highTwistLimit)) * kDeg;
+        if (b) {
+            btTransform frameB = b->body->getWorldTransform().inverse() * worldFrame;
+            joint->constraint = std::make_unique<btConeTwistConstraint>(*a->body, *b->body, frameA, frameB);
+        } else {
+            joint->constraint = std::make_unique<btConeTwistConstraint>(*a->body, frameA);
+        }
+        joint->constraint->setLimit(std::max(j->swing1Limit, 0.0f) * kDeg, std::max(j->swing2Limit, 0.0f) * kDeg, twistSpan);
+        joint->a = a;
+        joint->b = b;
+        _world->addConstraint(joint->constraint.get(), !j->enableCollision);
+    }
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsWorld::Step(float dt) {
+    Sync();
+    for (auto& body : _bodies) SyncBodyPose(*body, dt, true);
+    for (auto& proxy : _colliders) SyncOwnPose(*proxy);
+    _busy = true;
+    _world->stepSimulation(dt, 0, dt);
+    WriteBack();
+    GatherContacts();
+}
+
+void PhysicsWorld::WriteBack() {
+    if (_writeOrderDirty) {
+        _writeOrder.clear();
+        for (auto& body : _bodies) _writeOrder.push_back(body.get());
+        std::stable_sort(_writeOrder.begin(), _writeOrder.end(),
+                         [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
+        _writeOrderDirty = false;
+    }
+    for (BodyProxy* body : _writeOrder) {
+        Rigidbody& r = *body->rigidbody;
+        Transform* t = r.transform();
+        if (r.isKinematic()) {
+            if (r._hasMovePosition || r._hasMoveRotation) {
+                const btTransform& pose = body->body->getWorldTransform();
+                t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+                r._hasMovePosition = r._hasMoveRotation = false;
+                body->lastPosition = t->position();
+                body->lastRotation = t->rotation();
+            }
+            continue;
+        }
+        const btTransform& pose = body->body->getWorldTransform();
+        Vector3 p = FromBt(pose.getOrigin());
+        Quaternion q = FromBt(pose.getRotation());
+        if (!(p.x == body->lastPosition.x && p.y == body->lastPosition.y && p.z == body->lastPosition.z) ||
+            !SameRotation(q, body->lastRotation)) {
+            t->SetPositionAndRotation(p, q);
+            body->lastPosition = t->position();
+            body->lastRotation = t->rotation();
+        }
+    }
+}
+
+}  // namespace engine

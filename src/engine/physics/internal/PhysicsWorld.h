@@ -1,0 +1,203 @@
+#pragma once
+
+// The Bullet side of the physics layer. Only the physics .cpp files include this.
+
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/internal/BulletIncludes.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class CharacterJoint;
+class Rigidbody;
+struct BodyProxy;
+struct ColliderProxy;
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// Stored in every Bullet collision object's user pointer.
+struct ObjectTag {
+    BodyProxy* body = nullptr;          // the body the object belongs to (its own or followed)
+    ColliderProxy* single = nullptr;    // the object's only collider; null for a compound
+    BodyProxy* compoundOf = nullptr;    // set for a body's compound: child index -> collider
+    uint32_t layerBits = 0;             // union of its colliders' layers
+    bool trigger = false;
+    bool filterPoints = false;          // mixed layers or ignored pairs: filter contact by contact
+};
+
+struct ColliderProxy {
+    enum class Mode { None, Child, Own };
+
+    Ref<Collider> owner;
+    Collider* collider = nullptr;  // alive while the proxy exists: the collider removes it first
+    uint64_t serial = 0;
+    ColliderShape desc;
+    Vector3 scale = Vector3::one();
+    int layer = 0;
+    bool trigger = false;
+    const Transform* parent = nullptr;  // to notice re-parenting
+    bool built = false;
+
+    std::unique_ptr<btCollisionShape> shape;  // scaled, centred on the collider's centre
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+
+    Mode mode = Mode::None;
+    BodyProxy* body = nullptr;
+    btTransform local = btTransform::getIdentity();  // collider centre in the body's frame
+
+    std::unique_ptr<btCollisionObject> object;  // Own mode
+    ObjectTag tag;
+    bool hasIgnores = false;
+
+    btTransform WorldPose() const;  // centre pose from its transform
+};
+
+struct BodyProxy {
+    Ref<Rigidbody> owner;
+    Rigidbody* rigidbody = nullptr;
+    uint64_t serial = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    std::vector<ColliderProxy*> children;   // compound children, by child index
+    std::vector<ColliderProxy*> followers;  // own-object colliders carried by the body
+    bool shapeDirty = true;
+    bool inWorld = false;
+    int depth = 0;
+    Vector3 lastPosition;
+    Quaternion lastRotation;
+    Vector3 stepVelocity;  // before the step, for the contact records
+    ObjectTag tag;
+};
+
+struct JointProxy {
+    Ref<CharacterJoint> owner;
+    CharacterJoint* joint = nullptr;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    BodyProxy* a = nullptr;
+    BodyProxy* b = nullptr;
+};
+
+class PhysicsWorld {
+public:
+    // Created on first use; released by the engine's shutdown hook.
+    static PhysicsWorld& Get();
+    static PhysicsWorld* Existing();
+    static void Release();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    void AddCollider(Collider* collider);
+    void RemoveCollider(Collider* collider);
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    void AddJoint(CharacterJoint* joint);
+    void RemoveJoint(CharacterJoint* joint);
+    void MarkHierarchyDirty() { _hierarchyDirty = true; }
+    void MarkFilterDirty() { _filterDirty = true; }
+
+    // Brings Bullet up to date with the components and transforms.
+    void Sync();
+    void Step(float dt);
+
+    // Applies body settings (mass, kinematic, gravity, constraints...) to its Bullet body.
+    void ApplyBodySettings(BodyProxy& proxy);
+
+    btDiscreteDynamicsWorld& world() { return *_world; }
+    ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
+    bool LayersCollide(int a, int b) const { return (_layerMasks[a] & (1u << b)) != 0; }
+    bool Ignored(const ColliderProxy* a, const ColliderProxy* b) const;
+    bool PairAllowed(const ObjectTag& a, const ObjectTag& b) const;
+    bool ChildPairAllowed(const ColliderProxy* a, const ColliderProxy* b) const;
+
+    // Settings (kept across worlds until ResetSettings).
+    static uint32_t _layerMasks[32];
+    static std::unordered_set<uint64_t> _ignoredPairs;
+    static Vector3 _gravity;
+    static bool _queriesHitTriggers;
+    static uint64_t PairKey(const Collider* a, const Collider* b);
+
+private:
+    struct PairState {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        ColliderProxy* pa;
+        ColliderProxy* pb;
+        bool trigger;
+    };
+    enum class NoticeKind { Enter, Stay, Exit };
+    struct Notice {
+        NoticeKind kind;
+        bool trigger;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        Ref<Rigidbody> bodyA;
+        Ref<Rigidbody> bodyB;
+        Collision forA;
+        Collision forB;
+    };
+    struct PairAccumulator {
+        ColliderProxy* a;
+        ColliderProxy* b;
+        bool trigger;
+        std::vector<ContactPoint> pointsA;  // seen from a
+        Vector3 impulseOnA;
+    };
+
+    void ResolveAttachment(ColliderProxy& proxy);
+    void SyncCollider(ColliderProxy& proxy);
+    void BuildShape(ColliderProxy& proxy);
+    void SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyProxy* body);
+    void RemoveOwnObject(ColliderProxy& proxy);
+    void RebuildBodyShape(BodyProxy& body);
+    void RefreshTag(ColliderProxy& proxy);
+    void RefreshBodyTag(BodyProxy& body);
+    void SyncBodyPose(BodyProxy& body, float dt, bool stepping);
+    void SyncOwnPose(ColliderProxy& proxy);
+    void SyncJoints();
+    void DropJointsOf(BodyProxy* body);
+    void WriteBack();
+    void GatherContacts();
+    void Deliver(std::vector<Notice>& notices);
+    void DeliverOne(const Notice& notice, bool toA);
+    void ExitPairsOf(ColliderProxy* proxy);
+    void Refilter();
+    Notice MakeNotice(NoticeKind kind, const PairState& state, const PairAccumulator* acc) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> _config;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btDbvtBroadphase> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+
+    std::vector<std::unique_ptr<ColliderProxy>> _colliders;
+    std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    std::vector<std::unique_ptr<JointProxy>> _joints;
+    std::vector<BodyProxy*> _writeOrder;
+    bool _writeOrderDirty = true;
+    bool _hierarchyDirty = true;
+    bool _filterDirty = false;
+    bool _busy = false;  // stepping or delivering: exits are queued
+    uint64_t _nextSerial = 1;
+    std::unordered_map<uint64_t, PairState> _pairs;  // by serials of both proxies
+    std::vector<Notice> _queuedExits;
+    int _stageHandle = 0;
+};
+
+}  // namespace engine

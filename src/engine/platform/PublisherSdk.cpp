@@ -1,0 +1,107 @@
+#include "engine/platform/PublisherSdk.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/text/CompositeFormat.h"
+
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct Callback {
+    std::function<void()> function;
+    Ref<const Object> owner;
+    bool owned = false;
+
+    void Run() const {
+        if (!function || (owned && !owner)) return;
+        function();
+    }
+};
+
+struct State {
+    std::vector<PublisherSdkRecord> records;
+    bool showing = false;
+    std::string placement;
+    float remaining = 0;
+    Callback onClosed;
+    std::vector<Callback> refused;
+};
+
+State& Sdk() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void PublisherSdk::LevelStarted(std::string_view levelNumber) {
+    PublisherSdkRecord record;
+    record.kind = PublisherSdkRecord::Kind::LevelStarted;
+    record.levelNumber = levelNumber;
+    Sdk().records.push_back(record);
+    Log::Info(Format("PublisherSdk: level {0} started", levelNumber));
+}
+
+void PublisherSdk::LevelFinished(bool levelCompleted, float score, std::string_view levelNumber) {
+    PublisherSdkRecord record;
+    record.kind = PublisherSdkRecord::Kind::LevelFinished;
+    record.levelNumber = levelNumber;
+    record.levelCompleted = levelCompleted;
+    record.score = score;
+    Sdk().records.push_back(record);
+    Log::Info(Format("PublisherSdk: level {0} finished, completed {1}, score {2}", levelNumber, levelCompleted, score));
+}
+
+void PublisherSdk::ShowInterstitial(std::string_view placement, std::function<void()> onClosed, const Object* owner) {
+    State& sdk = Sdk();
+    Callback callback{std::move(onClosed), Ref<const Object>(owner), owner != nullptr};
+    PublisherSdkRecord record;
+    record.placement = placement;
+    if (sdk.showing) {
+        record.kind = PublisherSdkRecord::Kind::InterstitialRefused;
+        sdk.records.push_back(record);
+        sdk.refused.push_back(std::move(callback));
+        Log::Info(Format("PublisherSdk: interstitial {0} refused, interstitial {1} is showing", placement,
+                         sdk.placement));
+        return;
+    }
+    record.kind = PublisherSdkRecord::Kind::InterstitialShown;
+    sdk.records.push_back(record);
+    sdk.showing = true;
+    sdk.placement = placement;
+    sdk.remaining = kInterstitialDuration;
+    sdk.onClosed = std::move(callback);
+    Log::Info(Format("PublisherSdk: interstitial {0} shown", placement));
+}
+
+bool PublisherSdk::IsInterstitialShowing() { return Sdk().showing; }
+
+void PublisherSdk::Update(float unscaledDeltaTime) {
+    State& sdk = Sdk();
+    std::vector<Callback> due = std::exchange(sdk.refused, {});
+    if (sdk.showing && std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0) {
+        sdk.remaining -= unscaledDeltaTime;
+        if (sdk.remaining <= 0) {
+            sdk.showing = false;
+            PublisherSdkRecord record;
+            record.kind = PublisherSdkRecord::Kind::InterstitialClosed;
+            record.placement = sdk.placement;
+            sdk.records.push_back(record);
+            Log::Info(Format("PublisherSdk: interstitial {0} closed", sdk.placement));
+            due.insert(due.begin(), std::exchange(sdk.onClosed, {}));
+        }
+    }
+    // Run last: a callback may ask for the next interstitial.
+    for (const Callback& callback : due) callback.Run();
+}
+
+std::vector<PublisherSdkRecord> PublisherSdk::RecordForTests() { return Sdk().records; }
+
+void PublisherSdk::ClearRecordForTests() { Sdk().records.clear(); }
+
+void PublisherSdk::ResetForTests() { Sdk() = State{}; }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+struct PublisherSdkRecord {
+    enum class Kind { LevelStarted, LevelFinished, InterstitialShown, InterstitialRefused, InterstitialClosed };
+    Kind kind = Kind::LevelStarted;
+    std::string levelNumber;
+    bool levelCompleted = false;
+    float score = 0;
+    std::string placement;
+};
+
+// The publisher's SDK: level analytics and interstitial ads. Nothing reaches a network: each
+// call is recorded and logged, and an interstitial "shows" for kInterstitialDuration seconds of
+// unscaled time. Main thread only.
+class PublisherSdk {
+public:
+    static constexpr float kInterstitialDuration = 1.0f;
+
+    static void LevelStarted(std::string_view levelNumber);
+    static void LevelFinished(bool levelCompleted, float score, std::string_view levelNumber);
+
+    // `onClosed` runs from Update when the interstitial closes. A request while one shows is
+    // refused (recorded and logged) and its `onClosed` runs at the next Update, so no caller
+    // waits for a close that never comes. With an `owner`, `onClosed` is dropped once the owner
+    // has been destroyed.
+    static void ShowInterstitial(std::string_view placement, std::function<void()> onClosed = {},
+                                 const Object* owner = nullptr);
+    static bool IsInterstitialShowing();
+
+    // Called by the frame loop once per frame with the real frame time.
+    static void Update(float unscaledDeltaTime);
+
+    static std::vector<PublisherSdkRecord> RecordForTests();
+    static void ClearRecordForTests();
+    // Ends a showing interstitial and drops pending callbacks without calling them; clears the record.
+    static void ResetForTests();
+};
+
+}  // namespace engine
