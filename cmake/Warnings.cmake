@@ -1,6 +1,9 @@
 # Applied to our own targets only; third-party headers come in as SYSTEM includes.
 function(crowd_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
   if(CROWD_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
