@@ -11,17 +11,21 @@ Transform::Transform(const Transform& other)
     : Component(other),
       _localPosition(other._localPosition),
       _localRotation(other._localRotation),
-      _localScale(other._localScale) {}
+      _localScale(other._localScale) {
+    Touch();
+}
 
 void Transform::set_localRotation(const Quaternion& value) {
     float sq = value.x * value.x + value.y * value.y + value.z * value.z + value.w * value.w;
     _localRotation = (!value.IsFinite() || sq < 1e-12f) ? Quaternion::identity() : value.normalized();
+    Touch();
 }
 
 Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::set_position(const Vector3& value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
+    Touch();
 }
 
 Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
@@ -133,6 +137,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         set_rotation(worldRotation);
         _localScale = newParent ? DivideSafe(worldScale, newParent->lossyScale()) : worldScale;
     }
+    Touch();
     World::Get().OnParentChanged(object, wasActive);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,16 +17,27 @@ enum class Space { World, Self };
 // World values are derived from the parent chain on demand.
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform() { Touch(); }
     Transform(const Transform& other);
+    ~Transform() override { Touch(); }
+
+    // Bumped by every change of any transform's pose or parent, so systems that mirror poses
+    // (physics) can skip their sync when nothing moved.
+    static uint64_t changeCount() { return s_changeCount; }
 
     Vector3 localPosition() const { return _localPosition; }
-    void set_localPosition(const Vector3& value) { _localPosition = value; }
+    void set_localPosition(const Vector3& value) {
+        _localPosition = value;
+        Touch();
+    }
     Quaternion localRotation() const { return _localRotation; }
     // An all-zero or non-finite rotation is stored as identity.
     void set_localRotation(const Quaternion& value);
     Vector3 localScale() const { return _localScale; }
-    void set_localScale(const Vector3& value) { _localScale = value; }
+    void set_localScale(const Vector3& value) {
+        _localScale = value;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void set_localEulerAngles(const Vector3& euler) { set_localRotation(Quaternion::Euler(euler)); }
 
@@ -82,6 +94,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    static void Touch() { ++s_changeCount; }
+    static inline uint64_t s_changeCount = 0;
     Vector3 _localPosition = Vector3::zero();
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale = Vector3::one();

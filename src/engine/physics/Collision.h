@@ -26,9 +26,9 @@ struct ContactPoint {
 // copy kept past the notice reads empty once the other object is gone.
 class Collision {
 public:
-    Collider* collider() const { return _collider.Get(); }
+    Collider* collider() const;
     // The other collider's body, or null for a static collider.
-    Rigidbody* rigidbody() const { return _rigidbody.Get(); }
+    Rigidbody* rigidbody() const;
     // The object of the other collider.
     GameObject* gameObject() const;
     // The other body's transform, or the other collider's when it has no body.

@@ -22,6 +22,9 @@ void CollectBehaviours(GameObject* object, std::vector<Ref<Behaviour>>& out) {
 
 }  // namespace
 
+Collider* Collision::collider() const { return _collider.Get(); }
+Rigidbody* Collision::rigidbody() const { return _rigidbody.Get(); }
+
 GameObject* Collision::gameObject() const {
     Collider* c = _collider.Get();
     return c ? c->gameObject() : nullptr;

@@ -16,7 +16,7 @@ struct RaycastHit {
     float distance = 0;
     Ref<Collider> colliderRef;
 
-    Collider* collider() const { return colliderRef.Get(); }
+    Collider* collider() const;
     // The hit collider's body, or null for a static collider.
     Rigidbody* rigidbody() const;
     // The body's transform, or the collider's when it has no body.

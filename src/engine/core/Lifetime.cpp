@@ -1,0 +1,66 @@
+#include "engine/core/Lifetime.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Destroy(Object* object, float delay) { World::Get().RequestDestroy(object, delay); }
+void DestroyImmediate(Object* object) { World::Get().DestroyImmediate(object); }
+void DontDestroyOnLoad(GameObject* object) {
+    if (object) World::Get().MarkDontDestroyOnLoad(object);
+}
+
+GameObject* Instantiate(const GameObject* original) { return World::Get().Instantiate(original, nullptr, false); }
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace) {
+    return World::Get().Instantiate(original, parent, instantiateInWorldSpace);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation) {
+    return Instantiate(original, position, rotation, nullptr);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    // Placed before its moments run, so OnCreate sees the final pose.
+    World& world = World::Get();
+    ++world.suppressCreation;
+    GameObject* copy = world.Instantiate(original, parent, false);
+    if (copy) copy->transform()->SetPositionAndRotation(position, rotation);
+    --world.suppressCreation;
+    if (copy) world.Activate(copy);
+    return copy;
+}
+
+std::vector<GameObject*> AllSceneObjects(bool includeInactive) {
+    std::vector<GameObject*> all = World::Get().AllObjects(false);
+    if (!includeInactive) std::erase_if(all, [](GameObject* go) { return !go->activeInHierarchy(); });
+    return all;
+}
+
+std::vector<GameObject*> AllDetachedObjects() {
+    std::vector<GameObject*> all = World::Get().AllObjects(true);
+    std::erase_if(all, [](GameObject* go) { return go->sceneId() != 0; });
+    return all;
+}
+
+Component* detail::Counterpart(const GameObject* original, const GameObject* copy, const Component* component) {
+    if (!copy) return nullptr;
+    // Same path of child indices, same index among components.
+    std::vector<int> path;
+    const GameObject* owner = component->gameObject();
+    for (const Transform* t = owner->transform(); t && t != original->transform(); t = t->parent())
+        path.push_back(t->GetSiblingIndex());
+    const GameObject* target = copy;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) target = target->transform()->GetChild(*it)->gameObject();
+    const auto& source = owner->components();
+    int index = 0;
+    for (auto& c : source) {
+        if (c.get() == component) break;
+        ++index;
+    }
+    const auto& dest = target->components();
+    return index < static_cast<int>(dest.size()) ? dest[index].get() : nullptr;
+}
+
+}  // namespace engine

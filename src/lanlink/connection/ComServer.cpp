@@ -1,0 +1,786 @@
+#include "lanlink/connection/ComServer.h"
+
+#include <sys/socket.h>
+
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "lanlink/connection/AesCipher.h"
+#include "lanlink/connection/AesDecrypter.h"
+#include "lanlink/connection/AesEncrypter.h"
+#include "lanlink/connection/AesKeyPair.h"
+#include "lanlink/connection/ComGlimmetNode.h"
+#include "lanlink/connection/ComGroup.h"
+#include "lanlink/connection/DataChannel.h"
+#include "lanlink/connection/RsaDecrypter.h"
+#include "lanlink/connection/RsaKeyGenerator.h"
+#include "lanlink/serializer/StringConverters.h"
+#include "lanlink/transport/Global.h"
+#include "lanlink/transport/IoRuntime.h"
+#include "lanlink/transport/TCPConnection.h"
+#include "lanlink/transport/TCPListener.h"
+#include "lanlink/transport/UDPSender.h"
+#include "lanlink/transport/UDPTerminal.h"
+
+namespace glimmet {
+
+namespace {
+constexpr std::int16_t kBeacon = ToChannelId(PreservedChannelId::Beacon);
+constexpr std::int16_t kLogin = ToChannelId(PreservedChannelId::Login);
+constexpr std::int16_t kHealth = ToChannelId(PreservedChannelId::Health);
+constexpr std::int16_t kUdpNotify = ToChannelId(PreservedChannelId::UdpNotify);
+constexpr std::int16_t kUdpNotifyAck = ToChannelId(PreservedChannelId::UdpNotifyAck);
+constexpr std::int16_t kKeyExchange = ToChannelId(PreservedChannelId::KeyExchange);
+constexpr std::int16_t kKeyExchangeAck = ToChannelId(PreservedChannelId::KeyExchangeAck);
+
+void Warn(const std::string& message) { engine::Log::Warning("LAN server: " + message); }
+
+template <class Work>
+void After(std::int32_t milliseconds, Work work) {
+    auto timer = std::make_shared<asio::steady_timer>(IoRuntime::Context(), std::chrono::milliseconds(milliseconds));
+    timer->async_wait([timer, work = std::move(work)](const std::error_code& error) mutable {
+        if (!error) work();
+    });
+}
+
+std::string Describe(const asio::ip::udp::endpoint& endPoint) {
+    return endPoint.address().to_string() + ":" + std::to_string(endPoint.port());
+}
+}  // namespace
+
+ComServer::ComServer()
+    : _rsaKeyGenerate([](RsaParameters& publicKey, RsaParameters& privateKey) {
+          RsaKeyGenerator::Generate(publicKey, privateKey);
+      }),
+      _arrayPool(ArrayPool<std::uint8_t>::Create()),
+      _beaconDataCreate([]() -> std::optional<std::string> { return std::string("Glimmet"); }) {
+    RegisterReservedChannels();
+}
+
+ComServer::~ComServer() {
+    std::lock_guard lock(_lock);
+    for (auto& [endPoint, node] : _nodeTcpMap) {
+        if (node->Connection()) node->Connection()->Disconnect();
+    }
+    if (_tcpListener) _tcpListener->Stop();
+    if (_udpTerminal) _udpTerminal->Close();
+}
+
+void ComServer::RegisterReservedChannels() {
+    using Text = std::optional<std::string>;
+    _dataChannelMap[kLogin] = std::make_shared<DataChannel<Text>>(
+        kLogin, QosType::Reliable, Compression::None, Encryption::None,
+        [this](const NodePtr& node, const Text& name) { OnLogin(node, name); });
+    _dataChannelMap[kHealth] = std::make_shared<DataChannel<std::optional<ByteArray>>>(
+        kHealth, QosType::Unreliable, Compression::None, Encryption::None,
+        [this](const NodePtr& node, const std::optional<ByteArray>& bytes) { OnHealthEcho(node, bytes); });
+    _dataChannelMap[kUdpNotify] = std::make_shared<DataChannel<Text>>(kUdpNotify, QosType::Unreliable,
+                                                                      Compression::None, Encryption::None, nullptr);
+    _dataChannelMap[kUdpNotifyAck] = std::make_shared<DataChannel<std::int32_t>>(
+        kUdpNotifyAck, QosType::Reliable, Compression::None, Encryption::None, nullptr);
+    _dataChannelMap[kKeyExchange] = std::make_shared<DataChannel<AesKeyPair>>(
+        kKeyExchange, QosType::Reliable, Compression::None, Encryption::Rsa,
+        [this](const NodePtr& node, const AesKeyPair& pair) { OnKeyExchange(node, pair); });
+    _dataChannelMap[kKeyExchangeAck] = std::make_shared<DataChannel<std::int32_t>>(
+        kKeyExchangeAck, QosType::Reliable, Compression::None, Encryption::None, nullptr);
+}
+
+// ---- settings ---------------------------------------------------------------------------------
+
+void ComServer::SetBeaconPortNumber(std::int32_t port) {
+    if (!IsOpened()) _beaconPortNumber = port;
+}
+void ComServer::SetListenPortNumber(std::int32_t port) {
+    if (!IsOpened()) _listenPortNumber = port;
+}
+void ComServer::SetSendPortNumber(std::int32_t port) {
+    if (!IsOpened()) _sendPortNumber = port;
+}
+void ComServer::SetBufferSize(std::int32_t size) {
+    if (!IsOpened()) _bufferSize = size;
+}
+void ComServer::SetBeaconIntervalMs(std::int32_t milliseconds) {
+    if (!IsOpened()) _beaconIntervalMs = milliseconds;
+}
+void ComServer::SetHealthIntervalMs(std::int32_t milliseconds) {
+    if (!IsOpened()) _healthIntervalMs = milliseconds;
+}
+
+void ComServer::SetBeaconDataCreateFunction(BeaconDataGenerateFunc func) {
+    std::lock_guard lock(_lock);
+    _beaconDataCreate = std::move(func);
+}
+
+void ComServer::AddChannel(DataChannelPtr channel) {
+    if (!channel) throw ArgumentException();
+    std::lock_guard lock(_lock);
+    if (!_dataChannelMap.emplace(channel->ChannelID(), channel).second) {
+        throw ArgumentException("An item with the same key has already been added.");
+    }
+}
+
+void ComServer::RemoveChannel(const DataChannelPtr& channel) {
+    if (!channel) return;
+    std::lock_guard lock(_lock);
+    _dataChannelMap.erase(channel->ChannelID());
+}
+
+DataChannelPtr ComServer::FindChannel(std::int16_t channelId) const {
+    std::lock_guard lock(_lock);
+    auto found = _dataChannelMap.find(channelId);
+    return found == _dataChannelMap.end() ? nullptr : found->second;
+}
+
+ComServer::NodePtr ComServer::GetTcpNodeByEndPoint(const asio::ip::tcp::endpoint& endPoint) const {
+    std::lock_guard lock(_lock);
+    auto found = _nodeTcpMap.find(endPoint);
+    return found == _nodeTcpMap.end() ? nullptr : found->second;
+}
+
+ComServer::NodePtr ComServer::GetUdpNodeByEndPoint(const asio::ip::udp::endpoint& endPoint) const {
+    std::lock_guard lock(_lock);
+    auto found = _nodeUdpMap.find(endPoint);
+    return found == _nodeUdpMap.end() ? nullptr : found->second;
+}
+
+std::size_t ComServer::PeerCount() const {
+    std::lock_guard lock(_lock);
+    return _nodeTcpMap.size();
+}
+
+std::shared_ptr<ComGlimmetNode> ComServer::ServerNode(const NodePtr& node) const {
+    if (!node) return nullptr;
+    std::lock_guard lock(_lock);
+    auto found = _nodeTcpMap.find(node->TcpEndPoint());
+    if (found == _nodeTcpMap.end() || found->second.get() != node.get()) return nullptr;
+    return found->second;
+}
+
+bool ComServer::IsNodeConnected(const NodePtr& node) const {
+    if (!node) return false;
+    std::lock_guard lock(_lock);
+    return node->IsConnected();
+}
+
+ByteArray ComServer::GenerateHealthToken() {
+    thread_local std::mt19937 random{std::random_device{}()};
+    ByteArray token(4);
+    for (auto& byte : token) byte = static_cast<std::uint8_t>(random());
+    return token;
+}
+
+ByteArray ComServer::DecryptHealthToken(const ByteArray& bytes) { return bytes; }
+
+// ---- open and close ---------------------------------------------------------------------------
+
+void ComServer::Open() {
+    if (IsOpened()) return;
+    if (weak_from_this().expired()) throw InvalidOperationException("A ComServer must be held by std::shared_ptr.");
+    Global::CaptureSyncContext();
+
+    RsaParameters publicKey;
+    RsaParameters privateKey;
+    _rsaKeyGenerate(publicKey, privateKey);
+    auto decrypter = std::make_shared<RsaDecrypter>(privateKey);
+
+    std::shared_ptr<UDPTerminal> udp;
+    try {
+        udp = std::make_shared<UDPTerminal>(_listenPortNumber, _bufferSize);
+    } catch (const std::exception& e) {
+        Warn("cannot open the UDP port " + std::to_string(_listenPortNumber) + ": " + e.what());
+        return;
+    }
+    auto listener = std::make_shared<TCPListener>(_listenPortNumber);
+    listener->SetConnectionBufferSize(_bufferSize);
+    listener->SetSocketOption(SOL_SOCKET, SO_REUSEADDR, 1);
+    std::weak_ptr<ComServer> weak = weak_from_this();
+    listener->SetOnConnected([weak](std::shared_ptr<TCPConnection> connection) {
+        auto self = weak.lock();
+        if (!self) {
+            if (connection) connection->Disconnect();
+            return;
+        }
+        self->OnConnectedInternal(connection);
+    });
+    udp->SetOnReceive([weak](const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size) {
+        if (auto self = weak.lock()) self->OnUDPReceived(endPoint, data, size);
+    });
+    if (!listener->Start()) {
+        udp->Close();
+        return;
+    }
+    udp->ReceiveStart();
+
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(_lock);
+        _rsaPublicKey = std::move(publicKey);
+        _rsaPrivateKey = std::move(privateKey);
+        _rsaDecrypter = decrypter;
+        _udpTerminal = udp;
+        _tcpListener = listener;
+        generation = ++_openGeneration;
+    }
+    _isOpened = true;
+    ScheduleHealth(generation);
+}
+
+void ComServer::Close() {
+    if (!IsOpened()) return;
+    std::vector<std::shared_ptr<ComGlimmetNode>> snapshot;
+    std::shared_ptr<TCPListener> listener;
+    std::shared_ptr<UDPTerminal> udp;
+    {
+        std::lock_guard lock(_lock);
+        ++_openGeneration;  // stops the health timer
+        for (auto& [endPoint, node] : _nodeTcpMap) snapshot.push_back(node);
+        listener = std::move(_tcpListener);
+        udp = std::move(_udpTerminal);
+    }
+    for (auto& node : snapshot) {
+        if (node->Connection()) node->Connection()->Disconnect();
+    }
+    if (listener) listener->Stop();
+    if (udp) udp->Close();
+    _isOpened = false;
+}
+
+void ComServer::Dispose() {
+    BeaconStop();
+    Close();
+}
+
+// ---- peers ------------------------------------------------------------------------------------
+
+void ComServer::OnConnectedInternal(const std::shared_ptr<TCPConnection>& connection) {
+    if (!connection) return;
+    connection->SetSocketOption(SOL_SOCKET, SO_REUSEADDR, 1);
+    std::lock_guard lock(_lock);
+    if (_nodeTcpMap.size() >= _maxPeers) {
+        Warn("refused a connection from " + connection->IP() + ": " + std::to_string(_maxPeers) +
+             " peers are admitted");
+        connection->Disconnect();
+        return;
+    }
+    auto node = std::make_shared<ComGlimmetNode>(connection, connection->EndPoint());
+    if (!_nodeTcpMap.emplace(node->TcpEndPoint(), node).second) {
+        connection->Disconnect();
+        return;
+    }
+    node->SetHealthLostCount(0);
+    std::weak_ptr<ComServer> weak = weak_from_this();
+    connection->SetOnDisconnected([weak](const std::shared_ptr<TCPConnection>& closed) {
+        if (auto self = weak.lock()) self->OnDisconnectedInternal(closed);
+    });
+    connection->SetOnPoll([weak](const std::shared_ptr<TCPConnection>& polled, std::function<void(bool)> next) {
+        if (auto self = weak.lock()) {
+            self->OnPoll(polled, std::move(next));
+        } else {
+            next(false);
+        }
+    });
+}
+
+void ComServer::OnDisconnectedInternal(const std::shared_ptr<TCPConnection>& connection) {
+    std::lock_guard lock(_lock);
+    auto found = _nodeTcpMap.find(ComNode(connection->EndPoint()).TcpEndPoint());
+    if (found == _nodeTcpMap.end() || found->second->Connection() != connection) return;
+    std::shared_ptr<ComGlimmetNode> node = found->second;
+    _nodeTcpMap.erase(found);
+    if (node->UserName()) {
+        auto named = _userNodeMap.find(*node->UserName());
+        // A later peer that took over the name keeps it.
+        if (named != _userNodeMap.end() && named->second == node) _userNodeMap.erase(named);
+    }
+    if (node->UdpEndPoint()) {
+        auto mapped = _nodeUdpMap.find(*node->UdpEndPoint());
+        if (mapped != _nodeUdpMap.end() && mapped->second == node) _nodeUdpMap.erase(mapped);
+    }
+    node->SetUdpEndPoint(std::nullopt);
+    node->SetIsDisconnecting(false);
+    node->SetIsConnected(false);
+    OnDisconnected.Invoke(node);
+}
+
+bool ComServer::Disconnect(const NodePtr& node) {
+    std::shared_ptr<ComGlimmetNode> peer;
+    {
+        std::lock_guard lock(_lock);
+        peer = ServerNode(node);
+        if (!peer || peer->IsDisconnecting()) return false;
+        peer->SetIsDisconnecting(true);
+    }
+    if (peer->Connection()) peer->Connection()->Disconnect();
+    return true;
+}
+
+// ---- receiving --------------------------------------------------------------------------------
+
+void ComServer::OnPoll(const std::shared_ptr<TCPConnection>& connection, std::function<void(bool)> next) {
+    std::weak_ptr<ComServer> weak = weak_from_this();
+    connection->ReadAsync(LinkFrame::kHeaderSize, [weak, connection, next](const std::error_code& error,
+                                                                            std::int32_t read) {
+        if (error || read != LinkFrame::kHeaderSize) return next(false);
+        const ByteArray& buffer = connection->ReceiveBuffer();
+        const std::int32_t length = LinkFrame::ReadInt16(buffer.data());
+        const std::int16_t channelId = LinkFrame::ReadInt16(buffer.data() + 2);
+        if (!LinkFrame::IsAcceptableTcpLength(length, static_cast<std::int32_t>(buffer.size()))) {
+            Warn("closing the connection of " + connection->IP() + " after a frame length of " +
+                 std::to_string(length));
+            return next(false);
+        }
+        connection->ReadAsync(length, [weak, connection, next, length, channelId](const std::error_code& readError,
+                                                                                  std::int32_t payloadRead) {
+            auto self = weak.lock();
+            if (!self || readError || payloadRead != length || connection->IsCancelled()) return next(false);
+            auto pool = self->_arrayPool;
+            std::optional<ByteArray> rented = pool->Rent(length);
+            const bool isRent = rented.has_value();
+            ByteArray payload = isRent ? std::move(*rented) : ByteArray(static_cast<std::size_t>(length));
+            std::copy_n(connection->ReceiveBuffer().begin(), length, payload.begin());
+            const asio::ip::tcp::endpoint endPoint = ComNode(connection->EndPoint()).TcpEndPoint();
+            Global::Post([weak, connection, endPoint, channelId, length, isRent, pool,
+                          payload = std::move(payload)]() mutable {
+                struct GiveBack {
+                    ArrayPool<std::uint8_t>& pool;
+                    ByteArray& payload;
+                    bool isRent;
+                    ~GiveBack() {
+                        if (isRent) pool.Return(std::move(payload));
+                    }
+                } giveBack{*pool, payload, isRent};
+                auto owner = weak.lock();
+                if (!owner || connection->IsCancelled()) return;
+                owner->OnTCPReceived(endPoint, channelId,
+                                     std::span<const std::uint8_t>(payload.data(), static_cast<std::size_t>(length)));
+            });
+            next(true);
+        });
+    });
+}
+
+void ComServer::OnTCPReceived(const asio::ip::tcp::endpoint& endPoint, std::int16_t channelId,
+                              std::span<const std::uint8_t> data) {
+    if (channelId == kBeacon || channelId == kHealth) return;
+    DataChannelPtr channel = FindChannel(channelId);
+    if (!channel) return;
+    std::shared_ptr<ComGlimmetNode> node;
+    const IDecrypter* decrypter = nullptr;
+    std::shared_ptr<RsaDecrypter> rsa;
+    std::shared_ptr<AesDecrypter> aes;
+    {
+        std::lock_guard lock(_lock);
+        auto found = _nodeTcpMap.find(endPoint);
+        if (found == _nodeTcpMap.end()) return;
+        node = found->second;
+        if (channelId >= 0 && !node->IsConnected()) {
+            Warn("dropped a frame on channel " + std::to_string(channelId) + " from " + node->Ip() +
+                 " before its link is open");
+            return;
+        }
+        if (channel->Encryption() == Encryption::Rsa) {
+            rsa = _rsaDecrypter;
+            decrypter = rsa.get();
+        } else if (channel->Encryption() == Encryption::Aes) {
+            aes = node->AesDecrypter();
+            if (!aes) return;
+            decrypter = aes.get();
+        }
+    }
+    BytePacker packer(data);
+    std::any value = channel->FromStream(packer, decrypter);
+    channel->Received(node, value);
+}
+
+void ComServer::OnUDPReceived(const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size) {
+    if (size <= 0) return;
+    const auto datagram = std::span<const std::uint8_t>(data.data(), std::min<std::size_t>(data.size(), size));
+    LinkFrame::ForEachDatagramFrame(datagram, [&](std::int16_t channelId, std::span<const std::uint8_t> payload) {
+        return OnUDPFrame(endPoint, channelId, payload);
+    });
+}
+
+bool ComServer::OnUDPFrame(const asio::ip::udp::endpoint& endPoint, std::int16_t channelId,
+                           std::span<const std::uint8_t> payload) {
+    if (channelId == kBeacon) return true;
+    BytePacker packer(payload);
+    if (channelId == kUdpNotify) {
+        OnUdpNotify(endPoint, packer);
+        return true;
+    }
+    DataChannelPtr channel = FindChannel(channelId);
+    if (!channel) return true;
+    std::shared_ptr<ComGlimmetNode> node;
+    std::shared_ptr<RsaDecrypter> rsa;
+    std::shared_ptr<AesDecrypter> aes;
+    {
+        std::lock_guard lock(_lock);
+        auto found = _nodeUdpMap.find(endPoint);
+        if (found != _nodeUdpMap.end()) node = found->second;
+        // Application channels only from peers whose link is open, Speedy ones included.
+        if (channelId >= 0 && (!node || !node->IsConnected())) return true;
+        if (channel->Encryption() == Encryption::Rsa) rsa = _rsaDecrypter;
+        if (channel->Encryption() == Encryption::Aes && node) aes = node->AesDecrypter();
+    }
+    const bool isAes = channel->Encryption() == Encryption::Aes;
+    if (channel->CheckMode() == CheckMode::Speedy && !isAes) {
+        std::any value = channel->FromStream(packer, rsa.get());
+        channel->Received(nullptr, value);
+        return true;
+    }
+    if (!node) return true;
+    if (isAes && !aes) return true;
+    const IDecrypter* decrypter = isAes ? static_cast<const IDecrypter*>(aes.get()) : rsa.get();
+    std::any value = channel->FromStream(packer, decrypter);
+    channel->Received(node, value);
+    return true;
+}
+
+void ComServer::OnUdpNotify(const asio::ip::udp::endpoint& endPoint, BytePacker& packer) {
+    const std::any text = StringUtf8Converter().Deserialize(packer);
+    const std::string* name = AnyPtr<std::string>(text);
+    if (name == nullptr) return;
+    std::shared_ptr<ComGlimmetNode> node;
+    {
+        std::lock_guard lock(_lock);
+        auto found = _userNodeMap.find(*name);
+        if (found == _userNodeMap.end()) return;
+        node = found->second;
+        if (node->UdpEndPoint() || node->TcpEndPoint().address() != endPoint.address()) return;
+        if (_nodeUdpMap.contains(endPoint)) {
+            Warn("ignored UdpNotify from " + Describe(endPoint) + ": the end point belongs to another peer");
+            return;
+        }
+        node->SetUdpEndPoint(endPoint);
+        _nodeUdpMap.emplace(endPoint, node);
+        node->SetHealthToken(GenerateHealthToken());
+    }
+    SendInternal(node, kUdpNotifyAck, Box(static_cast<std::int32_t>(endPoint.port())));
+    std::optional<ByteArray> token;
+    {
+        std::lock_guard lock(_lock);
+        token = node->HealthToken();
+    }
+    if (token) SendInternal(node, kHealth, Box(*token));
+}
+
+void ComServer::OnLogin(const NodePtr& sender, const std::optional<std::string>& name) {
+    if (!name) return;
+    std::shared_ptr<ComGlimmetNode> node = ServerNode(sender);
+    if (!node) return;
+    std::string publicKey;
+    {
+        std::lock_guard lock(_lock);
+        // A node holds one name: its earlier one is let go, so logins cannot grow the table.
+        if (node->UserName() && *node->UserName() != *name) {
+            auto earlier = _userNodeMap.find(*node->UserName());
+            if (earlier != _userNodeMap.end() && earlier->second == node) _userNodeMap.erase(earlier);
+        }
+        node->SetUserName(*name);
+        _userNodeMap[*name] = node;
+        if (_rsaDecrypter) publicKey = _rsaDecrypter->ToPublicKeyXmlString();
+    }
+    SendInternal(node, kLogin, Box(publicKey));
+}
+
+void ComServer::OnKeyExchange(const NodePtr& sender, const AesKeyPair& pair) {
+    std::shared_ptr<ComGlimmetNode> node = ServerNode(sender);
+    if (!node) return;
+    {
+        std::lock_guard lock(_lock);
+        if (!node->UdpEndPoint() || node->IsConnected() || node->AesDecrypter()) {
+            Warn("ignored a key exchange from " + node->Ip() + " out of turn");
+            return;
+        }
+        auto aes = std::make_shared<const AesCipher>(pair.Key(), pair.IV());
+        node->SetAesEncrypter(std::make_shared<AesEncrypter>(aes));
+        node->SetAesDecrypter(std::make_shared<AesDecrypter>(aes));
+    }
+    SendInternal(node, kKeyExchangeAck, Box(std::int32_t{0}));
+    {
+        std::lock_guard lock(_lock);
+        node->SetIsConnected(true);
+    }
+    OnConnected.Invoke(node);
+}
+
+void ComServer::OnHealthEcho(const NodePtr& sender, const std::optional<ByteArray>& bytes) {
+    if (!sender) return;
+    std::lock_guard lock(_lock);
+    const std::optional<ByteArray>& token = sender->HealthToken();
+    if (bytes && token && DecryptHealthToken(*bytes) == *token) {
+        sender->SetHealthLostCount(0);
+    } else {
+        sender->SetHealthToken(std::nullopt);
+    }
+}
+
+// ---- health -----------------------------------------------------------------------------------
+
+void ComServer::ScheduleHealth(std::uint64_t generation) {
+    const std::int32_t interval = _healthIntervalMs;
+    if (interval <= 0) return;
+    std::weak_ptr<ComServer> weak = weak_from_this();
+    After(interval, [weak, generation] {
+        auto self = weak.lock();
+        if (!self) return;
+        {
+            std::lock_guard lock(self->_lock);
+            if (self->_openGeneration != generation) return;
+        }
+        self->HealthCheck();
+        self->ScheduleHealth(generation);
+    });
+}
+
+void ComServer::HealthCheck() {
+    if (!IsOpened()) return;
+    std::vector<std::shared_ptr<ComGlimmetNode>> lost;
+    {
+        std::lock_guard lock(_lock);
+        const std::int32_t maxLost = _maxHealthLostCount.load();
+        for (auto& [endPoint, node] : _nodeTcpMap) {
+            ByteArray token = GenerateHealthToken();
+            node->SetHealthToken(token);
+            SendInternal(node, kHealth, Box(std::move(token)));
+            node->SetHealthLostCount(node->HealthLostCount() + 1);
+            if (node->HealthLostCount() > maxLost) lost.push_back(node);
+        }
+    }
+    for (auto& node : lost) Disconnect(node);
+}
+
+// ---- sending ----------------------------------------------------------------------------------
+
+BuiltFrame ComServer::BuildBuffer(IDataChannel& channel, const std::any& value, const IEncrypter* encrypter) {
+    if (channel.Encryption() == Encryption::Rsa) {
+        throw InvalidOperationException("Server cant send data via RSA channel.");
+    }
+    const bool wrapped = channel.Compression() == Compression::LZ4 || channel.Encryption() == Encryption::Aes;
+    return LinkFrame::Build(*_arrayPool, channel, value, encrypter, wrapped ? 10 : 6);
+}
+
+void ComServer::SendFrame(const std::shared_ptr<ComGlimmetNode>& node, QosType qos, BuiltFrame frame,
+                          std::function<void(const std::error_code&)> done) {
+    auto pool = _arrayPool;
+    const bool rented = frame.rented;
+    auto finish = [pool, rented, done = std::move(done)](const std::error_code& error, ByteArray&& data) {
+        if (rented) pool->Return(std::move(data));
+        done(error);
+    };
+    if (qos == QosType::Reliable) {
+        node->Connection()->Send(std::move(frame.buffer), frame.size, std::move(finish));
+        return;
+    }
+    std::optional<asio::ip::udp::endpoint> udpEndPoint;
+    std::shared_ptr<UDPTerminal> udp;
+    {
+        std::lock_guard lock(_lock);
+        udpEndPoint = node->UdpEndPoint();
+        udp = _udpTerminal;
+    }
+    if (!udpEndPoint || !udp) {
+        finish({}, std::move(frame.buffer));
+        return;
+    }
+    udp->Send(node->Ip(), udpEndPoint->port(), std::move(frame.buffer), frame.size, std::move(finish));
+}
+
+Task<bool> ComServer::SendInternal(const NodePtr& target, std::int16_t channelId, std::any value) {
+    Task<bool> task;
+    std::weak_ptr<ComServer> weak = weak_from_this();
+    asio::post(_sendStrand, [weak, target, channelId, value = std::move(value), task]() {
+        auto self = weak.lock();
+        if (!self) return task.SetResult(false);
+        try {
+            std::shared_ptr<ComGlimmetNode> node = self->ServerNode(target);
+            DataChannelPtr channel = self->FindChannel(channelId);
+            if (!node || !channel) return task.SetResult(false);
+            std::shared_ptr<AesEncrypter> encrypter;
+            if (channel->Encryption() == Encryption::Aes) {
+                std::lock_guard lock(self->_lock);
+                encrypter = node->AesEncrypter();
+                if (!encrypter) throw InvalidOperationException("The peer holds no AES key yet.");
+            }
+            BuiltFrame frame = self->BuildBuffer(*channel, value, encrypter.get());
+            self->SendFrame(node, channel->Qos(), std::move(frame), [task](const std::error_code& error) {
+                if (error) {
+                    task.SetException(std::make_exception_ptr(std::system_error(error)));
+                } else {
+                    task.SetResult(true);
+                }
+            });
+        } catch (...) {
+            task.SetException(std::current_exception());
+        }
+    });
+    return task;
+}
+
+Task<bool> ComServer::BroadcastInternal(const ComGroup& group, std::int16_t channelId, std::any value,
+                                        const NodePtr& exception) {
+    Task<bool> task;
+    DataChannelPtr channel = FindChannel(channelId);
+    if (!channel) return Task<bool>::FromResult(false);
+    if (channel->Encryption() == Encryption::Rsa) {
+        return Task<bool>::FromException(
+            std::make_exception_ptr(InvalidOperationException("Server cant send data via RSA channel.")));
+    }
+    struct Walk {
+        std::weak_ptr<ComServer> server;
+        DataChannelPtr channel;
+        std::any value;
+        std::vector<NodePtr> members;
+        NodePtr exception;
+        std::optional<BuiltFrame> shared;
+        std::size_t next = 0;
+        Task<bool> task;
+    };
+    auto walk = std::make_shared<Walk>();
+    walk->server = weak_from_this();
+    walk->channel = channel;
+    walk->value = std::move(value);
+    walk->members.assign(group.begin(), group.end());
+    walk->exception = exception;
+    walk->task = task;
+
+    // Each member's send is awaited before the next begins, so members receive in list order.
+    auto step = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weakStep = step;
+    *step = [walk, weakStep] {
+        auto self = walk->server.lock();
+        auto again = weakStep.lock();
+        if (!self || !again) return walk->task.SetResult(false);
+        try {
+            const bool isAes = walk->channel->Encryption() == Encryption::Aes;
+            if (!isAes && !walk->shared) walk->shared = self->BuildBuffer(*walk->channel, walk->value, nullptr);
+            while (walk->next < walk->members.size()) {
+                const NodePtr member = walk->members[walk->next++];
+                if (member == walk->exception) continue;
+                std::shared_ptr<ComGlimmetNode> node = self->ServerNode(member);
+                if (!node) continue;
+                std::shared_ptr<AesEncrypter> encrypter;
+                {
+                    std::lock_guard lock(self->_lock);
+                    if (walk->channel->Qos() == QosType::Unreliable && !node->UdpEndPoint()) continue;
+                    encrypter = node->AesEncrypter();
+                }
+                if (isAes && !encrypter) continue;
+                BuiltFrame frame;
+                if (isAes) {
+                    frame = self->BuildBuffer(*walk->channel, walk->value, encrypter.get());
+                } else {
+                    frame.buffer = walk->shared->buffer;  // a copy: the original stays for the next member
+                    frame.size = walk->shared->size;
+                }
+                self->SendFrame(node, walk->channel->Qos(), std::move(frame),
+                                [walk, again, strand = self->_sendStrand](const std::error_code&) { asio::post(strand, *again); });
+                return;
+            }
+            if (walk->shared && walk->shared->rented) self->_arrayPool->Return(std::move(walk->shared->buffer));
+            walk->task.SetResult(true);
+        } catch (...) {
+            walk->task.SetException(std::current_exception());
+        }
+    };
+    // The step owns itself through its pending send; the walk ends by clearing it.
+    auto keep = step;
+    asio::post(_sendStrand, [keep] { (*keep)(); });
+    task.Then([step](const Task<bool>&) mutable { step.reset(); });
+    return task;
+}
+
+// ---- beacons ----------------------------------------------------------------------------------
+
+std::int32_t ComServer::CreateBeaconData(ByteArray& datagram) {
+    BeaconDataGenerateFunc producer;
+    {
+        std::lock_guard lock(_lock);
+        producer = _beaconDataCreate;
+    }
+    std::optional<std::string> text = producer ? producer() : std::nullopt;
+    if (!text) return 0;
+    const std::size_t n = text->size();
+    if (n + 4 > static_cast<std::size_t>(LinkFrame::kMaxPayloadLength)) {
+        Warn("beacon text of " + std::to_string(n) + " bytes does not fit a frame");
+        return 0;
+    }
+    datagram.assign(8 + n, 0);
+    BytePacker packer(datagram);
+    packer.Write(static_cast<std::int16_t>(4 + n));
+    packer.Write(kBeacon);
+    StringUtf8Converter().Serialize(packer, std::any(*text));
+    return static_cast<std::int32_t>(datagram.size());
+}
+
+void ComServer::BeaconStart() {
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(_lock);
+        if (_udpBeaconSender) return;
+        _udpBeaconSender = std::make_unique<UDPSender>(_beaconPortNumber, 8192);
+        // Beacons usually go to a broadcast address.
+        _udpBeaconSender->SetSocketOption(SOL_SOCKET, SO_BROADCAST, 1);
+        generation = ++_beaconGeneration;
+    }
+    ScheduleBeacon(generation);
+}
+
+void ComServer::BeaconStop() {
+    std::lock_guard lock(_lock);
+    if (!_udpBeaconSender) return;
+    ++_beaconGeneration;
+    _udpBeaconSender->Close();
+    _udpBeaconSender.reset();
+}
+
+void ComServer::ScheduleBeacon(std::uint64_t generation) {
+    const std::int32_t interval = std::max(1, _beaconIntervalMs);
+    std::weak_ptr<ComServer> weak = weak_from_this();
+    After(interval, [weak, generation] {
+        auto self = weak.lock();
+        if (!self) return;
+        {
+            std::lock_guard lock(self->_lock);
+            if (self->_beaconGeneration != generation) return;
+        }
+        self->OnBeaconTimer();
+        self->ScheduleBeacon(generation);
+    });
+}
+
+void ComServer::OnBeaconTimer() {
+    if (!IsOpened()) return;
+    ByteArray datagram;
+    const std::int32_t size = CreateBeaconData(datagram);
+    if (size == 0) return;
+    std::lock_guard lock(_lock);
+    if (!_udpBeaconSender) return;
+    for (const std::string& ip : _beaconList) _udpBeaconSender->Send(ip, datagram, size, nullptr);
+}
+
+void ComServer::AddBeaconList(const std::string& ip) {
+    std::lock_guard lock(_lock);
+    _beaconList.push_back(ip);
+}
+
+void ComServer::RemoveBeaconList(const std::string& ip) {
+    std::lock_guard lock(_lock);
+    auto found = std::find(_beaconList.begin(), _beaconList.end(), ip);
+    if (found != _beaconList.end()) _beaconList.erase(found);
+}
+
+void ComServer::SendConnectBeacon(const std::string& ip) {
+    ByteArray datagram;
+    const std::int32_t size = CreateBeaconData(datagram);
+    if (size == 0) return;
+    std::lock_guard lock(_lock);
+    if (_udpBeaconSender) _udpBeaconSender->Send(ip, std::move(datagram), size, nullptr);
+}
+
+}  // namespace glimmet

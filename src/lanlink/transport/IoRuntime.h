@@ -1,0 +1,47 @@
+#pragma once
+
+#include <future>
+#include <utility>
+
+#include <asio/io_context.hpp>
+#include <asio/post.hpp>
+#include <asio/strand.hpp>
+
+namespace glimmet {
+
+// The worker threads that run every socket loop, send and timer of the library. Started on first
+// use and kept for the life of the process, so no completion ever outlives its context.
+class IoRuntime {
+public:
+    using Strand = asio::strand<asio::io_context::executor_type>;
+    static constexpr int kThreadCount = 2;
+
+    static asio::io_context& Context();
+    static Strand MakeStrand() { return asio::make_strand(Context()); }
+    // True on one of the worker threads.
+    static bool IsWorkerThread();
+
+    // Runs work on strand and waits for it, so a socket is closed before the caller goes on (a port
+    // can then be bound again at once). Inline when already on the strand; only queued when
+    // called from another worker, which must not block the pool. work must own what it touches.
+    template <class Work>
+    static void RunAndWait(const Strand& strand, Work work) {
+        if (strand.running_in_this_thread()) {
+            work();
+            return;
+        }
+        if (IsWorkerThread()) {
+            asio::post(strand, std::move(work));
+            return;
+        }
+        std::promise<void> done;
+        auto finished = done.get_future();
+        asio::post(strand, [&] {
+            work();
+            done.set_value();
+        });
+        finished.wait();
+    }
+};
+
+}  // namespace glimmet

@@ -1,0 +1,155 @@
+#include "PhysicsFixture.h"
+
+#include "engine/core/Lifetime.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+struct QueryScene {
+    GameObject* ground;
+    GameObject* wall;     // layer 8, at x = 5
+    GameObject* trigger;  // at x = 2
+    GameObject* ball;     // dynamic, at x = 8
+
+    QueryScene() {
+        ground = MakeGround();
+        wall = GameObject::Create("Wall");
+        wall->set_layer(8);
+        wall->transform()->set_position({5, 1, 0});
+        wall->AddComponent<BoxCollider>()->size = {1, 2, 4};
+        trigger = GameObject::Create("Trigger");
+        trigger->transform()->set_position({2, 1, 0});
+        auto* t = trigger->AddComponent<SphereCollider>();
+        t->isTrigger = true;
+        ball = MakeBall({8, 1, 0});
+        ball->GetComponent<Rigidbody>()->set_useGravity(false);
+    }
+};
+
+TEST(PhysicsQueryTest, RaycastHonoursMasksAndTriggerFilter) {
+    engine::testing::TestEngine engine;
+    QueryScene scene;
+    struct Case {
+        int mask;
+        QueryTriggerInteraction triggers;
+        const char* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {Physics::AllLayers, QueryTriggerInteraction::Collide, "Trigger", 1.5f},
+        {Physics::AllLayers, QueryTriggerInteraction::Ignore, "Wall", 4.5f},
+        {Physics::AllLayers, QueryTriggerInteraction::UseGlobal, "Trigger", 1.5f},
+        {~(1 << 8), QueryTriggerInteraction::Ignore, "Ball", 7.5f},
+        {1 << 8, QueryTriggerInteraction::Collide, "Wall", 4.5f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit, 100, c.mask, c.triggers)) << c.expected;
+        EXPECT_EQ(hit.collider()->gameObject()->name, c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3) << c.expected;
+        EXPECT_NEAR(hit.normal.x, -1, 1e-3);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit, 100, ~(1 << 8), QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.rigidbody(), scene.ball->GetComponent<Rigidbody>());
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, 4, 1 << 8)) << "short of the wall";
+    Physics::set_queriesHitTriggers(false);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider()->gameObject(), scene.wall);
+
+    auto all = Physics::RaycastAll({0, 1, 0}, {1, 0, 0}, Physics::kMaxQueryDistance, Physics::AllLayers,
+                                   QueryTriggerInteraction::Collide);
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_TRUE(Physics::Linecast({0, 1, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0, 1e-3);
+}
+
+TEST(PhysicsQueryTest, SphereQueriesHonourMasksAndSeeMovedTransforms) {
+    engine::testing::TestEngine engine;
+    QueryScene scene;
+    engine.StepFrame();
+    EXPECT_TRUE(Physics::CheckSphere({2, 1, 0}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Collide));
+    EXPECT_FALSE(Physics::CheckSphere({2, 1, 0}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(Physics::CheckSphere({5, 1, 3}, 0.5f)) << "beside the wall";
+    EXPECT_TRUE(Physics::CheckSphere({5, 1, 2.3f}, 0.5f));
+    EXPECT_FALSE(Physics::CheckSphere({5, 1, 2.3f}, 0.5f, ~(1 << 8)));
+
+    // Moved since the last step: the query sees the new place at once.
+    scene.ball->transform()->set_position({20, 3, 10});
+    auto found = Physics::OverlapSphere({20, 3, 10}, 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->gameObject(), scene.ball);
+    EXPECT_TRUE(Physics::OverlapSphere({8, 1, 0}, 0.2f).empty());
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 1, 0}, 0.5f, {1, 0, 0}, hit, 100, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider()->gameObject(), scene.wall);
+    EXPECT_NEAR(hit.distance, 4, 0.02f);
+}
+
+TEST(PhysicsQueryTest, MeshColliderRebuildsWhenItsMeshChanges) {
+    engine::testing::TestEngine engine;
+    auto mesh = std::make_shared<Mesh>("Floor");
+    mesh->SetVertices({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    auto* floor = GameObject::Create("Floor");
+    floor->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 3, 1}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0, 1e-3);
+    EXPECT_FALSE(Physics::Raycast({1, -3, 1}, {0, 1, 0}, hit)) << "back faces are not hit";
+    mesh->SetVertices({{-5, 2, -5}, {-5, 2, 5}, {5, 2, 5}, {5, 2, -5}});
+    ASSERT_TRUE(Physics::Raycast({1, 3, 1}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 2, 1e-3);
+    floor->transform()->set_localScale({2, 1, 2});
+    EXPECT_TRUE(Physics::Raycast({9, 3, 9}, {0, -1, 0}, hit)) << "scale applies to the mesh";
+}
+
+TEST(ColliderTest, BoundsClosestPointAndCompoundBodies) {
+    engine::testing::TestEngine engine;
+    auto* unit = GameObject::Create("Unit");
+    unit->transform()->set_position({1, 2, 3});
+    unit->transform()->set_localScale({2, 2, 2});
+    auto* capsule = unit->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.5f;
+    capsule->height = 2;
+    Bounds b = capsule->bounds();
+    EXPECT_NEAR(b.extents.x, 1, 1e-4);
+    EXPECT_NEAR(b.extents.y, 2, 1e-4);
+    EXPECT_NEAR(capsule->ClosestPoint({10, 2, 3}).x, 2, 1e-4);
+    EXPECT_EQ(capsule->ClosestPoint({1, 2, 3}), Vector3(1, 2, 3));
+    EXPECT_EQ(capsule->attachedRigidbody(), nullptr);
+
+    auto* rb = unit->AddComponent<Rigidbody>();
+    rb->set_useGravity(false);
+    auto* child = GameObject::Create("Arm");
+    child->transform()->SetParent(unit->transform(), false);
+    child->transform()->set_localPosition({1, 0, 0});
+    auto* arm = child->AddComponent<BoxCollider>();
+    engine.StepFrame();
+    EXPECT_EQ(arm->attachedRigidbody(), rb);
+    EXPECT_EQ(capsule->attachedRigidbody(), rb);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 10, 3}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider(), arm);
+    EXPECT_EQ(hit.rigidbody(), rb);
+    rb->set_velocity({0, 0, 1});
+    engine.StepFrames(10);
+    EXPECT_NEAR(child->transform()->position().z, 3.2f, 1e-3) << "the child collider moves with the body";
+    ASSERT_TRUE(Physics::Raycast({3, 10, 3.2f}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider(), arm);
+    Destroy(rb);
+    engine.StepFrame();
+    EXPECT_EQ(arm->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(Physics::Raycast({3, 10, 3.2f}, {0, -1, 0}, hit)) << "a static collider now";
+}
+
+}  // namespace
