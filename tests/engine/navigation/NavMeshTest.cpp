@@ -41,8 +41,11 @@ TEST(NavMeshTest, BridgeJoinsTheIslandsAndItsRemovalBreaksThePath) {
     EXPECT_NEAR(path.corners.front().x, from.x, 0.2f);
     EXPECT_NEAR(path.corners.front().z, from.z, 0.2f);
     EXPECT_NEAR(path.corners.back().x, to.x, 0.2f);
-    for (const Vector3& c : path.corners)
-        if (std::abs(c.x) < 4) EXPECT_LE(std::abs(c.z), 1.5f) << "corners on the bridge stay on it";
+    for (const Vector3& c : path.corners) {
+        if (std::abs(c.x) < 4) {
+            EXPECT_LE(std::abs(c.z), 1.5f) << "corners on the bridge stay on it";
+        }
+    }
 
     scene.bridge->SetActive(false);
     scene.surface->BuildNavMesh();
