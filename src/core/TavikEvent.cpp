@@ -1,0 +1,66 @@
+#include "core/TavikEvent.h"
+
+#include "engine/core/Application.h"
+
+#include <algorithm>
+
+namespace game {
+
+bool TavikEvent::_isPlaying() const { return engine::Application::isPlaying(); }
+
+void TavikEvent::Dispatch() {
+    CleanCallbacks();
+    const std::vector<Callback> copy = _callbacks;
+    for (const Callback& callback : copy) {
+        if (callback.IsEmpty()) continue;
+        CallSubscriber([&] { callback(); });
+    }
+    if (!OnStringValueChanged.IsEmpty()) {
+        const std::string text = GetStringValue();
+        CallSubscriber([&] { OnStringValueChanged.Invoke(text); });
+    }
+}
+
+void TavikEvent::BindListener(const Callback& callback) {
+    if (callback.IsEmpty()) return;
+    _callbacks.push_back(callback);
+    if (callback.HasTarget()) _listeners.push_back(callback.Target());
+}
+
+void TavikEvent::UnbindListener(const Callback& callback) {
+    if (callback.IsEmpty()) return;
+    auto it = std::find(_callbacks.begin(), _callbacks.end(), callback);
+    if (it == _callbacks.end()) return;
+    _callbacks.erase(it);
+    RemoveTarget(callback);
+}
+
+void TavikEvent::RemoveTarget(const Callback& callback) {
+    if (callback.IsStatic()) return;
+    auto it = std::find(_listeners.begin(), _listeners.end(), callback.Target());
+    if (it != _listeners.end()) _listeners.erase(it);
+}
+
+void TavikEvent::CleanCallbacks() {
+    if (!engine::Application::isPlaying()) {
+        _callbacks.clear();
+        _listeners.clear();
+        return;
+    }
+    for (size_t i = _callbacks.size(); i-- > 0;) {
+        if (!_callbacks[i].IsDead()) continue;
+        RemoveTarget(_callbacks[i]);
+        _callbacks.erase(_callbacks.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (size_t i = _listeners.size(); i-- > 0;)
+        if (_listeners[i].IsAbsent()) _listeners.erase(_listeners.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void TavikEvent::ClearCallbacks() {
+    _callbacks.clear();
+    _listeners.clear();
+    _manualListeners.clear();
+    CleanCallbacks();
+}
+
+}  // namespace game

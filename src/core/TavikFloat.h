@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/TavikVar.h"
+
+namespace game {
+
+class TavikFloat : public TavikVar<float> {
+public:
+    using TavikVar::TavikVar;
+
+    // Stored in the store's own kind. A memory-only variable never touches the store.
+    void Save() override;
+    void FetchSavedValue() override;
+};
+
+}  // namespace game

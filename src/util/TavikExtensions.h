@@ -1,0 +1,14 @@
+#pragma once
+
+// The framework's extension library: free functions that take the value they act on first.
+// Call them as `TavikExtensions::ToKMBFormat(1234)`.
+#include "util/extensions/CollectionExtensions.h"
+#include "util/extensions/ColorExtensions.h"
+#include "util/extensions/ComponentExtensions.h"
+#include "util/extensions/LayerExtensions.h"
+#include "util/extensions/NumberExtensions.h"
+#include "util/extensions/RandomExtensions.h"
+#include "util/extensions/RigidbodyExtensions.h"
+#include "util/extensions/SceneExtensions.h"
+#include "util/extensions/TextExtensions.h"
+#include "util/extensions/TransformExtensions.h"

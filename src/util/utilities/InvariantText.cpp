@@ -1,0 +1,63 @@
+#include "util/utilities/InvariantText.h"
+
+#include "engine/text/CultureInfo.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace game::TavikUtilities {
+namespace {
+
+const engine::CultureInfo& Inv() { return engine::CultureInfo::Invariant(); }
+
+// The unqualified class name of an object ("GameObject").
+std::string TypeName(const engine::Object& obj) {
+    const char* mangled = typeid(obj).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::string Component(float value, std::string_view format) {
+    return engine::FormatNumber(value, format, Inv());
+}
+
+}  // namespace
+
+std::string ToStringInvariant(bool obj) { return obj ? "True" : "False"; }
+std::string ToStringInvariant(bool obj, std::string_view /*format*/) { return ToStringInvariant(obj); }
+
+std::string ToStringInvariant(float obj) { return engine::FormatNumber(obj, {}, Inv()); }
+std::string ToStringInvariant(float obj, std::string_view format) { return engine::FormatNumber(obj, format, Inv()); }
+
+std::string ToStringInvariant(double obj) { return engine::FormatNumber(obj, {}, Inv()); }
+std::string ToStringInvariant(double obj, std::string_view format) { return engine::FormatNumber(obj, format, Inv()); }
+
+std::string ToStringInvariant(engine::LayerMask obj) { return engine::FormatNumber(obj.value, {}, Inv()); }
+std::string ToStringInvariant(engine::LayerMask obj, std::string_view /*format*/) { return ToStringInvariant(obj); }
+
+std::string ToStringInvariant(engine::Vector2 obj) { return ToStringInvariant(obj, "F2"); }
+std::string ToStringInvariant(engine::Vector2 obj, std::string_view format) {
+    return "(" + Component(obj.x, format) + ", " + Component(obj.y, format) + ")";
+}
+
+std::string ToStringInvariant(engine::Vector3 obj) { return ToStringInvariant(obj, "F2"); }
+std::string ToStringInvariant(engine::Vector3 obj, std::string_view format) {
+    return "(" + Component(obj.x, format) + ", " + Component(obj.y, format) + ", " + Component(obj.z, format) + ")";
+}
+
+std::string ToStringInvariant(const engine::Object* obj) {
+    if (!obj) return {};
+    return obj->name + " (" + TypeName(*obj) + ")";
+}
+std::string ToStringInvariant(const engine::Object* obj, std::string_view /*format*/) { return ToStringInvariant(obj); }
+
+std::string ToStringInvariant(std::string_view obj) { return std::string(obj); }
+std::string ToStringInvariant(std::string_view obj, std::string_view /*format*/) { return std::string(obj); }
+
+}  // namespace game::TavikUtilities
