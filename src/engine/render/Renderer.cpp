@@ -1,0 +1,138 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
+#include "engine/render/Material.h"
+#include "engine/render/internal/RenderSystem.h"
+
+namespace engine {
+
+Renderer::Renderer() { internal::RenderSystem::Ensure(); }
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      shadowCastingMode(other.shadowCastingMode),
+      receiveShadows(other.receiveShadows),
+      sortingOrder(other.sortingOrder),
+      sortingLayerName(other.sortingLayerName),
+      rendererPriority(other.rendererPriority),
+      _enabled(other._enabled),
+      _materials(other._materials),
+      _instanced(other._instanced),
+      _block(other._block),
+      _hasBlock(other._hasBlock),
+      _slotBlocks(other._slotBlocks) {
+    for (size_t i = 0; i < _materials.size(); ++i)
+        if (_instanced[i] && _materials[i]) _materials[i] = std::make_shared<Material>(*_materials[i]);
+    internal::RenderSystem::Ensure();
+}
+
+void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
+    if (_materials.empty()) {
+        _materials.push_back(std::move(material));
+        _instanced.push_back(false);
+    } else {
+        _materials[0] = std::move(material);
+        _instanced[0] = false;
+    }
+    internal::RenderSystem::Ensure();
+}
+
+void Renderer::set_sharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    _materials = std::move(materials);
+    _instanced.assign(_materials.size(), false);
+    internal::RenderSystem::Ensure();
+}
+
+std::shared_ptr<Material> Renderer::Instance(size_t index) {
+    if (index >= _materials.size() || !_materials[index]) return nullptr;
+    if (!_instanced[index]) {
+        auto copy = std::make_shared<Material>(*_materials[index]);
+        copy->name = _materials[index]->name + " (Instance)";
+        _materials[index] = std::move(copy);
+        _instanced[index] = true;
+    }
+    return _materials[index];
+}
+
+std::shared_ptr<Material> Renderer::material() { return Instance(0); }
+
+void Renderer::set_material(std::shared_ptr<Material> material) {
+    set_sharedMaterial(std::move(material));
+    _instanced[0] = _materials[0] != nullptr;
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() {
+    for (size_t i = 0; i < _materials.size(); ++i) Instance(i);
+    return _materials;
+}
+
+void Renderer::set_materials(std::vector<std::shared_ptr<Material>> materials) {
+    set_sharedMaterials(std::move(materials));
+    for (size_t i = 0; i < _materials.size(); ++i) _instanced[i] = _materials[i] != nullptr;
+}
+
+bool Renderer::IsInstanced(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < _instanced.size() && _instanced[static_cast<size_t>(index)];
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+    if (materialIndex < 0) {
+        _block = block;
+        _hasBlock = !block.isEmpty();
+        return;
+    }
+    for (auto& [index, b] : _slotBlocks) {
+        if (index == materialIndex) {
+            b = block;
+            return;
+        }
+    }
+    _slotBlocks.emplace_back(materialIndex, block);
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const {
+    if (materialIndex >= 0) {
+        for (auto& [index, b] : _slotBlocks) {
+            if (index == materialIndex) {
+                block = b;
+                return;
+            }
+        }
+        block.Clear();
+        return;
+    }
+    block = _block;
+}
+
+const MaterialPropertyBlock* Renderer::BlockFor(int materialIndex) const {
+    for (auto& [index, b] : _slotBlocks)
+        if (index == materialIndex) return &b;
+    return _hasBlock ? &_block : nullptr;
+}
+
+Matrix4x4 Renderer::localToWorldMatrix() const {
+    return transform() ? transform()->localToWorldMatrix() : Matrix4x4();
+}
+
+Bounds Renderer::TransformBounds(const Bounds& local, const Matrix4x4& m) {
+    const Vector3 lo = local.min(), hi = local.max();
+    Bounds out(m.MultiplyPoint3x4(lo), Vector3::zero());
+    for (int i = 1; i < 8; ++i) {
+        Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        out.Encapsulate(m.MultiplyPoint3x4(corner));
+    }
+    return out;
+}
+
+Bounds Renderer::bounds() const { return TransformBounds(localBounds(), localToWorldMatrix()); }
+
+bool Renderer::isVisible() const {
+    if (!_enabled || !gameObject() || !gameObject()->activeInHierarchy()) return false;
+    Camera* camera = Camera::main();
+    if (!camera) return false;
+    return GeometryUtility::TestPlanesAABB(GeometryUtility::CalculateFrustumPlanes(*camera), bounds());
+}
+
+}  // namespace engine

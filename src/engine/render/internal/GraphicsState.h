@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/DrawRecord.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Material;
+class MaterialPropertyBlock;
+class Mesh;
+}  // namespace engine
+
+namespace engine::internal {
+
+// What the headless backend holds between calls: the pass made current by Material::SetPass,
+// the screen's record and this frame's submissions.
+class GraphicsState {
+public:
+    static GraphicsState& Get();
+
+    void SetPass(const Material& material, int pass);
+    bool hasPass() const { return _hasPass; }
+    // A record of the mesh drawn with the current pass.
+    DrawRecord MakeRecord(const Mesh& mesh, const Matrix4x4& matrix, int subMesh) const;
+    static DrawRecord MakeRecord(const Mesh& mesh, const Matrix4x4& matrix, int subMesh, const Material* material,
+                                 int pass, const MaterialPropertyBlock* block);
+
+    std::vector<DrawRecord> screenDraws;
+    int screenClears = 0;
+    std::vector<DrawRecord> submitted;  // Graphics::DrawMesh since the last render
+    std::vector<DrawRecord> lastFrame;
+    int64_t lastFrameNumber = -1;
+
+    void Reset();
+
+private:
+    bool _hasPass = false;
+    DrawRecord _pass;
+};
+
+}  // namespace engine::internal

@@ -1,0 +1,80 @@
+#include "engine/render/internal/RenderSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderPipelineAsset.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/internal/GraphicsState.h"
+
+namespace engine::internal {
+
+namespace {
+
+bool registered = false;
+
+void StepParticlesAndTrails(float) {
+    std::vector<Ref<ParticleSystem>> systems;
+    for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>())
+        if (p->isActiveAndEnabled()) systems.emplace_back(p);
+    for (auto& ref : systems)
+        if (ParticleSystem* p = ref.Get())
+            p->Step(p->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    for (auto& ref : systems)
+        if (ParticleSystem* p = ref.Get()) p->DeliverNotices();
+
+    std::vector<Ref<TrailRenderer>> trails;
+    for (TrailRenderer* t : FindObjectsOfType<TrailRenderer>())
+        if (t->enabled()) trails.emplace_back(t);
+    for (auto& ref : trails)
+        if (TrailRenderer* t = ref.Get()) t->Step(Time::time());
+}
+
+void RecordFrame(float) {
+    GraphicsState& state = GraphicsState::Get();
+    std::vector<DrawRecord> frame;
+    for (Renderer* r : FindObjectsOfType<Renderer>()) {
+        if (!r->isVisible()) continue;
+        const Mesh* mesh = r->renderMesh();
+        const Mesh empty;
+        const auto& materials = r->sharedMaterials();
+        for (size_t i = 0; i < materials.size(); ++i) {
+            DrawRecord record = GraphicsState::MakeRecord(mesh ? *mesh : empty, r->localToWorldMatrix(),
+                                                          static_cast<int>(i), materials[i].get(), -1,
+                                                          r->BlockFor(static_cast<int>(i)));
+            if (!mesh) record.meshName = r->gameObject()->name;
+            record.layer = r->gameObject()->layer();
+            frame.push_back(std::move(record));
+        }
+    }
+    for (auto& submitted : state.submitted) frame.push_back(std::move(submitted));
+    state.submitted.clear();
+    state.lastFrame = std::move(frame);
+    state.lastFrameNumber = Time::frameCount();
+}
+
+}  // namespace
+
+void RenderSystem::Ensure() {
+    if (registered || !Engine::IsInitialized()) return;
+    registered = true;
+    Engine::AddStageCallback(FrameStage::LateUpdate, 100, StepParticlesAndTrails);
+    Engine::AddStageCallback(FrameStage::Render, 0, RecordFrame);
+    Engine::AddShutdownHook([] {
+        registered = false;
+        GraphicsState::Get().Reset();
+        RenderTexture::set_active(nullptr);
+        RenderSettings::ResetForTests();
+        QualitySettings::ResetForTests();
+        Shader::ResetForTests();
+    });
+}
+
+}  // namespace engine::internal
