@@ -47,3 +47,6 @@ private:
 };
 
 }  // namespace engine
+
+// The component query templates are defined with GameObject.
+#include "engine/core/GameObject.h"
