@@ -48,5 +48,8 @@ private:
 
 }  // namespace engine
 
-// The component query templates are defined with GameObject.
+// The component query templates are defined with GameObject. Transform.h, which GameObject.h
+// needs complete, brings GameObject.h in itself once Transform is defined.
+#ifndef ENGINE_INCLUDING_TRANSFORM
 #include "engine/core/GameObject.h"
+#endif

@@ -1,6 +1,8 @@
 #pragma once
 
+#define ENGINE_INCLUDING_TRANSFORM
 #include "engine/core/Component.h"
+#undef ENGINE_INCLUDING_TRANSFORM
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -104,3 +106,5 @@ private:
 };
 
 }  // namespace engine
+
+#include "engine/core/GameObject.h"
