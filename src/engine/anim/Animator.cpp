@@ -14,16 +14,22 @@ namespace engine {
 namespace {
 const char* TypeName(AnimatorControllerParameterType type) {
     switch (type) {
-        case AnimatorControllerParameterType::Float: return "Float";
-        case AnimatorControllerParameterType::Int: return "Int";
-        case AnimatorControllerParameterType::Bool: return "Bool";
-        case AnimatorControllerParameterType::Trigger: return "Trigger";
+        case AnimatorControllerParameterType::Float:
+            return "Float";
+        case AnimatorControllerParameterType::Int:
+            return "Int";
+        case AnimatorControllerParameterType::Bool:
+            return "Bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "Trigger";
     }
     return "?";
 }
 }  // namespace
 
-Animator::Animator() { internal::AnimationSystem::Ensure(); }
+Animator::Animator() {
+    internal::AnimationSystem::Ensure();
+}
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
@@ -72,8 +78,12 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<RuntimeAnimatorCont
     }
 }
 
-bool Animator::isInitialized() const { return Runtime() != nullptr; }
-bool Animator::isHuman() const { return avatar && avatar->isHuman; }
+bool Animator::isInitialized() const {
+    return Runtime() != nullptr;
+}
+bool Animator::isHuman() const {
+    return avatar && avatar->isHuman;
+}
 
 void Animator::Warn(const std::string& key, const std::string& message) const {
     if (!_warned.insert(key).second) return;
@@ -116,7 +126,8 @@ int Animator::FindParameter(const std::string& name, AnimatorControllerParameter
         return -1;
     }
     const auto actual = r->parameters[static_cast<size_t>(i)].type;
-    const bool boolLike = type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
+    const bool boolLike =
+        type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
     const bool actualBoolLike =
         actual == AnimatorControllerParameterType::Bool || actual == AnimatorControllerParameterType::Trigger;
     if (actual != type && !(boolLike && actualBoolLike && type == AnimatorControllerParameterType::Bool)) {

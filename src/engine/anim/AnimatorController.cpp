@@ -9,9 +9,13 @@
 
 namespace engine {
 
-int AnimatorControllerParameter::nameHash() const { return Animator::StringToHash(name); }
+int AnimatorControllerParameter::nameHash() const {
+    return Animator::StringToHash(name);
+}
 
-bool AnimatorStateInfo::IsTag(const std::string& tag) const { return Animator::StringToHash(tag) == tagHash; }
+bool AnimatorStateInfo::IsTag(const std::string& tag) const {
+    return Animator::StringToHash(tag) == tagHash;
+}
 
 namespace {
 void CollectClips(const AnimatorStateMachine& machine, std::vector<std::shared_ptr<AnimationClip>>& out) {

@@ -23,7 +23,9 @@ public:
     // The controller whose layers, states and parameters are played.
     virtual const AnimatorController* baseController() const = 0;
     // The clip played in place of `clip`.
-    virtual std::shared_ptr<AnimationClip> ResolveClip(const std::shared_ptr<AnimationClip>& clip) const { return clip; }
+    virtual std::shared_ptr<AnimationClip> ResolveClip(const std::shared_ptr<AnimationClip>& clip) const {
+        return clip;
+    }
     // Every clip the states use (after overrides), without repeats.
     std::vector<std::shared_ptr<AnimationClip>> animationClips() const;
 };

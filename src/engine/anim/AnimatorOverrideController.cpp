@@ -23,7 +23,9 @@ std::vector<std::shared_ptr<AnimationClip>> AnimatorOverrideController::Original
     return _controller ? _controller->animationClips() : std::vector<std::shared_ptr<AnimationClip>>{};
 }
 
-int AnimatorOverrideController::overridesCount() const { return static_cast<int>(OriginalClips().size()); }
+int AnimatorOverrideController::overridesCount() const {
+    return static_cast<int>(OriginalClips().size());
+}
 
 void AnimatorOverrideController::GetOverrides(std::vector<ClipPair>& overrides) const {
     overrides.clear();
@@ -57,7 +59,8 @@ std::shared_ptr<AnimationClip> AnimatorOverrideController::Get(const std::string
     return nullptr;
 }
 
-std::shared_ptr<AnimationClip> AnimatorOverrideController::ResolveClip(const std::shared_ptr<AnimationClip>& clip) const {
+std::shared_ptr<AnimationClip> AnimatorOverrideController::ResolveClip(
+    const std::shared_ptr<AnimationClip>& clip) const {
     auto played = _controller ? _controller->ResolveClip(clip) : clip;
     for (auto& [from, to] : _overrides)
         if (from == played) return to;

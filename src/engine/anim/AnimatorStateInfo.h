@@ -23,5 +23,4 @@ struct AnimatorStateInfo {
     bool IsTag(const std::string& tag) const;
 };
 
-
 }  // namespace engine

@@ -22,7 +22,7 @@ struct AnimatorStateTransition {
     float exitTime = 1.0f;
     float duration = 0.0f;  // seconds with hasFixedDuration, else a fraction of the source state
     bool hasFixedDuration = true;
-    float offset = 0.0f;  // normalised start time in the destination
+    float offset = 0.0f;              // normalised start time in the destination
     bool canTransitionToSelf = true;  // any-state transitions only
 
     AnimatorStateTransition& AddCondition(AnimatorConditionMode conditionMode, float value, std::string parameterName) {

@@ -3,11 +3,12 @@
 namespace engine {
 
 const char* HumanBodyBoneName(HumanBodyBones bone) {
-    static const char* names[] = {"Hips", "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg",
-                                  "LeftFoot", "RightFoot", "Spine", "Chest", "Neck", "Head", "LeftShoulder",
-                                  "RightShoulder", "LeftUpperArm", "RightUpperArm", "LeftLowerArm", "RightLowerArm",
-                                  "LeftHand", "RightHand", "LeftToes", "RightToes", "LeftEye", "RightEye", "Jaw",
-                                  "UpperChest", "LastBone"};
+    static const char* names[] = {"Hips",         "LeftUpperLeg",  "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg",
+                                  "LeftFoot",     "RightFoot",     "Spine",         "Chest",        "Neck",
+                                  "Head",         "LeftShoulder",  "RightShoulder", "LeftUpperArm", "RightUpperArm",
+                                  "LeftLowerArm", "RightLowerArm", "LeftHand",      "RightHand",    "LeftToes",
+                                  "RightToes",    "LeftEye",       "RightEye",      "Jaw",          "UpperChest",
+                                  "LastBone"};
     const auto i = static_cast<size_t>(bone);
     return i < sizeof(names) / sizeof(names[0]) ? names[i] : "";
 }

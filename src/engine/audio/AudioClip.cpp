@@ -9,8 +9,8 @@ namespace engine {
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency, bool) {
     if (lengthSamples <= 0 || channels <= 0 || frequency <= 0) {
         Log::Error("AudioClip.Create: '" + name + "' needs a positive length, channel count and frequency (got " +
-                   std::to_string(lengthSamples) + ", " + std::to_string(channels) + ", " +
-                   std::to_string(frequency) + ")");
+                   std::to_string(lengthSamples) + ", " + std::to_string(channels) + ", " + std::to_string(frequency) +
+                   ")");
         return nullptr;
     }
     return std::make_shared<AudioClip>(std::move(name), lengthSamples, channels, frequency);

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-AudioSource::AudioSource() { internal::AudioSystem::Ensure(); }
+AudioSource::AudioSource() {
+    internal::AudioSystem::Ensure();
+}
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),
@@ -43,9 +45,13 @@ void AudioSource::set_panStereo(float value) {
 void AudioSource::set_spatialBlend(float value) {
     if (std::isfinite(value)) _spatialBlend = std::clamp(value, 0.0f, 1.0f);
 }
-void AudioSource::set_priority(int value) { _priority = std::clamp(value, 0, 256); }
+void AudioSource::set_priority(int value) {
+    _priority = std::clamp(value, 0, 256);
+}
 
-void AudioSource::Play() { PlayDelayed(0); }
+void AudioSource::Play() {
+    PlayDelayed(0);
+}
 
 void AudioSource::PlayDelayed(float delay) {
     if (!clip) {
@@ -72,7 +78,9 @@ void AudioSource::Pause() {
     if (_playing || !_oneShots.empty()) _paused = true;
 }
 
-void AudioSource::UnPause() { _paused = false; }
+void AudioSource::UnPause() {
+    _paused = false;
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volumeScale) {
     if (!oneShotClip) {
@@ -80,11 +88,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volu
         return;
     }
     internal::AudioSystem::Ensure();
-    _oneShots.push_back({std::move(oneShotClip), 0, std::max(0.0f, volumeScale), false,
-                         internal::AudioSystem::NextVoiceId()});
+    _oneShots.push_back(
+        {std::move(oneShotClip), 0, std::max(0.0f, volumeScale), false, internal::AudioSystem::NextVoiceId()});
 }
 
-bool AudioSource::isPlaying() const { return !_paused && (_playing || !_oneShots.empty()); }
+bool AudioSource::isPlaying() const {
+    return !_paused && (_playing || !_oneShots.empty());
+}
 
 void AudioSource::set_time(float seconds) {
     if (!clip || !std::isfinite(seconds)) return;
@@ -95,7 +105,9 @@ void AudioSource::OnEnabled() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisabled() { Stop(); }
+void AudioSource::OnDisabled() {
+    Stop();
+}
 
 void AudioSource::Advance(float dt) {
     if (_paused || dt <= 0) return;

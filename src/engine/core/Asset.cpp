@@ -33,13 +33,14 @@ std::vector<Asset*> AssetRegistry::All() {
     return out;
 }
 
-void AssetRegistry::Remove(Asset* asset) {
+bool AssetRegistry::Remove(Asset* asset) {
     auto& list = R().assets;
     auto it = std::find_if(list.begin(), list.end(), [asset](auto& a) { return a.get() == asset; });
-    if (it == list.end()) return;
+    if (it == list.end()) return false;
     std::unique_ptr<Asset> owned = std::move(*it);
     list.erase(it);
     owned->OnAssetDisabled();
+    return true;
 }
 
 void AssetRegistry::AddTemplate(const std::string& name, GameObject* root) {

@@ -54,7 +54,8 @@ public:
         return out;
     }
     static std::vector<Asset*> All();
-    static void Remove(Asset* asset);
+    // False when the registry does not hold the asset.
+    static bool Remove(Asset* asset);
 
     // Object templates: inactive hierarchies outside any scene, copied by Instantiate.
     static void AddTemplate(const std::string& name, GameObject* root);

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Asset.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -146,16 +147,20 @@ void World::Activate(GameObject* root) {
 void World::Deactivate(GameObject* root) {
     std::vector<Behaviour*> behaviours;
     CollectBehaviours(root, behaviours, false);
-    std::vector<Ref<Behaviour>> refs(behaviours.begin(), behaviours.end());
-    for (auto& ref : refs) {
-        Behaviour* b = ref.Get();
-        if (!b) continue;
-        Routines::StopAll(b);
-        if (b->_enabledCalled && !b->gameObject()->activeInHierarchy()) {
-            b->_enabledCalled = false;
-            b->OnDisabled();
-        }
-    }
+    SwitchOff(std::vector<Ref<Behaviour>>(behaviours.begin(), behaviours.end()), true);
+}
+
+void World::SwitchOff(Behaviour* b, bool onlyIfInactive) {
+    Routines::StopAll(b);
+    if (!b->_enabledCalled || (onlyIfInactive && b->gameObject()->activeInHierarchy())) return;
+    b->_enabledCalled = false;
+    b->OnDisabled();
+}
+
+void World::SwitchOff(const std::vector<Ref<Behaviour>>& behaviours, bool onlyIfInactive) {
+    // Handles are re-read for each: an OnDisabled may destroy the ones after it.
+    for (auto& ref : behaviours)
+        if (Behaviour* b = ref.Get()) SwitchOff(b, onlyIfInactive);
 }
 
 void World::SetActive(GameObject* object, bool active) {
@@ -251,8 +256,14 @@ void World::DestroyImmediate(Object* object) {
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         DestroyComponentNow(component);
     } else {
-        delete object;  // assets are destroyed through their registry
+        DestroyOther(object);
     }
+}
+
+void World::DestroyOther(Object* object) {
+    // Assets belong to the registry; meshes, materials and textures to their shared owners.
+    if (auto* asset = dynamic_cast<Asset*>(object); asset && AssetRegistry::Remove(asset)) return;
+    Log::Warning("'" + object->name + "' is owned by whoever shares it and is not destroyed here", object);
 }
 
 void World::DestroyObjectNow(GameObject* object) {
@@ -265,15 +276,7 @@ void World::DestroyObjectNow(GameObject* object) {
         for (auto& c : go->components())
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
     }
-    for (auto& ref : behaviours) {
-        Behaviour* b = ref.Get();
-        if (!b) continue;
-        Routines::StopAll(b);
-        if (b->_enabledCalled) {
-            b->_enabledCalled = false;
-            b->OnDisabled();
-        }
-    }
+    SwitchOff(behaviours, false);
     for (auto& ref : behaviours) {
         Behaviour* b = ref.Get();
         if (b && b->_created) b->OnDestroyed();
@@ -299,11 +302,7 @@ void World::DestroyComponentNow(Component* component) {
     GameObject* owner = component->gameObject();
     Ref<Component> ref(component);
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
-        Routines::StopAll(b);
-        if (b->_enabledCalled) {
-            b->_enabledCalled = false;
-            b->OnDisabled();
-        }
+        SwitchOff(b, false);
         if (ref && b->_created) b->OnDestroyed();
     }
     if (!ref || !owner) return;
@@ -389,7 +388,7 @@ void World::RunEndOfFrame() {
             else if (auto* component = dynamic_cast<Component*>(object))
                 DestroyComponentNow(component);
             else
-                delete object;
+                DestroyOther(object);
         }
     }
     ProcessSceneOperations();

@@ -88,9 +88,14 @@ private:
     void RegisterBehaviour(Behaviour* behaviour);
     void MergePendingBehaviours();
     void Deactivate(GameObject* root);
+    // Stops the behaviour's routines and raises OnDisabled if it was enabled (when
+    // `onlyIfInactive`, only once its object is no longer active in the hierarchy).
+    void SwitchOff(Behaviour* behaviour, bool onlyIfInactive);
+    void SwitchOff(const std::vector<Ref<Behaviour>>& behaviours, bool onlyIfInactive);
     void CollectBehaviours(GameObject* root, std::vector<Behaviour*>& out, bool activeOnly) const;
     void CreateAndEnable(std::vector<Behaviour*>& behaviours);
     void DestroyObjectNow(GameObject* object);
+    void DestroyOther(Object* object);
     void FreeTree(GameObject* object);
     void DestroyComponentNow(Component* component);
     void DetachFromScene(GameObject* object);

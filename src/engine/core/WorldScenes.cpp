@@ -40,16 +40,7 @@ void World::UnloadScene(uint32_t id) {
         if (!root) continue;
         std::vector<Behaviour*> behaviours;
         CollectBehaviours(root.Get(), behaviours, false);
-        std::vector<Ref<Behaviour>> refs(behaviours.begin(), behaviours.end());
-        for (auto& ref : refs) {
-            Behaviour* b = ref.Get();
-            if (!b) continue;
-            Routines::StopAll(b);
-            if (b->_enabledCalled) {
-                b->_enabledCalled = false;
-                b->OnDisabled();
-            }
-        }
+        SwitchOff(std::vector<Ref<Behaviour>>(behaviours.begin(), behaviours.end()), false);
     }
     for (auto& root : roots)
         if (root) DestroyObjectNow(root.Get());

@@ -28,8 +28,12 @@ Rect Camera::pixelRect() const {
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     if (_aspect > 0) return _aspect;
@@ -70,8 +74,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 p) const {
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
     const float nx = p.x * 2.0f - 1.0f, ny = p.y * 2.0f - 1.0f;
-    const float halfHeight =
-        orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * p.z;
+    const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * p.z;
     const Vector3 local(nx * halfHeight * aspect(), ny * halfHeight, p.z);
     const Transform* t = transform();
     if (!t) return local;

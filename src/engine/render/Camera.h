@@ -25,7 +25,7 @@ public:
     Camera(const Camera&) = default;
 
     bool orthographic = false;
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the view's height, world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

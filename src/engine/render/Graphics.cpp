@@ -34,8 +34,8 @@ DrawRecord GraphicsState::MakeRecord(const Mesh& mesh, const Matrix4x4& matrix, 
     return record;
 }
 
-DrawRecord GraphicsState::MakeRecord(const Mesh& mesh, const Matrix4x4& matrix, int subMesh,
-                                     const Material* material, int pass, const MaterialPropertyBlock* block) {
+DrawRecord GraphicsState::MakeRecord(const Mesh& mesh, const Matrix4x4& matrix, int subMesh, const Material* material,
+                                     int pass, const MaterialPropertyBlock* block) {
     DrawRecord record;
     record.meshId = mesh.GetInstanceID();
     record.meshName = mesh.name;
@@ -103,9 +103,15 @@ void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Materia
     internal::GraphicsState::Get().submitted.push_back(std::move(record));
 }
 
-const std::vector<DrawRecord>& Graphics::screenDraws() { return internal::GraphicsState::Get().screenDraws; }
-const std::vector<DrawRecord>& Graphics::lastFrameDraws() { return internal::GraphicsState::Get().lastFrame; }
-int64_t Graphics::lastFrameNumber() { return internal::GraphicsState::Get().lastFrameNumber; }
+const std::vector<DrawRecord>& Graphics::screenDraws() {
+    return internal::GraphicsState::Get().screenDraws;
+}
+const std::vector<DrawRecord>& Graphics::lastFrameDraws() {
+    return internal::GraphicsState::Get().lastFrame;
+}
+int64_t Graphics::lastFrameNumber() {
+    return internal::GraphicsState::Get().lastFrameNumber;
+}
 
 void GL::Clear(bool, bool clearColor, Color backgroundColor, float) {
     if (RenderTexture* target = RenderTexture::active()) {

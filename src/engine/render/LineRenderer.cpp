@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void LineRenderer::set_positionCount(int count) { _positions.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::set_positionCount(int count) {
+    _positions.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= positionCount()) {
@@ -22,7 +24,9 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return _positions[static_cast<size_t>(index)];
 }
 
-float LineRenderer::WidthAt(float t) const { return Mathf::Lerp(startWidth, endWidth, t) * widthMultiplier; }
+float LineRenderer::WidthAt(float t) const {
+    return Mathf::Lerp(startWidth, endWidth, t) * widthMultiplier;
+}
 
 Bounds LineRenderer::bounds() const {
     if (_positions.empty()) return Bounds(transform() ? transform()->position() : Vector3::zero(), Vector3::zero());

@@ -86,7 +86,9 @@ std::string Material::GetTag(const std::string& tag, bool, const std::string& de
     return it == _tags.end() ? defaultValue : it->second;
 }
 
-int Material::passCount() const { return _shader ? _shader->passCount() : 0; }
+int Material::passCount() const {
+    return _shader ? _shader->passCount() : 0;
+}
 
 bool Material::SetPass(int pass) {
     if (pass < 0 || pass >= passCount()) {
@@ -110,11 +112,17 @@ MaterialProperties Material::EffectiveValues() const {
     for (const ShaderProperty& p : _shader->properties()) {
         switch (p.type) {
             case ShaderPropertyType::Color:
-            case ShaderPropertyType::Vector: out.vectors.emplace(p.name, p.defaultValue); break;
+            case ShaderPropertyType::Vector:
+                out.vectors.emplace(p.name, p.defaultValue);
+                break;
             case ShaderPropertyType::Float:
             case ShaderPropertyType::Range:
-            case ShaderPropertyType::Int: out.floats.emplace(p.name, p.defaultValue.x); break;
-            case ShaderPropertyType::Texture: out.textures.emplace(p.name, nullptr); break;
+            case ShaderPropertyType::Int:
+                out.floats.emplace(p.name, p.defaultValue.x);
+                break;
+            case ShaderPropertyType::Texture:
+                out.textures.emplace(p.name, nullptr);
+                break;
         }
     }
     return out;

@@ -49,7 +49,9 @@ public:
     int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
     void SetInteger(const std::string& name, int value) { SetInt(name, value); }
     int GetInteger(const std::string& name) const { return GetInt(name); }
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> value) { _values.textures[name] = std::move(value); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
+        _values.textures[name] = std::move(value);
+    }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     void SetMatrix(const std::string& name, const Matrix4x4& value) { _values.matrices[name] = value; }
     Matrix4x4 GetMatrix(const std::string& name) const;
@@ -58,14 +60,17 @@ public:
     void DisableKeyword(const std::string& keyword) { _keywords.erase(keyword); }
     bool IsKeywordEnabled(const std::string& keyword) const { return _keywords.count(keyword) != 0; }
     std::vector<std::string> shaderKeywords() const { return {_keywords.begin(), _keywords.end()}; }
-    void set_shaderKeywords(const std::vector<std::string>& keywords) { _keywords = {keywords.begin(), keywords.end()}; }
+    void set_shaderKeywords(const std::vector<std::string>& keywords) {
+        _keywords = {keywords.begin(), keywords.end()};
+    }
 
     // -1 takes the shader's queue.
     int renderQueue() const;
     void set_renderQueue(int value) { _renderQueue = value; }
 
     void SetOverrideTag(const std::string& tag, const std::string& value) { _tags[tag] = value; }
-    std::string GetTag(const std::string& tag, bool searchFallbacks = false, const std::string& defaultValue = "") const;
+    std::string GetTag(const std::string& tag, bool searchFallbacks = false,
+                       const std::string& defaultValue = "") const;
 
     int passCount() const;
     // Makes pass `pass` current for Graphics::DrawMeshNow; false (and logged) for a pass the

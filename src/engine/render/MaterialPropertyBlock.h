@@ -24,7 +24,9 @@ public:
     float GetFloat(const std::string& name) const;
     void SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
     int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> value) { _values.textures[name] = std::move(value); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
+        _values.textures[name] = std::move(value);
+    }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     void SetMatrix(const std::string& name, const Matrix4x4& value) { _values.matrices[name] = value; }
 

@@ -56,7 +56,9 @@ public:
     // Indices of one sub-mesh; out-of-range sub-meshes give an empty list.
     const std::vector<int>& GetIndices(int subMesh = 0) const;
     void SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh = 0);
-    void SetTriangles(std::vector<int> triangles, int subMesh = 0) { SetIndices(std::move(triangles), MeshTopology::Triangles, subMesh); }
+    void SetTriangles(std::vector<int> triangles, int subMesh = 0) {
+        SetIndices(std::move(triangles), MeshTopology::Triangles, subMesh);
+    }
     MeshTopology GetTopology(int subMesh = 0) const;
     // Every sub-mesh's triangles, in order.
     std::vector<int> triangles() const;

@@ -24,10 +24,14 @@ struct MinMaxGradient {
     // The colour given to a new particle: `time` along the system's duration, random01 for picks.
     engine::Color Evaluate(float time, float random01 = 0) const {
         switch (mode) {
-            case ParticleSystemGradientMode::Color: return color;
-            case ParticleSystemGradientMode::Gradient: return gradient.Evaluate(time);
-            case ParticleSystemGradientMode::TwoColors: return engine::Color::Lerp(colorMin, colorMax, random01);
-            case ParticleSystemGradientMode::RandomColor: return gradient.Evaluate(random01);
+            case ParticleSystemGradientMode::Color:
+                return color;
+            case ParticleSystemGradientMode::Gradient:
+                return gradient.Evaluate(time);
+            case ParticleSystemGradientMode::TwoColors:
+                return engine::Color::Lerp(colorMin, colorMax, random01);
+            case ParticleSystemGradientMode::RandomColor:
+                return gradient.Evaluate(random01);
         }
         return color;
     }

@@ -29,6 +29,8 @@ void ParticleCollisionMessages::Send(GameObject& target, GameObject* other) {
     }
 }
 
-void ParticleCollisionMessages::ResetForTests() { Calls().clear(); }
+void ParticleCollisionMessages::ResetForTests() {
+    Calls().clear();
+}
 
 }  // namespace engine

@@ -127,7 +127,9 @@ void ParticleSystem::EmitOne() {
                 offset = Vector3(std::cos(phi), std::sin(phi), 0) * (shape.radius * std::sqrt(Random01()));
                 break;
             }
-            case ParticleSystemShapeType::Box: offset = Vector3(u - 0.5f, v - 0.5f, Random01() - 0.5f); break;
+            case ParticleSystemShapeType::Box:
+                offset = Vector3(u - 0.5f, v - 0.5f, Random01() - 0.5f);
+                break;
         }
     }
     Particle p;
@@ -253,9 +255,14 @@ void ParticleSystem::DeliverNotices() {
     GameObject* go = gameObject();
     if (!go) return;
     switch (main.stopAction) {
-        case ParticleSystemStopAction::None: break;
-        case ParticleSystemStopAction::Disable: go->SetActive(false); break;
-        case ParticleSystemStopAction::Destroy: Destroy(go); break;
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            go->SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            Destroy(go);
+            break;
         case ParticleSystemStopAction::Callback: {
             onStopped.Invoke();
             if (!self) return;

@@ -46,6 +46,8 @@ void QualitySettings::set_renderPipeline(RenderPipelineAsset* asset) {
     State().chosen = true;
 }
 
-void QualitySettings::ResetForTests() { State() = PipelineState{}; }
+void QualitySettings::ResetForTests() {
+    State() = PipelineState{};
+}
 
 }  // namespace engine

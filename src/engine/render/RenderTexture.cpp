@@ -44,7 +44,9 @@ void RenderTexture::Release() {
     _clearCount = 0;
 }
 
-RenderTexture* RenderTexture::active() { return Active().Get(); }
+RenderTexture* RenderTexture::active() {
+    return Active().Get();
+}
 
 void RenderTexture::set_active(RenderTexture* target) {
     if (target) internal::RenderSystem::Ensure();
@@ -59,6 +61,8 @@ Color RenderTexture::ReadPixel(int x, int y) const {
     return _color[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
 }
 
-void RenderTexture::ClearColor(Color color) { std::fill(_color.begin(), _color.end(), color); }
+void RenderTexture::ClearColor(Color color) {
+    std::fill(_color.begin(), _color.end(), color);
+}
 
 }  // namespace engine

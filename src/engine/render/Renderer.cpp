@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Renderer::Renderer() { internal::RenderSystem::Ensure(); }
+Renderer::Renderer() {
+    internal::RenderSystem::Ensure();
+}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
@@ -56,7 +58,9 @@ std::shared_ptr<Material> Renderer::Instance(size_t index) {
     return _materials[index];
 }
 
-std::shared_ptr<Material> Renderer::material() { return Instance(0); }
+std::shared_ptr<Material> Renderer::material() {
+    return Instance(0);
+}
 
 void Renderer::set_material(std::shared_ptr<Material> material) {
     set_sharedMaterial(std::move(material));
@@ -126,7 +130,9 @@ Bounds Renderer::TransformBounds(const Bounds& local, const Matrix4x4& m) {
     return out;
 }
 
-Bounds Renderer::bounds() const { return TransformBounds(localBounds(), localToWorldMatrix()); }
+Bounds Renderer::bounds() const {
+    return TransformBounds(localBounds(), localToWorldMatrix());
+}
 
 bool Renderer::isVisible() const {
     if (!_enabled || !gameObject() || !gameObject()->activeInHierarchy()) return false;

@@ -12,11 +12,21 @@ namespace {
 
 using P = ShaderPropertyType;
 
-ShaderProperty Col(std::string name, Color c = Color::white()) { return {std::move(name), P::Color, Vector4(c)}; }
-ShaderProperty Tex(std::string name) { return {std::move(name), P::Texture, Vector4()}; }
-ShaderProperty Flt(std::string name, float v = 0) { return {std::move(name), P::Float, Vector4(v, 0, 0, 0)}; }
-ShaderProperty Vec(std::string name, Vector4 v = Vector4()) { return {std::move(name), P::Vector, v}; }
-ShaderProperty Int(std::string name, int v = 0) { return {std::move(name), P::Int, Vector4(static_cast<float>(v), 0, 0, 0)}; }
+ShaderProperty Col(std::string name, Color c = Color::white()) {
+    return {std::move(name), P::Color, Vector4(c)};
+}
+ShaderProperty Tex(std::string name) {
+    return {std::move(name), P::Texture, Vector4()};
+}
+ShaderProperty Flt(std::string name, float v = 0) {
+    return {std::move(name), P::Float, Vector4(v, 0, 0, 0)};
+}
+ShaderProperty Vec(std::string name, Vector4 v = Vector4()) {
+    return {std::move(name), P::Vector, v};
+}
+ShaderProperty Int(std::string name, int v = 0) {
+    return {std::move(name), P::Int, Vector4(static_cast<float>(v), 0, 0, 0)};
+}
 
 std::vector<Shader::Description> BuiltIns() {
     const Color black = Color::black();
@@ -50,8 +60,12 @@ std::vector<Shader::Description> BuiltIns() {
         {"Morvane/CarvableRenderer", 1, 2000, with({Col("_BaseColor"), Tex("_BaseMap"), Tex("_CarvableMaskTexture")}),
          "_BaseColor", "_BaseMap"},
         // Passes 0 and 1 remove the footprint from the mask, 2 and 3 add it back.
-        {"Unlit/CarvableBrush", 4, 2000, {Vec("_ScaleOffset", Vector4(0, 0, 1, 1)), Flt("_OutlineStrength", 0.01f)},
-         "", ""},
+        {"Unlit/CarvableBrush",
+         4,
+         2000,
+         {Vec("_ScaleOffset", Vector4(0, 0, 1, 1)), Flt("_OutlineStrength", 0.01f)},
+         "",
+         ""},
     };
 }
 
@@ -93,7 +107,9 @@ std::shared_ptr<Shader> Shader::Register(Description description) {
 }
 
 void Shader::Unregister(const std::string& name) {
-    internal::RenderSystem::Ensure(); R().shaders.erase(name); }
+    internal::RenderSystem::Ensure();
+    R().shaders.erase(name);
+}
 
 const ShaderProperty* Shader::FindProperty(const std::string& propertyName) const {
     for (auto& p : _description.properties)
@@ -101,21 +117,35 @@ const ShaderProperty* Shader::FindProperty(const std::string& propertyName) cons
     return nullptr;
 }
 
-void Shader::SetGlobalFloat(const std::string& n, float value) { internal::RenderSystem::Ensure(); R().globals.floats[n] = value; }
-void Shader::SetGlobalColor(const std::string& n, Color value) { internal::RenderSystem::Ensure(); R().globals.vectors[n] = Vector4(value); }
-void Shader::SetGlobalVector(const std::string& n, Vector4 value) { internal::RenderSystem::Ensure(); R().globals.vectors[n] = value; }
+void Shader::SetGlobalFloat(const std::string& n, float value) {
+    internal::RenderSystem::Ensure();
+    R().globals.floats[n] = value;
+}
+void Shader::SetGlobalColor(const std::string& n, Color value) {
+    internal::RenderSystem::Ensure();
+    R().globals.vectors[n] = Vector4(value);
+}
+void Shader::SetGlobalVector(const std::string& n, Vector4 value) {
+    internal::RenderSystem::Ensure();
+    R().globals.vectors[n] = value;
+}
 void Shader::SetGlobalTexture(const std::string& n, std::shared_ptr<Texture> value) {
     internal::RenderSystem::Ensure();
     R().globals.textures[n] = std::move(value);
 }
-void Shader::SetGlobalMatrix(const std::string& n, const Matrix4x4& value) { internal::RenderSystem::Ensure(); R().globals.matrices[n] = value; }
+void Shader::SetGlobalMatrix(const std::string& n, const Matrix4x4& value) {
+    internal::RenderSystem::Ensure();
+    R().globals.matrices[n] = value;
+}
 
 float Shader::GetGlobalFloat(const std::string& n) {
     auto& m = R().globals.floats;
     auto it = m.find(n);
     return it == m.end() ? 0.0f : it->second;
 }
-Color Shader::GetGlobalColor(const std::string& n) { return Color(GetGlobalVector(n)); }
+Color Shader::GetGlobalColor(const std::string& n) {
+    return Color(GetGlobalVector(n));
+}
 Vector4 Shader::GetGlobalVector(const std::string& n) {
     auto& m = R().globals.vectors;
     auto it = m.find(n);

@@ -54,7 +54,9 @@ public:
 
     // Values every material sees unless it sets its own (headless: stored for readers).
     static void SetGlobalFloat(const std::string& propertyName, float value);
-    static void SetGlobalInt(const std::string& propertyName, int value) { SetGlobalFloat(propertyName, static_cast<float>(value)); }
+    static void SetGlobalInt(const std::string& propertyName, int value) {
+        SetGlobalFloat(propertyName, static_cast<float>(value));
+    }
     static void SetGlobalColor(const std::string& propertyName, Color value);
     static void SetGlobalVector(const std::string& propertyName, Vector4 value);
     static void SetGlobalTexture(const std::string& propertyName, std::shared_ptr<Texture> value);

@@ -22,6 +22,8 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& mesh, bool useScale) const {
     }
 }
 
-Bounds SkinnedMeshRenderer::localBounds() const { return sharedMesh ? sharedMesh->bounds() : Bounds(); }
+Bounds SkinnedMeshRenderer::localBounds() const {
+    return sharedMesh ? sharedMesh->bounds() : Bounds();
+}
 
 }  // namespace engine

@@ -70,7 +70,9 @@ void Texture2D::SetPixel(int x, int y, Color color) {
     _pixels[static_cast<size_t>(y * _width + x)] = Store(color);
 }
 
-std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, _width, _height); }
+std::vector<Color> Texture2D::GetPixels() const {
+    return GetPixels(0, 0, _width, _height);
+}
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
     if (!CheckReadable()) return {};
@@ -85,7 +87,9 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
     return out;
 }
 
-void Texture2D::SetPixels(const std::vector<Color>& colors) { SetPixels(0, 0, _width, _height, colors); }
+void Texture2D::SetPixels(const std::vector<Color>& colors) {
+    SetPixels(0, 0, _width, _height, colors);
+}
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
     if (!CheckReadable()) return;
@@ -101,7 +105,8 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const s
     }
     size_t k = 0;
     for (int j = 0; j < blockHeight; ++j)
-        for (int i = 0; i < blockWidth; ++i) _pixels[static_cast<size_t>((y + j) * _width + x + i)] = Store(colors[k++]);
+        for (int i = 0; i < blockWidth; ++i)
+            _pixels[static_cast<size_t>((y + j) * _width + x + i)] = Store(colors[k++]);
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {

@@ -13,7 +13,9 @@ Vector3 TrailRenderer::GetPosition(int index) const {
     return _points[static_cast<size_t>(index)].position;
 }
 
-void TrailRenderer::AddPosition(Vector3 position) { _points.push_back({position, Time::time()}); }
+void TrailRenderer::AddPosition(Vector3 position) {
+    _points.push_back({position, Time::time()});
+}
 
 void TrailRenderer::Step(double now) {
     std::erase_if(_points, [&](const Point& p) { return now - p.time >= static_cast<double>(time); });

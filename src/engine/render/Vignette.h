@@ -13,7 +13,9 @@ public:
     BoolParameter rounded{false};
 
     const char* typeName() const override { return "Vignette"; }
-    std::vector<VolumeParameterBase*> parameters() override { return {&color, &center, &intensity, &smoothness, &rounded}; }
+    std::vector<VolumeParameterBase*> parameters() override {
+        return {&color, &center, &intensity, &smoothness, &rounded};
+    }
 };
 
 }  // namespace engine

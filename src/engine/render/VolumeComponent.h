@@ -30,7 +30,9 @@ public:
 template <class T>
 class VolumeComponentOf : public VolumeComponent {
 public:
-    std::unique_ptr<VolumeComponent> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    std::unique_ptr<VolumeComponent> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
     std::unique_ptr<VolumeComponent> CreateDefault() const override { return std::make_unique<T>(); }
 };
 

@@ -25,8 +25,7 @@ class VolumeParameter : public VolumeParameterBase {
 public:
     VolumeParameter(T value = T{}, bool overrides = false) : _value(value) { overrideState = overrides; }
     // A float kept within [min, max], as the render pipeline's clamped parameters.
-    VolumeParameter(T value, T min, T max)
-        requires std::is_same_v<T, float>
+    VolumeParameter(T value, T min, T max) requires std::is_same_v<T, float>
         : _value(value), _min(min), _max(max), _bounded(true) {}
 
     const T& value() const { return _value; }

@@ -1,5 +1,6 @@
 #include "Recorder.h"
 
+#include "engine/core/Asset.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -270,6 +271,30 @@ TEST(SceneTest, FindObjectsOfTypeHonoursInactiveFlag) {
     GameObject::CreateDetached("template")->AddComponent<Probe>("t");
     EXPECT_EQ(FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Note : engine::Asset {
+    using Asset::Asset;
+};
+
+TEST(DestroyTest, AssetsLeaveTheirRegistryAndSharedObjectsAreNotFreed) {
+    engine::testing::TestEngine engine;
+    auto* asset = AssetRegistry::Create<Note>("note");
+    Ref<Object> assetRef(asset);
+    Destroy(asset);
+    engine.StepFrame();
+    EXPECT_FALSE(assetRef);
+    EXPECT_EQ(AssetRegistry::Find<Note>("note"), nullptr);
+
+    auto shared = std::make_shared<Note>("shared");
+    Destroy(shared.get());
+    engine.StepFrame();
+    EXPECT_EQ(shared->name, "shared") << "still owned by its shared pointer";
+    EXPECT_TRUE(engine.log().Contains(LogLevel::Warning, "shared"));
 }
 
 }  // namespace

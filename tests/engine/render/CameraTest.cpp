@@ -112,19 +112,18 @@ TEST(FrustumTest, PlanesFaceInwardAndBoxesAreCulledOnlyWhenWhollyOutside) {
     auto planes = GeometryUtility::CalculateFrustumPlanes(*camera);
     const Vector3 inside(0, 0, 50);
     for (auto& p : planes) EXPECT_GT(p.GetDistanceToPoint(inside), 0);
-    EXPECT_NEAR(planes[4].GetDistanceToPoint({0, 0, 0.3f}), 0, 1e-3f);   // near
-    EXPECT_NEAR(planes[5].GetDistanceToPoint({0, 0, 100}), 0, 1e-2f);    // far
+    EXPECT_NEAR(planes[4].GetDistanceToPoint({0, 0, 0.3f}), 0, 1e-3f);  // near
+    EXPECT_NEAR(planes[5].GetDistanceToPoint({0, 0, 100}), 0, 1e-2f);   // far
 
     struct Case {
         Bounds box;
         bool visible;
     } cases[] = {
-        {Bounds({0, 0, 10}, {1, 1, 1}), true},
-        {Bounds({0, 0, -10}, {1, 1, 1}), false},     // behind
-        {Bounds({0, 0, 150}, {1, 1, 1}), false},     // beyond far
-        {Bounds({100, 0, 10}, {1, 1, 1}), false},    // far right
-        {Bounds({0, 0, 0}, {2, 2, 2}), true},        // straddles the near plane
-        {Bounds({0, 0, 100}, {1, 1, 20}), true},     // straddles the far plane
+        {Bounds({0, 0, 10}, {1, 1, 1}), true},    {Bounds({0, 0, -10}, {1, 1, 1}), false},  // behind
+        {Bounds({0, 0, 150}, {1, 1, 1}), false},                                            // beyond far
+        {Bounds({100, 0, 10}, {1, 1, 1}), false},                                           // far right
+        {Bounds({0, 0, 0}, {2, 2, 2}), true},                                               // straddles the near plane
+        {Bounds({0, 0, 100}, {1, 1, 20}), true},                                            // straddles the far plane
     };
     for (auto& c : cases) EXPECT_EQ(GeometryUtility::TestPlanesAABB(planes, c.box), c.visible) << c.box.center.z;
 }

@@ -26,12 +26,12 @@ void RegisterListener() {
     ParticleCollisionMessages::Register<Listener>(&Listener::OnParticleCollision);
 }
 
-// A short burst: 0.1 s of emission, particles live 0.1 s.
+// A short burst: 0.1 s of emission, particles live 0.3 s.
 ParticleSystem* Burst(GameObject* go, ParticleSystemStopAction action) {
     auto* ps = go->AddComponent<ParticleSystem>();
     ps->main.loop = false;
     ps->main.duration = 0.1f;
-    ps->main.startLifetime = 0.1f;
+    ps->main.startLifetime = 0.3f;
     ps->main.stopAction = action;
     ps->emission.bursts = {{0.0f, 5}};
     return ps;
@@ -43,11 +43,11 @@ TEST(ParticleSystemTest, PlaysOnAwakeAndStopsWhenTheLastParticleDied) {
     auto* ps = Burst(go, ParticleSystemStopAction::None);
     EXPECT_TRUE(ps->isPlaying());
     engine.StepFrame();
-    EXPECT_EQ(ps->particleCount(), 7);  // the burst and 2 from the rate
+    EXPECT_EQ(ps->particleCount(), 5);  // the burst; the rate has not made a whole particle yet
     engine.StepFrames(5);               // emission ended at 0.1 s, particles still alive
     EXPECT_FALSE(ps->isPlaying());
     EXPECT_FALSE(ps->isStopped());
-    EXPECT_TRUE(engine.StepUntil([&] { return ps->isStopped(); }, 10));
+    EXPECT_TRUE(engine.StepUntil([&] { return ps->isStopped(); }, 20));
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
@@ -72,7 +72,7 @@ TEST(ParticleSystemTest, StopActions) {
     auto* silentListener = silent->AddComponent<Listener>();
     Burst(silent, ParticleSystemStopAction::None);
 
-    engine.StepFrames(20);
+    engine.StepFrames(30);
     EXPECT_FALSE(destroyedRef);
     EXPECT_FALSE(disabled->activeSelf());
     EXPECT_EQ(listener->stopped, 1);

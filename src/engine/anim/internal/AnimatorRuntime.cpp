@@ -66,7 +66,8 @@ void AnimatorRuntime::Bind(const AnimatorController& controller) {
         const std::string& wanted = layer.machines.front().machine->defaultState;
         int start = wanted.empty() ? 0 : FindState(layer, wanted);
         if (start < 0) {
-            Log::Warning("Animator: default state '" + wanted + "' of layer '" + layer.name + "' not found; using the first");
+            Log::Warning("Animator: default state '" + wanted + "' of layer '" + layer.name +
+                         "' not found; using the first");
             start = 0;
         }
         layer.current = {start, StartTime(layer.states[static_cast<size_t>(start)], Mathf::NegativeInfinity), true};
@@ -127,7 +128,8 @@ AnimatorStateInfo AnimatorRuntime::Info(const RuntimeAnimatorController& control
     if (p.state < 0 || static_cast<size_t>(p.state) >= layer.states.size()) return info;
     const State& s = layer.states[static_cast<size_t>(p.state)];
     auto clip = Clip(controller, s);
-    const float multiplier = s.state->speedParameter.empty() ? 1.0f : SpeedOf(s) / (s.state->speed != 0 ? s.state->speed : 1.0f);
+    const float multiplier =
+        s.state->speedParameter.empty() ? 1.0f : SpeedOf(s) / (s.state->speed != 0 ? s.state->speed : 1.0f);
     const float speed = SpeedOf(s);
     info.fullPathHash = s.fullPathHash;
     info.shortNameHash = s.shortNameHash;
@@ -181,9 +183,8 @@ void AnimatorRuntime::Deliver(Animator& animator, int layerIndex) {
             continue;
         }
         State& s = l.states[static_cast<size_t>(n.index)];
-        AnimatorStateInfo info = n.kind == NoticeKind::Enter
-                                     ? Info(controller, l, l.current.state == n.index ? l.current : l.next)
-                                     : n.info;
+        AnimatorStateInfo info =
+            n.kind == NoticeKind::Enter ? Info(controller, l, l.current.state == n.index ? l.current : l.next) : n.info;
         std::vector<StateMachineBehaviour*> receivers;
         for (auto& b : s.behaviours) receivers.push_back(b.get());
         for (auto it = s.machines.rbegin(); it != s.machines.rend(); ++it)
@@ -222,12 +223,24 @@ bool AnimatorRuntime::ConditionsHold(const AnimatorStateTransition& t) const {
         const float number = type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = v.b; break;
-            case AnimatorConditionMode::IfNot: holds = !v.b; break;
-            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = number == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = number != c.threshold; break;
+            case AnimatorConditionMode::If:
+                holds = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = number == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = number != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -250,8 +263,9 @@ bool AnimatorRuntime::TryTransitions(Animator& animator, const RuntimeAnimatorCo
             if (i >= 0 && parameters[static_cast<size_t>(i)].type == AnimatorControllerParameterType::Trigger)
                 values[static_cast<size_t>(i)].b = false;
         }
-        const float seconds =
-            t.hasFixedDuration ? t.duration : t.duration * ClipLength(controller, current) / std::max(1e-6f, std::abs(SpeedOf(current)));
+        const float seconds = t.hasFixedDuration ? t.duration
+                                                 : t.duration * ClipLength(controller, current) /
+                                                       std::max(1e-6f, std::abs(SpeedOf(current)));
         StartTransition(animator, controller, layerIndex, target, seconds, t.offset);
         return true;
     };
@@ -270,8 +284,8 @@ void AnimatorRuntime::StartTransition(Animator&, const RuntimeAnimatorController
         l.current = l.next;
         l.inTransition = false;
     }
-    const float start = offset == Mathf::NegativeInfinity ? StartTime(l.states[static_cast<size_t>(target)], offset)
-                                                          : offset;
+    const float start =
+        offset == Mathf::NegativeInfinity ? StartTime(l.states[static_cast<size_t>(target)], offset) : offset;
     if (durationSeconds <= 0 || target == l.current.state) {
         QueueChange(controller, l, l.current.state, target, target != l.current.state, target != l.current.state);
         l.current = {target, start, true};
@@ -284,8 +298,8 @@ void AnimatorRuntime::StartTransition(Animator&, const RuntimeAnimatorController
     QueueChange(controller, l, l.current.state, target, false, true);
 }
 
-void AnimatorRuntime::Advance(Animator& animator, const RuntimeAnimatorController& controller, Layer& layer,
-                              Playing& p, float deltaTime) {
+void AnimatorRuntime::Advance(Animator& animator, const RuntimeAnimatorController& controller, Layer& layer, Playing& p,
+                              float deltaTime) {
     if (p.state < 0) return;
     const State& s = layer.states[static_cast<size_t>(p.state)];
     const float length = ClipLength(controller, s);

@@ -96,7 +96,9 @@ bool AudioOutput::Open() {
     return true;
 }
 
-bool AudioOutput::IsOpen() { return D().id != 0; }
+bool AudioOutput::IsOpen() {
+    return D().id != 0;
+}
 
 void AudioOutput::Sync(std::vector<Voice> voices) {
     Device& d = D();
@@ -130,6 +132,8 @@ void AudioOutput::Close() {
     }
 }
 
-uint64_t AudioOutput::mixedFrames() { return D().mixed.load(); }
+uint64_t AudioOutput::mixedFrames() {
+    return D().mixed.load();
+}
 
 }  // namespace engine::internal

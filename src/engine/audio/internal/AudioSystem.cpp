@@ -78,7 +78,9 @@ void AudioSystem::Ensure() {
     });
 }
 
-uint64_t AudioSystem::NextVoiceId() { return ++nextVoice; }
+uint64_t AudioSystem::NextVoiceId() {
+    return ++nextVoice;
+}
 
 void AudioSystem::RemoveWhenSilent(GameObject* object) {
     Ensure();

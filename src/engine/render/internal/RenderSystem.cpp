@@ -46,9 +46,9 @@ void RecordFrame(float) {
         const Mesh empty;
         const auto& materials = r->sharedMaterials();
         for (size_t i = 0; i < materials.size(); ++i) {
-            DrawRecord record = GraphicsState::MakeRecord(mesh ? *mesh : empty, r->localToWorldMatrix(),
-                                                          static_cast<int>(i), materials[i].get(), -1,
-                                                          r->BlockFor(static_cast<int>(i)));
+            DrawRecord record =
+                GraphicsState::MakeRecord(mesh ? *mesh : empty, r->localToWorldMatrix(), static_cast<int>(i),
+                                          materials[i].get(), -1, r->BlockFor(static_cast<int>(i)));
             if (!mesh) record.meshName = r->gameObject()->name;
             record.layer = r->gameObject()->layer();
             frame.push_back(std::move(record));
