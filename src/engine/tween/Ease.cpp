@@ -26,7 +26,9 @@ float OutBounce(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
-float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
+float InBounce(float t) {
+    return 1.0f - OutBounce(1.0f - t);
+}
 
 // Penner's elastic shift for amplitude a and period p.
 float ElasticShift(float& a, float p) {
@@ -72,10 +74,17 @@ float FlashEase(Ease ease, float t, float count, float period) {
     const float u = scaled - static_cast<float>(leg);
     float shaped = u;
     switch (ease) {
-        case Ease::InFlash: shaped = u * u; break;
-        case Ease::OutFlash: shaped = 1.0f - (1.0f - u) * (1.0f - u); break;
-        case Ease::InOutFlash: shaped = u < 0.5f ? 2.0f * u * u : 1.0f - 2.0f * (1.0f - u) * (1.0f - u); break;
-        default: break;
+        case Ease::InFlash:
+            shaped = u * u;
+            break;
+        case Ease::OutFlash:
+            shaped = 1.0f - (1.0f - u) * (1.0f - u);
+            break;
+        case Ease::InOutFlash:
+            shaped = u < 0.5f ? 2.0f * u * u : 1.0f - 2.0f * (1.0f - u) * (1.0f - u);
+            break;
+        default:
+            break;
     }
     const float value = (leg % 2 == 0) ? shaped : 1.0f - shaped;
     const float final = (legs % 2 == 1) ? 1.0f : 0.0f;
@@ -90,16 +99,25 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
     t = std::clamp(std::isfinite(t) ? t : 1.0f, 0.0f, 1.0f);
     const float s = overshootOrAmplitude;
     switch (ease) {
-        case Ease::Unset: return EvaluateEase(kDefaultEase, t, s, period);
+        case Ease::Unset:
+            return EvaluateEase(kDefaultEase, t, s, period);
         case Ease::Linear:
-        case Ease::Custom: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return -t * (t - 2.0f);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -2.0f * t * t + 4.0f * t - 1.0f;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Custom:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kHalfPi);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return -t * (t - 2.0f);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : -2.0f * t * t + 4.0f * t - 1.0f;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1.0f;
             return u * u * u + 1.0f;
@@ -109,7 +127,8 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
             const float u = 2.0f * t - 2.0f;
             return 0.5f * u * u * u + 1.0f;
         }
-        case Ease::InQuart: return t * t * t * t;
+        case Ease::InQuart:
+            return t * t * t * t;
         case Ease::OutQuart: {
             const float u = t - 1.0f;
             return 1.0f - u * u * u * u;
@@ -119,7 +138,8 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
             const float u = 2.0f * t - 2.0f;
             return 1.0f - 0.5f * u * u * u * u;
         }
-        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::InQuint:
+            return t * t * t * t * t;
         case Ease::OutQuint: {
             const float u = t - 1.0f;
             return u * u * u * u * u + 1.0f;
@@ -129,14 +149,17 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
             const float u = 2.0f * t - 2.0f;
             return 0.5f * u * u * u * u * u + 1.0f;
         }
-        case Ease::InExpo: return t == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-        case Ease::OutExpo: return t == 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InExpo:
+            return t == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+        case Ease::OutExpo:
+            return t == 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
         case Ease::InOutExpo:
             if (t == 0.0f) return 0.0f;
             if (t == 1.0f) return 1.0f;
             if (t < 0.5f) return 0.5f * std::pow(2.0f, 10.0f * (2.0f * t - 1.0f));
             return 0.5f * (2.0f - std::pow(2.0f, -10.0f * (2.0f * t - 1.0f)));
-        case Ease::InCirc: return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
         case Ease::OutCirc: {
             const float u = t - 1.0f;
             return std::sqrt(std::max(0.0f, 1.0f - u * u));
@@ -146,10 +169,14 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
             const float u = 2.0f * t - 2.0f;
             return 0.5f * (std::sqrt(std::max(0.0f, 1.0f - u * u)) + 1.0f);
         }
-        case Ease::InElastic: return InElastic(t, s, period);
-        case Ease::OutElastic: return OutElastic(t, s, period);
-        case Ease::InOutElastic: return InOutElastic(t, s, period);
-        case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
+        case Ease::InElastic:
+            return InElastic(t, s, period);
+        case Ease::OutElastic:
+            return OutElastic(t, s, period);
+        case Ease::InOutElastic:
+            return InOutElastic(t, s, period);
+        case Ease::InBack:
+            return t * t * ((s + 1.0f) * t - s);
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return u * u * ((s + 1.0f) * u + s) + 1.0f;
@@ -163,13 +190,17 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
             const float u = 2.0f * t - 2.0f;
             return 0.5f * (u * u * ((s2 + 1.0f) * u + s2) + 2.0f);
         }
-        case Ease::InBounce: return InBounce(t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? InBounce(t * 2.0f) * 0.5f : OutBounce(t * 2.0f - 1.0f) * 0.5f + 0.5f;
+        case Ease::InBounce:
+            return InBounce(t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? InBounce(t * 2.0f) * 0.5f : OutBounce(t * 2.0f - 1.0f) * 0.5f + 0.5f;
         case Ease::Flash:
         case Ease::InFlash:
         case Ease::OutFlash:
-        case Ease::InOutFlash: return FlashEase(ease, t, s, period);
+        case Ease::InOutFlash:
+            return FlashEase(ease, t, s, period);
     }
     return t;
 }

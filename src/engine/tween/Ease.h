@@ -8,17 +8,40 @@ class AnimationCurve;
 enum class Ease {
     Unset = 0,  // the default ease
     Linear = 1,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
-    Flash = 32, InFlash, OutFlash, InOutFlash,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    Flash = 32,
+    InFlash,
+    OutFlash,
+    InOutFlash,
     Custom = 37,  // an AnimationCurve given to the tween
 };
 
@@ -28,7 +51,9 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 // Flash eases read the overshoot as their number of flashes.
 inline constexpr float kDefaultFlashCount = 1.0f;
 
-constexpr bool IsBackEase(Ease e) { return e == Ease::InBack || e == Ease::OutBack || e == Ease::InOutBack; }
+constexpr bool IsBackEase(Ease e) {
+    return e == Ease::InBack || e == Ease::OutBack || e == Ease::InOutBack;
+}
 constexpr bool IsElasticEase(Ease e) {
     return e == Ease::InElastic || e == Ease::OutElastic || e == Ease::InOutElastic;
 }

@@ -12,11 +12,18 @@ namespace engine::detail {
 namespace {
 // A zero-length tween still needs a direction of travel; it ends within any forward step.
 constexpr double kMinimumDuration = 1e-7;
+// Frame times summed in floats fall a hair short of round totals: ends and delays within this
+// many seconds count as reached.
+constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-double TweenCore::LoopDuration() const { return std::max(duration, kMinimumDuration); }
+double TweenCore::LoopDuration() const {
+    return std::max(duration, kMinimumDuration);
+}
 
-int TweenCore::LoopCount() const { return loops < 0 ? INT_MAX : std::max(1, loops); }
+int TweenCore::LoopCount() const {
+    return loops < 0 ? INT_MAX : std::max(1, loops);
+}
 
 double TweenCore::TotalDuration() const {
     if (loops < 0) return std::numeric_limits<double>::infinity();
@@ -60,7 +67,7 @@ bool TweenCore::MoveTo(double to, bool events) {
     if (to >= position) {
         for (;;) {
             const double loopEnd = (loopIndex + 1) * d;
-            if (to < loopEnd || loopIndex + 1 >= count) {
+            if (to < loopEnd - kTimeTolerance || loopIndex + 1 >= count) {
                 ApplyLoop(loopIndex, std::clamp(to - loopIndex * d, 0.0, d), events);
                 if (!Unchanged(version)) return false;
                 position = to;
@@ -71,7 +78,7 @@ bool TweenCore::MoveTo(double to, bool events) {
             ++loopIndex;
             position = loopEnd;
             OnLoopBoundary(loopIndex, true);
-            if (events && !Fire(onStepComplete, version)) return false;
+            if (events && !Fire(&TweenCallbacks::onStepComplete, version)) return false;
             // Many loops crossed in one step (a tiny duration): skip whole pairs, keeping yoyo parity.
             const double ahead = std::floor((to - position) / d);
             if (ahead > 4) {
@@ -97,7 +104,7 @@ bool TweenCore::MoveTo(double to, bool events) {
         --loopIndex;
         position = loopStart;
         OnLoopBoundary(loopIndex, false);
-        if (events && !Fire(onStepComplete, version)) return false;
+        if (events && !Fire(&TweenCallbacks::onStepComplete, version)) return false;
         const double behind = std::floor((position - to) / d);
         if (behind > 4) {
             int skip = static_cast<int>(std::min(behind - 2, static_cast<double>(loopIndex)));
@@ -114,11 +121,12 @@ void TweenCore::FinishIfAtEnd(uint32_t version) {
     if (!backwards && loops >= 0 && position >= TotalDuration()) {
         complete = true;
         playing = false;
-        if (!Fire(onComplete, version)) return;
-        if (autoKill) TweenManager::Get().Kill(this, false);
+        if (!Fire(&TweenCallbacks::onStepComplete, version) || !Fire(&TweenCallbacks::onComplete, version)) return;
+        // OnComplete may have sent it backwards instead.
+        if (autoKill && complete) TweenManager::Get().Kill(this, false);
     } else if (backwards && position <= 0) {
         playing = false;
-        Fire(onRewind, version);
+        Fire(&TweenCallbacks::onRewind, version);
     }
 }
 
@@ -131,53 +139,50 @@ void TweenCore::Update(float deltaTime) {
     double step = deltaTime;
     if (!backwards && elapsedDelay < delay) {
         elapsedDelay += deltaTime;
-        if (elapsedDelay < delay) return;
-        step = elapsedDelay - delay;
+        if (elapsedDelay < delay - kTimeTolerance) return;
+        step = std::max(0.0f, elapsedDelay - delay);
         elapsedDelay = delay;
     }
     if (!EnsureStarted()) return;
     const uint32_t version = controlVersion;
     if (!playedOnce) {
         playedOnce = true;
-        if (!Fire(onStart, version)) return;
+        if (!Fire(&TweenCallbacks::onStart, version)) return;
     }
     if (playPending) {
         playPending = false;
-        if (!Fire(onPlay, version)) return;
+        if (!Fire(&TweenCallbacks::onPlay, version)) return;
     }
-    if (!MoveTo(position + (backwards ? -step : step), true)) return;
-    if (!Fire(onUpdate, version)) return;
+    double to = position + (backwards ? -step : step);
+    if (!backwards && TotalDuration() - to < kTimeTolerance) to = TotalDuration();
+    if (backwards && to < kTimeTolerance) to = 0;
+    if (!MoveTo(to, true)) return;
+    if (!Fire(&TweenCallbacks::onUpdate, version)) return;
     FinishIfAtEnd(version);
 }
 
 void TweenCore::Play() {
     if (!active || parent || playing) return;
     if (complete && !backwards) return;
-    if (backwards && position <= 0 && elapsedDelay <= 0) return;
-    ++controlVersion;
+    if (backwards && position <= 0) return;
     playing = true;
     playPending = true;
 }
 
 void TweenCore::Pause() {
-    if (!active || parent || !playing) return;
-    ++controlVersion;
+    if (!active || parent) return;
     playing = false;
 }
 
 void TweenCore::PlayForward() {
     if (!active || parent) return;
-    if (backwards) {
-        ++controlVersion;
-        backwards = false;
-    }
+    backwards = false;
     Play();
 }
 
 void TweenCore::PlayBackwards() {
     if (!active || parent) return;
     if (!started || position <= 0) return;
-    ++controlVersion;
     backwards = true;
     complete = false;
     if (!playing) {
@@ -203,7 +208,7 @@ void TweenCore::Rewind(bool includeDelay, bool fireRewind) {
         if (!MoveTo(0, false)) return;
     }
     ResetPlayFlags();
-    if (moved && fireRewind) Fire(onRewind, version);
+    if (moved && fireRewind) Fire(&TweenCallbacks::onRewind, version);
 }
 
 void TweenCore::Restart(bool includeDelay, float changeDelayTo) {
@@ -228,11 +233,11 @@ void TweenCore::Complete() {
     if (!EnsureStarted()) return;
     if (!playedOnce) {
         playedOnce = true;
-        if (!Fire(onStart, version)) return;
+        if (!Fire(&TweenCallbacks::onStart, version)) return;
     }
     backwards = false;
     if (!MoveTo(TotalDuration(), true)) return;
-    if (!Fire(onUpdate, version)) return;
+    if (!Fire(&TweenCallbacks::onUpdate, version)) return;
     FinishIfAtEnd(version);
 }
 
@@ -263,14 +268,14 @@ void TweenCore::GotoNested(double localTime, bool events) {
     const uint32_t version = controlVersion;
     if (events && !playedOnce) {
         playedOnce = true;
-        if (!Fire(onStart, version)) return;
+        if (!Fire(&TweenCallbacks::onStart, version)) return;
     }
     if (!MoveTo(to, events)) return;
-    if (events && !Fire(onUpdate, version)) return;
+    if (events && !Fire(&TweenCallbacks::onUpdate, version)) return;
     const bool atEnd = position >= TotalDuration();
     if (atEnd && !complete) {
         complete = true;
-        if (events) Fire(onComplete, version);
+        if (events && Fire(&TweenCallbacks::onStepComplete, version)) Fire(&TweenCallbacks::onComplete, version);
     } else if (!atEnd) {
         complete = false;
     }

@@ -20,6 +20,11 @@ class SequenceCore;
 
 using TweenCallback = std::function<void()>;
 
+// Kept apart from the timeline so that the many tweens without callbacks stay small.
+struct TweenCallbacks {
+    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onRewind;
+};
+
 // The timeline shared by value tweens and sequences: delay, loops, play state and callbacks.
 // Owned by the TweenManager; the system reaches it only through Tween handles. Main thread only.
 //
@@ -39,7 +44,7 @@ public:
 
     // Settings.
     TweenId id;
-    Ref<Object> target;
+    Ref<const Object> target;
     bool hasTarget = false;
     float delay = 0;
     double duration = 0;  // per loop; the speed while speed-based and not started
@@ -55,7 +60,11 @@ public:
     bool snapping = false;
     TweenUpdateType updateType = TweenUpdateType::Normal;
     bool unscaled = false;
-    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onRewind;
+    std::unique_ptr<TweenCallbacks> callbacks;
+    TweenCallbacks& EditCallbacks() {
+        if (!callbacks) callbacks = std::make_unique<TweenCallbacks>();
+        return *callbacks;
+    }
 
     // State.
     SequenceCore* parent = nullptr;  // set while nested: the sequence drives this tween
@@ -70,6 +79,7 @@ public:
     double position = 0;  // along all loops, delay excluded
     int loopIndex = 0;    // the loop the playhead is in
     uint32_t controlVersion = 0;
+    uint8_t listedPhases = 0;  // bit per update type: which of the manager's lists hold it
 
     // Kind-specific work.
     // Reads the start values. False when the target went away.
@@ -80,6 +90,8 @@ public:
     virtual void ApplyLoop(int loop, double loopPosition, bool events) = 0;
     // The playhead jumped across a loop boundary into `newLoop`.
     virtual void OnLoopBoundary(int /*newLoop*/, bool /*forward*/) {}
+    // Shows the end value now and plays back to the current one; false for kinds that cannot.
+    virtual bool SetFrom(bool /*fromRelative*/) { return false; }
     // Clears per-play flags of nested tweens (rewinds and restarted loops).
     virtual void ResetPlayFlags() {
         playedOnce = false;
@@ -97,6 +109,9 @@ public:
     bool MoveTo(double to, bool events);
     // Calls a callback; false when the tween was killed or controlled from inside it.
     bool Fire(const TweenCallback& callback, uint32_t version);
+    bool Fire(TweenCallback TweenCallbacks::*which, uint32_t version) {
+        return callbacks ? Fire(callbacks.get()->*which, version) : Unchanged(version);
+    }
     bool Unchanged(uint32_t version) const { return active && controlVersion == version; }
 
     // Root controls (no effect on nested tweens: their sequence drives them).

@@ -33,6 +33,10 @@ public:
     // Ends a tween: OnKill unless quiet; nested tweens of a sequence end quietly with it.
     void Kill(TweenCore* tween, bool quiet);
     void KillAllQuietly();
+    // A tween was nested: the next pass drops it from the roots.
+    void MarkRootsDirty() { _rootsDirty = true; }
+    // The tween's update type changed: list it with its new phase.
+    void Enlist(TweenCore* tween);
 
     void Update(TweenUpdateType phase, float deltaTime, float unscaledDeltaTime);
     // Calls `action` for every live tween outside sequences that matches, in creation order.
@@ -57,7 +61,9 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<uint32_t> _freeSlots;
-    std::vector<TweenCore*> _roots;  // creation order; killed and nested entries are compacted away
+    // Tweens outside sequences, one list per update type, in creation order. Killed, nested and
+    // moved entries stay until the next pass compacts them, so each pass skips them.
+    std::vector<TweenCore*> _roots[4];
     std::vector<std::unique_ptr<TweenCore>> _graveyard;
     bool _rootsDirty = false;
     int _updateDepth = 0;
