@@ -2,13 +2,6 @@
 
 namespace glimmet {
 
-Client::Client(const Client& other)
-    : engine::Behaviour(other),
-      DefaultUserName(other.DefaultUserName),
-      DefaultSendPort(other.DefaultSendPort),
-      DefaultListenPort(other.DefaultListenPort),
-      DefaultBufferSize(other.DefaultBufferSize) {}
-
 void Client::SetUserName(const std::string& name) {
     _com->SetUserName(name);
     DefaultUserName = name;
@@ -16,12 +9,7 @@ void Client::SetUserName(const std::string& name) {
 
 void Client::Open() {
     _com->SetUserName(DefaultUserName);
-    if (!_com->IsOpened()) {
-        _com->SetSendPortNumber(DefaultSendPort);
-        _com->SetListenPortNumber(DefaultListenPort);
-        _com->SetBufferSize(DefaultBufferSize);
-    }
-    _com->Open();
+    OpenWithDefaults();
 }
 
 }  // namespace glimmet

@@ -2,9 +2,6 @@
 
 #include <sys/socket.h>
 
-#include <asio/post.hpp>
-#include <asio/steady_timer.hpp>
-#include <chrono>
 #include <optional>
 #include <system_error>
 
@@ -14,7 +11,6 @@
 #include "lanlink/connection/AesEncrypter.h"
 #include "lanlink/connection/AesKeyPair.h"
 #include "lanlink/connection/ComGlimmetNode.h"
-#include "lanlink/connection/DataChannel.h"
 #include "lanlink/connection/LinkFrame.h"
 #include "lanlink/connection/RsaEncrypter.h"
 #include "lanlink/serializer/StringConverters.h"
@@ -27,31 +23,22 @@
 
 namespace glimmet {
 
-namespace {
-constexpr std::int16_t kLogin = ToChannelId(PreservedChannelId::Login);
-constexpr std::int16_t kHealth = ToChannelId(PreservedChannelId::Health);
-constexpr std::int16_t kUdpNotify = ToChannelId(PreservedChannelId::UdpNotify);
-constexpr std::int16_t kUdpNotifyAck = ToChannelId(PreservedChannelId::UdpNotifyAck);
-constexpr std::int16_t kKeyExchange = ToChannelId(PreservedChannelId::KeyExchange);
-constexpr std::int16_t kKeyExchangeAck = ToChannelId(PreservedChannelId::KeyExchangeAck);
-constexpr std::int16_t kBeacon = ToChannelId(PreservedChannelId::Beacon);
-
-void Warn(const std::string& message) { engine::Log::Warning("LAN client: " + message); }
-
-template <class Work>
-void After(std::int32_t milliseconds, Work work) {
-    auto timer = std::make_shared<asio::steady_timer>(IoRuntime::Context(), std::chrono::milliseconds(milliseconds));
-    timer->async_wait([timer, work = std::move(work)](const std::error_code& error) mutable {
-        if (!error) work();
-    });
-}
-}  // namespace
-
 ComClient::ComClient()
-    : _beaconAccept([](const std::string& text) { return text == "Glimmet"; }),
-      _validateRsaKey([](const std::string&) { return true; }),
-      _arrayPool(ArrayPool<std::uint8_t>::Create()) {
-    RegisterReservedChannels();
+    : ComLinkEnd("client", 32002, 32001, 8192),
+      _beaconAccept([](const std::string& text) { return text == "Glimmet"; }),
+      _validateRsaKey([](const std::string&) { return true; }) {
+    // The handlers run on the main thread while the client is alive (its posts hold it).
+    RegisterReservedChannels({
+        .login =
+            [this](const NodePtr&, const std::optional<std::string>& text) {
+                if (text) OnPublicKey(*text);
+            },
+        .health = [this](const NodePtr&,
+                         const std::optional<ByteArray>& token) { OnProbe(token.value_or(ByteArray{})); },
+        .udpNotifyAck = [this](const NodePtr&, const std::int32_t&) { OnUdpNotifyAck(); },
+        .keyExchange = nullptr,
+        .keyExchangeAck = [this](const NodePtr&, const std::int32_t&) { OnKeyExchangeAck(); },
+    });
 }
 
 ComClient::~ComClient() {
@@ -59,31 +46,6 @@ ComClient::~ComClient() {
     std::lock_guard lock(_lock);
     if (_serverNode && _serverNode->Connection()) _serverNode->Connection()->Disconnect();
     if (_udpTerminal) _udpTerminal->Close();
-}
-
-void ComClient::RegisterReservedChannels() {
-    using Text = std::optional<std::string>;
-    // The handlers run on the main thread while the client is alive (its posts hold it).
-    _dataChannelMap[kLogin] = std::make_shared<DataChannel<Text>>(
-        kLogin, QosType::Reliable, Compression::None, Encryption::None,
-        [this](const std::shared_ptr<ComNode>&, const Text& text) {
-            if (text) OnPublicKey(*text);
-        });
-    _dataChannelMap[kHealth] = std::make_shared<DataChannel<std::optional<ByteArray>>>(
-        kHealth, QosType::Unreliable, Compression::None, Encryption::None,
-        [this](const std::shared_ptr<ComNode>&, const std::optional<ByteArray>& token) {
-            OnProbe(token.value_or(ByteArray{}));
-        });
-    _dataChannelMap[kUdpNotify] = std::make_shared<DataChannel<Text>>(kUdpNotify, QosType::Unreliable,
-                                                                      Compression::None, Encryption::None, nullptr);
-    _dataChannelMap[kUdpNotifyAck] = std::make_shared<DataChannel<std::int32_t>>(
-        kUdpNotifyAck, QosType::Reliable, Compression::None, Encryption::None,
-        [this](const std::shared_ptr<ComNode>&, const std::int32_t&) { OnUdpNotifyAck(); });
-    _dataChannelMap[kKeyExchange] = std::make_shared<DataChannel<AesKeyPair>>(
-        kKeyExchange, QosType::Reliable, Compression::None, Encryption::Rsa, nullptr);
-    _dataChannelMap[kKeyExchangeAck] = std::make_shared<DataChannel<std::int32_t>>(
-        kKeyExchangeAck, QosType::Reliable, Compression::None, Encryption::None,
-        [this](const std::shared_ptr<ComNode>&, const std::int32_t&) { OnKeyExchangeAck(); });
 }
 
 // ---- settings ---------------------------------------------------------------------------------
@@ -103,41 +65,8 @@ void ComClient::SetUserName(std::string name) {
     _userName = std::move(name);
 }
 
-void ComClient::SetBeaconPortNumber(std::int32_t port) {
-    if (!IsOpened()) _beaconPortNumber = port;
-}
-void ComClient::SetListenPortNumber(std::int32_t port) {
-    if (!IsOpened()) _listenPortNumber = port;
-}
-void ComClient::SetSendPortNumber(std::int32_t port) {
-    if (!IsOpened()) _sendPortNumber = port;
-}
-void ComClient::SetBufferSize(std::int32_t size) {
-    if (!IsOpened()) _bufferSize = size;
-}
-
 void ComClient::SetBeaconAcceptFunction(BeaconAcceptFunc predicate) { _beaconAccept = std::move(predicate); }
 void ComClient::SetValidateRsaKeyFunction(ValidateRsaKeyFunc predicate) { _validateRsaKey = std::move(predicate); }
-
-void ComClient::AddChannel(DataChannelPtr channel) {
-    if (!channel) throw ArgumentException();
-    std::lock_guard lock(_lock);
-    if (!_dataChannelMap.emplace(channel->ChannelID(), channel).second) {
-        throw ArgumentException("An item with the same key has already been added.");
-    }
-}
-
-void ComClient::RemoveChannel(const DataChannelPtr& channel) {
-    if (!channel) return;
-    std::lock_guard lock(_lock);
-    _dataChannelMap.erase(channel->ChannelID());
-}
-
-DataChannelPtr ComClient::FindChannel(std::int16_t channelId) const {
-    std::lock_guard lock(_lock);
-    auto found = _dataChannelMap.find(channelId);
-    return found == _dataChannelMap.end() ? nullptr : found->second;
-}
 
 ByteArray ComClient::EncryptHealthToken(const ByteArray& token) { return token; }
 
@@ -148,31 +77,22 @@ void ComClient::Open() {
     if (weak_from_this().expired()) throw InvalidOperationException("A ComClient must be held by std::shared_ptr.");
     Global::CaptureSyncContext();
 
-    std::shared_ptr<UDPTerminal> udp;
-    try {
-        udp = std::make_shared<UDPTerminal>(_listenPortNumber, _bufferSize);
-    } catch (const std::exception& e) {
-        Warn("cannot open the UDP port " + std::to_string(_listenPortNumber) + ": " + e.what());
-        return;
-    }
+    std::shared_ptr<UDPTerminal> udp = OpenUdpTerminal(weak_from_this());
+    if (!udp) return;
     std::weak_ptr<ComClient> weak = weak_from_this();
-    udp->SetOnReceive([weak](const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size) {
-        if (auto self = weak.lock()) self->OnUDPReceived(endPoint, data, size);
-    });
     auto connector = std::make_shared<TCPConnector>(_sendPortNumber);
     connector->SetConnectionBufferSize(_bufferSize);
     connector->SetConnectTimeOutMilliSec(_connectTimeOutMilliSec);
     std::weak_ptr<TCPConnector> weakConnector = connector;
-    connector->SetOnConnected(
-        [weak, weakConnector](const std::string& ip, std::shared_ptr<TCPConnection> connection) {
-            auto self = weak.lock();
-            auto owner = weakConnector.lock();
-            if (!self || !owner) {
-                if (connection) connection->Disconnect();
-                return;
-            }
-            self->OnConnectedInternal(owner, ip, connection);
-        });
+    connector->SetOnConnected([weak, weakConnector](const std::string& ip, std::shared_ptr<TCPConnection> connection) {
+        auto self = weak.lock();
+        auto owner = weakConnector.lock();
+        if (!self || !owner) {
+            if (connection) connection->Disconnect();
+            return;
+        }
+        self->OnConnectedInternal(owner, ip, connection);
+    });
 
     std::uint64_t generation = 0;
     {
@@ -212,11 +132,7 @@ void ComClient::SetAcceptBeacon(bool accept) {
         if (!_udpBeaconReceiver) {
             try {
                 auto receiver = std::make_unique<UDPReceiver>(_beaconPortNumber, 8192);
-                std::weak_ptr<ComClient> weak = weak_from_this();
-                receiver->SetOnReceive(
-                    [weak](const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size) {
-                        if (auto self = weak.lock()) self->OnUDPReceived(endPoint, data, size);
-                    });
+                receiver->SetOnReceive(ReceiveInto(weak_from_this()));
                 receiver->Start();
                 _udpBeaconReceiver = std::move(receiver);
             } catch (const std::exception& e) {
@@ -277,17 +193,7 @@ void ComClient::OnConnectedInternal(const std::shared_ptr<TCPConnector>& connect
             _udpAck = true;
             _keySent = false;
             if (_udpTerminal) _udpTerminal->ReceiveStart();
-            std::weak_ptr<ComClient> weak = weak_from_this();
-            connection->SetOnDisconnected([weak](const std::shared_ptr<TCPConnection>& closed) {
-                if (auto self = weak.lock()) self->OnDisconnectedInternal(closed);
-            });
-            connection->SetOnPoll([weak](const std::shared_ptr<TCPConnection>& polled, std::function<void(bool)> next) {
-                if (auto self = weak.lock()) {
-                    self->OnPoll(polled, std::move(next));
-                } else {
-                    next(false);
-                }
-            });
+            Attach(weak_from_this(), connection);
             name = _userName;
         }
         _isConnecting = false;
@@ -321,7 +227,7 @@ void ComClient::OnDisconnectedInternal(const std::shared_ptr<TCPConnection>& con
 
 void ComClient::ScheduleUdpCheck(std::uint64_t generation) {
     std::weak_ptr<ComClient> weak = weak_from_this();
-    After(_udpCheckIntervalMs, [weak, generation] {
+    IoRuntime::After(_udpCheckIntervalMs, [weak, generation] {
         auto self = weak.lock();
         if (!self) return;
         std::optional<std::string> name;
@@ -339,7 +245,7 @@ void ComClient::ScheduleHealth(std::uint64_t generation) {
     const std::int32_t interval = _healthIntervalMs;
     if (interval <= 0) return;
     std::weak_ptr<ComClient> weak = weak_from_this();
-    After(interval, [weak, generation, interval] {
+    IoRuntime::After(interval, [weak, generation, interval] {
         auto self = weak.lock();
         if (!self) return;
         {
@@ -347,7 +253,7 @@ void ComClient::ScheduleHealth(std::uint64_t generation) {
             if (self->_openGeneration != generation) return;
         }
         self->ScheduleHealth(generation);
-        After(interval, [weak, generation] {
+        IoRuntime::After(interval, [weak, generation] {
             if (auto pass = weak.lock()) pass->HealthCheck(generation);
         });
     });
@@ -420,48 +326,6 @@ AesKeyPair ComClient::GenerateAesKey() {
 
 // ---- receiving --------------------------------------------------------------------------------
 
-void ComClient::OnPoll(const std::shared_ptr<TCPConnection>& connection, std::function<void(bool)> next) {
-    std::weak_ptr<ComClient> weak = weak_from_this();
-    connection->ReadAsync(LinkFrame::kHeaderSize, [weak, connection, next](const std::error_code& error,
-                                                                            std::int32_t read) {
-        if (error || read != LinkFrame::kHeaderSize) return next(false);
-        const ByteArray& buffer = connection->ReceiveBuffer();
-        const std::int32_t length = LinkFrame::ReadInt16(buffer.data());
-        const std::int16_t channelId = LinkFrame::ReadInt16(buffer.data() + 2);
-        if (!LinkFrame::IsAcceptableTcpLength(length, static_cast<std::int32_t>(buffer.size()))) {
-            Warn("closing the connection after a frame length of " + std::to_string(length));
-            return next(false);
-        }
-        connection->ReadAsync(length, [weak, connection, next, length, channelId](const std::error_code& readError,
-                                                                                  std::int32_t payloadRead) {
-            auto self = weak.lock();
-            if (!self || readError || payloadRead != length || connection->IsCancelled()) return next(false);
-            auto pool = self->_arrayPool;
-            std::optional<ByteArray> rented = pool->Rent(length);
-            const bool isRent = rented.has_value();
-            ByteArray payload = isRent ? std::move(*rented) : ByteArray(static_cast<std::size_t>(length));
-            std::copy_n(connection->ReceiveBuffer().begin(), length, payload.begin());
-            const asio::ip::tcp::endpoint endPoint = connection->EndPoint();
-            Global::Post([weak, connection, endPoint, channelId, length, isRent, pool,
-                          payload = std::move(payload)]() mutable {
-                struct GiveBack {
-                    ArrayPool<std::uint8_t>& pool;
-                    ByteArray& payload;
-                    bool isRent;
-                    ~GiveBack() {
-                        if (isRent) pool.Return(std::move(payload));
-                    }
-                } giveBack{*pool, payload, isRent};
-                auto owner = weak.lock();
-                if (!owner || connection->IsCancelled()) return;
-                owner->OnTCPReceived(endPoint, channelId,
-                                     std::span<const std::uint8_t>(payload.data(), static_cast<std::size_t>(length)));
-            });
-            next(true);
-        });
-    });
-}
-
 void ComClient::OnTCPReceived(const asio::ip::tcp::endpoint& endPoint, std::int16_t channelId,
                               std::span<const std::uint8_t> data) {
     if (channelId == kBeacon) return;
@@ -483,21 +347,13 @@ void ComClient::OnTCPReceived(const asio::ip::tcp::endpoint& endPoint, std::int1
     }
     BytePacker packer(data);
     if (decrypter || channel->CheckMode() == CheckMode::Sequre) {
-        if (!node || endPoint != node->TcpEndPoint()) return;
+        if (!node || ComNode::Unmapped(endPoint) != node->TcpEndPoint()) return;
         std::any value = channel->FromStream(packer, decrypter.get());
         channel->Received(node, value);
     } else {
         std::any value = channel->FromStream(packer, nullptr);
         channel->Received(nullptr, value);
     }
-}
-
-void ComClient::OnUDPReceived(const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size) {
-    if (size <= 0) return;
-    const auto datagram = std::span<const std::uint8_t>(data.data(), std::min<std::size_t>(data.size(), size));
-    LinkFrame::ForEachDatagramFrame(datagram, [&](std::int16_t channelId, std::span<const std::uint8_t> payload) {
-        return OnUDPFrame(endPoint, channelId, payload);
-    });
 }
 
 bool ComClient::OnUDPFrame(const asio::ip::udp::endpoint& endPoint, std::int16_t channelId,
@@ -595,59 +451,38 @@ void ComClient::ClearAllServersInList() { _foundServers.clear(); }
 // ---- sending ----------------------------------------------------------------------------------
 
 Task<bool> ComClient::SendInternal(std::int16_t channelId, std::any value) {
-    Task<bool> task;
-    std::weak_ptr<ComClient> weak = weak_from_this();
-    asio::post(_sendStrand, [weak, channelId, value = std::move(value), task]() {
-        auto self = weak.lock();
-        if (!self) return task.SetResult(false);
-        try {
-            std::shared_ptr<ComGlimmetNode> node;
-            DataChannelPtr channel;
-            std::shared_ptr<IEncrypter> encrypter;
-            std::shared_ptr<UDPTerminal> udp;
-            std::int32_t sendPort = 0;
-            {
-                std::lock_guard lock(self->_lock);
-                node = self->_serverNode;
-                auto found = self->_dataChannelMap.find(channelId);
-                if (found != self->_dataChannelMap.end()) channel = found->second;
-                if (node && channel) {
-                    if (channel->Encryption() == Encryption::Rsa) encrypter = self->_rsaEncrypter;
-                    if (channel->Encryption() == Encryption::Aes) encrypter = node->AesEncrypter();
-                }
-                udp = self->_udpTerminal;
-                sendPort = self->_sendPortNumber;
+    return PostSend(weak_from_this(), [channelId, value = std::move(value)](ComClient& self, const Task<bool>& task) {
+        std::shared_ptr<ComGlimmetNode> node;
+        DataChannelPtr channel;
+        std::shared_ptr<IEncrypter> encrypter;
+        std::shared_ptr<UDPTerminal> udp;
+        std::int32_t sendPort = 0;
+        {
+            std::lock_guard lock(self._lock);
+            node = self._serverNode;
+            auto found = self._dataChannelMap.find(channelId);
+            if (found != self._dataChannelMap.end()) channel = found->second;
+            if (node && channel) {
+                if (channel->Encryption() == Encryption::Rsa) encrypter = self._rsaEncrypter;
+                if (channel->Encryption() == Encryption::Aes) encrypter = node->AesEncrypter();
             }
-            if (!node || !channel) return task.SetResult(false);
-            if (channel->Encryption() != Encryption::None && !encrypter) {
-                throw InvalidOperationException("No key for an encrypted channel yet.");
-            }
-            const bool wrapped =
-                channel->Compression() != Compression::None || channel->Encryption() != Encryption::None;
-            BuiltFrame frame =
-                LinkFrame::Build(*self->_arrayPool, *channel, value, encrypter.get(), wrapped ? 10 : 6);
-            auto pool = self->_arrayPool;
-            const bool rented = frame.rented;
-            auto done = [pool, rented, task](const std::error_code& error, ByteArray&& data) {
-                if (rented) pool->Return(std::move(data));
-                if (error) {
-                    task.SetException(std::make_exception_ptr(std::system_error(error)));
-                } else {
-                    task.SetResult(true);
-                }
-            };
-            if (channel->Qos() == QosType::Reliable) {
-                node->Connection()->Send(std::move(frame.buffer), frame.size, std::move(done));
-            } else if (udp) {
-                udp->Send(node->Ip(), sendPort, std::move(frame.buffer), frame.size, std::move(done));
-            } else {
-                done(std::make_error_code(std::errc::not_connected), std::move(frame.buffer));
-            }
-        } catch (...) {
-            task.SetException(std::current_exception());
+            udp = self._udpTerminal;
+            sendPort = self._sendPortNumber;
+        }
+        if (!node || !channel) return task.SetResult(false);
+        if (channel->Encryption() != Encryption::None && !encrypter) {
+            throw InvalidOperationException("No key for an encrypted channel yet.");
+        }
+        BuiltFrame frame = self.BuildFrame(*channel, value, encrypter.get());
+        auto done = self.GiveBackThen(frame.rented, Settle(task));
+        if (channel->Qos() == QosType::Reliable) {
+            node->Connection()->Send(std::move(frame.buffer), frame.size, std::move(done));
+        } else if (udp) {
+            udp->Send(node->Ip(), sendPort, std::move(frame.buffer), frame.size, std::move(done));
+        } else {
+            done(std::make_error_code(std::errc::not_connected), std::move(frame.buffer));
         }
     });
-    return task;
 }
 
 }  // namespace glimmet

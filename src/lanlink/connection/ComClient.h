@@ -5,19 +5,16 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "lanlink/connection/IDataChannel.h"
+#include "lanlink/connection/ComLinkEnd.h"
 #include "lanlink/connection/ServerDatas.h"
 #include "lanlink/serializer/AnyValue.h"
 #include "lanlink/serializer/ByteArray.h"
-#include "lanlink/transport/ArrayPool.h"
-#include "lanlink/transport/IoRuntime.h"
 #include "lanlink/transport/Task.h"
 
 namespace glimmet {
@@ -34,7 +31,7 @@ class UDPTerminal;
 // The client end of the LAN link: finds servers by beacons, connects to one, carries out the
 // client half of the handshake and health probes, and sends and receives on its channels.
 // Public operations and every event run on the main thread. Hold it by std::shared_ptr.
-class ComClient : public std::enable_shared_from_this<ComClient> {
+class ComClient : public ComLinkEnd, public std::enable_shared_from_this<ComClient> {
 public:
     using BeaconAcceptFunc = std::function<bool(const std::string& beaconText)>;
     using ValidateRsaKeyFunc = std::function<bool(const std::string& publicKeyText)>;
@@ -42,9 +39,7 @@ public:
     static constexpr std::size_t kMaxFoundServers = 64;
 
     ComClient();
-    virtual ~ComClient();
-    ComClient(const ComClient&) = delete;
-    ComClient& operator=(const ComClient&) = delete;
+    ~ComClient() override;
 
     virtual void Dispose();
     // Logs and stays closed when the UDP port cannot be bound.
@@ -53,7 +48,6 @@ public:
     // An extension may transform the echoed health token.
     virtual ByteArray EncryptHealthToken(const ByteArray& token);
 
-    bool IsOpened() const { return _isOpened.load(); }
     bool IsConnected() const { return _isConnected.load(); }
     bool IsTcpConnected() const;
 
@@ -61,18 +55,8 @@ public:
     void SetAcceptBeacon(bool accept);
     std::string UserName() const;
     void SetUserName(std::string name);
-    std::int32_t BeaconPortNumber() const { return _beaconPortNumber; }
-    void SetBeaconPortNumber(std::int32_t port);
-    std::int32_t ListenPortNumber() const { return _listenPortNumber; }
-    void SetListenPortNumber(std::int32_t port);
-    std::int32_t SendPortNumber() const { return _sendPortNumber; }
-    void SetSendPortNumber(std::int32_t port);
-    std::int32_t BufferSize() const { return _bufferSize; }
-    void SetBufferSize(std::int32_t size);
     std::int32_t ConnectTimeOutMilliSec() const { return _connectTimeOutMilliSec; }
     void SetConnectTimeOutMilliSec(std::int32_t milliseconds) { _connectTimeOutMilliSec = milliseconds; }
-    std::int32_t MaxHealthLostCount() const { return _maxHealthLostCount.load(); }
-    void SetMaxHealthLostCount(std::int32_t count) { _maxHealthLostCount = count; }
     // Period of the health passes (500 ms); a value of 0 or less runs no passes. From the next Open.
     std::int32_t HealthIntervalMs() const { return _healthIntervalMs; }
     void SetHealthIntervalMs(std::int32_t milliseconds) { _healthIntervalMs = milliseconds; }
@@ -89,10 +73,6 @@ public:
     bool Connect(const std::string& ip);
     bool Disconnect();
     void ServerChoosed(const ServerDatas& data);
-
-    // A second channel with the same id throws ArgumentException.
-    void AddChannel(DataChannelPtr channel);
-    void RemoveChannel(const DataChannelPtr& channel);
 
     // false, sending nothing, until the handshake is complete.
     template <class T>
@@ -116,16 +96,11 @@ private:
     void HealthCheck(std::uint64_t openGeneration);
     void OnConnectedInternal(const std::shared_ptr<TCPConnector>& connector, const std::string& ip,
                              const std::shared_ptr<TCPConnection>& connection);
-    void OnDisconnectedInternal(const std::shared_ptr<TCPConnection>& connection);
-    void OnPoll(const std::shared_ptr<TCPConnection>& connection, std::function<void(bool)> next);
+    void OnDisconnectedInternal(const std::shared_ptr<TCPConnection>& connection) override;
     void OnTCPReceived(const asio::ip::tcp::endpoint& endPoint, std::int16_t channelId,
-                       std::span<const std::uint8_t> data);
-    void OnUDPReceived(const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size);
-    // false to drop the rest of the datagram.
+                       std::span<const std::uint8_t> data) override;
     bool OnUDPFrame(const asio::ip::udp::endpoint& endPoint, std::int16_t channelId,
-                    std::span<const std::uint8_t> payload);
-    DataChannelPtr FindChannel(std::int16_t channelId) const;
-    void RegisterReservedChannels();
+                    std::span<const std::uint8_t> payload) override;
 
     void OnPublicKey(const std::string& text);
     void OnUdpNotifyAck();
@@ -133,21 +108,14 @@ private:
     void OnProbe(const ByteArray& token);
 
     std::vector<ServerDatas> _foundServers;
-    std::atomic<bool> _isOpened{false};
     bool _acceptBeacon = false;
     std::string _userName = "u001";
-    std::int32_t _beaconPortNumber = 32000;
-    std::int32_t _listenPortNumber = 32002;
-    std::int32_t _sendPortNumber = 32001;
-    std::int32_t _bufferSize = 8192;
     std::int32_t _udpCheckIntervalMs = 100;
     std::int32_t _connectTimeOutMilliSec = 1000;
     BeaconAcceptFunc _beaconAccept;
     ValidateRsaKeyFunc _validateRsaKey;
 
-    // Guards everything below that the workers (sends, polls, timers) also touch.
-    mutable std::recursive_mutex _lock;
-    std::map<std::int16_t, DataChannelPtr> _dataChannelMap;
+    // Under _lock: everything below that the workers (sends, polls, timers) also touch.
     std::shared_ptr<ComGlimmetNode> _serverNode;
     std::shared_ptr<TCPConnector> _tcpConnector;
     std::shared_ptr<UDPTerminal> _udpTerminal;
@@ -161,12 +129,7 @@ private:
 
     std::int32_t _healthIntervalMs = 500;
     std::atomic<std::int32_t> _healthLostCount{0};
-    std::atomic<std::int32_t> _maxHealthLostCount{5};
     std::atomic<bool> _isConnected{false};
-    std::shared_ptr<ArrayPool<std::uint8_t>> _arrayPool;
-    // Sends of one end are built and handed to the sockets in the order they were issued, so a
-    // handshake reply never overtakes the one before it.
-    IoRuntime::Strand _sendStrand = IoRuntime::MakeStrand();
 };
 
 }  // namespace glimmet

@@ -19,11 +19,14 @@ class AesDecrypter;
 // The record of one peer. Not locked: the ends guard it (the server with its lock).
 class ComNode {
 public:
-    // An IPv4-mapped IPv6 address is taken as the plain IPv4 address.
+    // An IPv4-mapped IPv6 address is taken as the plain IPv4 address (see Unmapped).
     explicit ComNode(asio::ip::tcp::endpoint tcpEndPoint);
     virtual ~ComNode();
     ComNode(const ComNode&) = delete;
     ComNode& operator=(const ComNode&) = delete;
+
+    // The form a node keeps of a TCP end point, and so the key its end finds it by.
+    static asio::ip::tcp::endpoint Unmapped(asio::ip::tcp::endpoint endPoint);
 
     const std::string& Ip() const { return _ip; }
     void SetIp(std::string ip) { _ip = std::move(ip); }

@@ -3,20 +3,16 @@
 #include <sys/socket.h>
 
 #include <asio/post.hpp>
-#include <asio/steady_timer.hpp>
-#include <chrono>
 #include <optional>
 #include <random>
 #include <system_error>
 
-#include "engine/core/Log.h"
 #include "lanlink/connection/AesCipher.h"
 #include "lanlink/connection/AesDecrypter.h"
 #include "lanlink/connection/AesEncrypter.h"
 #include "lanlink/connection/AesKeyPair.h"
 #include "lanlink/connection/ComGlimmetNode.h"
 #include "lanlink/connection/ComGroup.h"
-#include "lanlink/connection/DataChannel.h"
 #include "lanlink/connection/RsaDecrypter.h"
 #include "lanlink/connection/RsaKeyGenerator.h"
 #include "lanlink/serializer/StringConverters.h"
@@ -30,36 +26,24 @@
 namespace glimmet {
 
 namespace {
-constexpr std::int16_t kBeacon = ToChannelId(PreservedChannelId::Beacon);
-constexpr std::int16_t kLogin = ToChannelId(PreservedChannelId::Login);
-constexpr std::int16_t kHealth = ToChannelId(PreservedChannelId::Health);
-constexpr std::int16_t kUdpNotify = ToChannelId(PreservedChannelId::UdpNotify);
-constexpr std::int16_t kUdpNotifyAck = ToChannelId(PreservedChannelId::UdpNotifyAck);
-constexpr std::int16_t kKeyExchange = ToChannelId(PreservedChannelId::KeyExchange);
-constexpr std::int16_t kKeyExchangeAck = ToChannelId(PreservedChannelId::KeyExchangeAck);
-
-void Warn(const std::string& message) { engine::Log::Warning("LAN server: " + message); }
-
-template <class Work>
-void After(std::int32_t milliseconds, Work work) {
-    auto timer = std::make_shared<asio::steady_timer>(IoRuntime::Context(), std::chrono::milliseconds(milliseconds));
-    timer->async_wait([timer, work = std::move(work)](const std::error_code& error) mutable {
-        if (!error) work();
-    });
-}
-
 std::string Describe(const asio::ip::udp::endpoint& endPoint) {
     return endPoint.address().to_string() + ":" + std::to_string(endPoint.port());
 }
 }  // namespace
 
 ComServer::ComServer()
-    : _rsaKeyGenerate([](RsaParameters& publicKey, RsaParameters& privateKey) {
+    : ComLinkEnd("server", 32001, 32002, 81920),
+      _rsaKeyGenerate([](RsaParameters& publicKey, RsaParameters& privateKey) {
           RsaKeyGenerator::Generate(publicKey, privateKey);
       }),
-      _arrayPool(ArrayPool<std::uint8_t>::Create()),
       _beaconDataCreate([]() -> std::optional<std::string> { return std::string("Glimmet"); }) {
-    RegisterReservedChannels();
+    RegisterReservedChannels({
+        .login = [this](const NodePtr& node, const std::optional<std::string>& name) { OnLogin(node, name); },
+        .health = [this](const NodePtr& node, const std::optional<ByteArray>& bytes) { OnHealthEcho(node, bytes); },
+        .udpNotifyAck = nullptr,
+        .keyExchange = [this](const NodePtr& node, const AesKeyPair& pair) { OnKeyExchange(node, pair); },
+        .keyExchangeAck = nullptr,
+    });
 }
 
 ComServer::~ComServer() {
@@ -71,39 +55,8 @@ ComServer::~ComServer() {
     if (_udpTerminal) _udpTerminal->Close();
 }
 
-void ComServer::RegisterReservedChannels() {
-    using Text = std::optional<std::string>;
-    _dataChannelMap[kLogin] = std::make_shared<DataChannel<Text>>(
-        kLogin, QosType::Reliable, Compression::None, Encryption::None,
-        [this](const NodePtr& node, const Text& name) { OnLogin(node, name); });
-    _dataChannelMap[kHealth] = std::make_shared<DataChannel<std::optional<ByteArray>>>(
-        kHealth, QosType::Unreliable, Compression::None, Encryption::None,
-        [this](const NodePtr& node, const std::optional<ByteArray>& bytes) { OnHealthEcho(node, bytes); });
-    _dataChannelMap[kUdpNotify] = std::make_shared<DataChannel<Text>>(kUdpNotify, QosType::Unreliable,
-                                                                      Compression::None, Encryption::None, nullptr);
-    _dataChannelMap[kUdpNotifyAck] = std::make_shared<DataChannel<std::int32_t>>(
-        kUdpNotifyAck, QosType::Reliable, Compression::None, Encryption::None, nullptr);
-    _dataChannelMap[kKeyExchange] = std::make_shared<DataChannel<AesKeyPair>>(
-        kKeyExchange, QosType::Reliable, Compression::None, Encryption::Rsa,
-        [this](const NodePtr& node, const AesKeyPair& pair) { OnKeyExchange(node, pair); });
-    _dataChannelMap[kKeyExchangeAck] = std::make_shared<DataChannel<std::int32_t>>(
-        kKeyExchangeAck, QosType::Reliable, Compression::None, Encryption::None, nullptr);
-}
-
 // ---- settings ---------------------------------------------------------------------------------
 
-void ComServer::SetBeaconPortNumber(std::int32_t port) {
-    if (!IsOpened()) _beaconPortNumber = port;
-}
-void ComServer::SetListenPortNumber(std::int32_t port) {
-    if (!IsOpened()) _listenPortNumber = port;
-}
-void ComServer::SetSendPortNumber(std::int32_t port) {
-    if (!IsOpened()) _sendPortNumber = port;
-}
-void ComServer::SetBufferSize(std::int32_t size) {
-    if (!IsOpened()) _bufferSize = size;
-}
 void ComServer::SetBeaconIntervalMs(std::int32_t milliseconds) {
     if (!IsOpened()) _beaconIntervalMs = milliseconds;
 }
@@ -114,26 +67,6 @@ void ComServer::SetHealthIntervalMs(std::int32_t milliseconds) {
 void ComServer::SetBeaconDataCreateFunction(BeaconDataGenerateFunc func) {
     std::lock_guard lock(_lock);
     _beaconDataCreate = std::move(func);
-}
-
-void ComServer::AddChannel(DataChannelPtr channel) {
-    if (!channel) throw ArgumentException();
-    std::lock_guard lock(_lock);
-    if (!_dataChannelMap.emplace(channel->ChannelID(), channel).second) {
-        throw ArgumentException("An item with the same key has already been added.");
-    }
-}
-
-void ComServer::RemoveChannel(const DataChannelPtr& channel) {
-    if (!channel) return;
-    std::lock_guard lock(_lock);
-    _dataChannelMap.erase(channel->ChannelID());
-}
-
-DataChannelPtr ComServer::FindChannel(std::int16_t channelId) const {
-    std::lock_guard lock(_lock);
-    auto found = _dataChannelMap.find(channelId);
-    return found == _dataChannelMap.end() ? nullptr : found->second;
 }
 
 ComServer::NodePtr ComServer::GetTcpNodeByEndPoint(const asio::ip::tcp::endpoint& endPoint) const {
@@ -188,13 +121,8 @@ void ComServer::Open() {
     _rsaKeyGenerate(publicKey, privateKey);
     auto decrypter = std::make_shared<RsaDecrypter>(privateKey);
 
-    std::shared_ptr<UDPTerminal> udp;
-    try {
-        udp = std::make_shared<UDPTerminal>(_listenPortNumber, _bufferSize);
-    } catch (const std::exception& e) {
-        Warn("cannot open the UDP port " + std::to_string(_listenPortNumber) + ": " + e.what());
-        return;
-    }
+    std::shared_ptr<UDPTerminal> udp = OpenUdpTerminal(weak_from_this());
+    if (!udp) return;
     auto listener = std::make_shared<TCPListener>(_listenPortNumber);
     listener->SetConnectionBufferSize(_bufferSize);
     listener->SetSocketOption(SOL_SOCKET, SO_REUSEADDR, 1);
@@ -206,9 +134,6 @@ void ComServer::Open() {
             return;
         }
         self->OnConnectedInternal(connection);
-    });
-    udp->SetOnReceive([weak](const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size) {
-        if (auto self = weak.lock()) self->OnUDPReceived(endPoint, data, size);
     });
     if (!listener->Start()) {
         udp->Close();
@@ -273,22 +198,12 @@ void ComServer::OnConnectedInternal(const std::shared_ptr<TCPConnection>& connec
         return;
     }
     node->SetHealthLostCount(0);
-    std::weak_ptr<ComServer> weak = weak_from_this();
-    connection->SetOnDisconnected([weak](const std::shared_ptr<TCPConnection>& closed) {
-        if (auto self = weak.lock()) self->OnDisconnectedInternal(closed);
-    });
-    connection->SetOnPoll([weak](const std::shared_ptr<TCPConnection>& polled, std::function<void(bool)> next) {
-        if (auto self = weak.lock()) {
-            self->OnPoll(polled, std::move(next));
-        } else {
-            next(false);
-        }
-    });
+    Attach(weak_from_this(), connection);
 }
 
 void ComServer::OnDisconnectedInternal(const std::shared_ptr<TCPConnection>& connection) {
     std::lock_guard lock(_lock);
-    auto found = _nodeTcpMap.find(ComNode(connection->EndPoint()).TcpEndPoint());
+    auto found = _nodeTcpMap.find(ComNode::Unmapped(connection->EndPoint()));
     if (found == _nodeTcpMap.end() || found->second->Connection() != connection) return;
     std::shared_ptr<ComGlimmetNode> node = found->second;
     _nodeTcpMap.erase(found);
@@ -321,49 +236,6 @@ bool ComServer::Disconnect(const NodePtr& node) {
 
 // ---- receiving --------------------------------------------------------------------------------
 
-void ComServer::OnPoll(const std::shared_ptr<TCPConnection>& connection, std::function<void(bool)> next) {
-    std::weak_ptr<ComServer> weak = weak_from_this();
-    connection->ReadAsync(LinkFrame::kHeaderSize, [weak, connection, next](const std::error_code& error,
-                                                                            std::int32_t read) {
-        if (error || read != LinkFrame::kHeaderSize) return next(false);
-        const ByteArray& buffer = connection->ReceiveBuffer();
-        const std::int32_t length = LinkFrame::ReadInt16(buffer.data());
-        const std::int16_t channelId = LinkFrame::ReadInt16(buffer.data() + 2);
-        if (!LinkFrame::IsAcceptableTcpLength(length, static_cast<std::int32_t>(buffer.size()))) {
-            Warn("closing the connection of " + connection->IP() + " after a frame length of " +
-                 std::to_string(length));
-            return next(false);
-        }
-        connection->ReadAsync(length, [weak, connection, next, length, channelId](const std::error_code& readError,
-                                                                                  std::int32_t payloadRead) {
-            auto self = weak.lock();
-            if (!self || readError || payloadRead != length || connection->IsCancelled()) return next(false);
-            auto pool = self->_arrayPool;
-            std::optional<ByteArray> rented = pool->Rent(length);
-            const bool isRent = rented.has_value();
-            ByteArray payload = isRent ? std::move(*rented) : ByteArray(static_cast<std::size_t>(length));
-            std::copy_n(connection->ReceiveBuffer().begin(), length, payload.begin());
-            const asio::ip::tcp::endpoint endPoint = ComNode(connection->EndPoint()).TcpEndPoint();
-            Global::Post([weak, connection, endPoint, channelId, length, isRent, pool,
-                          payload = std::move(payload)]() mutable {
-                struct GiveBack {
-                    ArrayPool<std::uint8_t>& pool;
-                    ByteArray& payload;
-                    bool isRent;
-                    ~GiveBack() {
-                        if (isRent) pool.Return(std::move(payload));
-                    }
-                } giveBack{*pool, payload, isRent};
-                auto owner = weak.lock();
-                if (!owner || connection->IsCancelled()) return;
-                owner->OnTCPReceived(endPoint, channelId,
-                                     std::span<const std::uint8_t>(payload.data(), static_cast<std::size_t>(length)));
-            });
-            next(true);
-        });
-    });
-}
-
 void ComServer::OnTCPReceived(const asio::ip::tcp::endpoint& endPoint, std::int16_t channelId,
                               std::span<const std::uint8_t> data) {
     if (channelId == kBeacon || channelId == kHealth) return;
@@ -375,7 +247,7 @@ void ComServer::OnTCPReceived(const asio::ip::tcp::endpoint& endPoint, std::int1
     std::shared_ptr<AesDecrypter> aes;
     {
         std::lock_guard lock(_lock);
-        auto found = _nodeTcpMap.find(endPoint);
+        auto found = _nodeTcpMap.find(ComNode::Unmapped(endPoint));
         if (found == _nodeTcpMap.end()) return;
         node = found->second;
         if (channelId >= 0 && !node->IsConnected()) {
@@ -395,14 +267,6 @@ void ComServer::OnTCPReceived(const asio::ip::tcp::endpoint& endPoint, std::int1
     BytePacker packer(data);
     std::any value = channel->FromStream(packer, decrypter);
     channel->Received(node, value);
-}
-
-void ComServer::OnUDPReceived(const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size) {
-    if (size <= 0) return;
-    const auto datagram = std::span<const std::uint8_t>(data.data(), std::min<std::size_t>(data.size(), size));
-    LinkFrame::ForEachDatagramFrame(datagram, [&](std::int16_t channelId, std::span<const std::uint8_t> payload) {
-        return OnUDPFrame(endPoint, channelId, payload);
-    });
 }
 
 bool ComServer::OnUDPFrame(const asio::ip::udp::endpoint& endPoint, std::int16_t channelId,
@@ -526,7 +390,7 @@ void ComServer::ScheduleHealth(std::uint64_t generation) {
     const std::int32_t interval = _healthIntervalMs;
     if (interval <= 0) return;
     std::weak_ptr<ComServer> weak = weak_from_this();
-    After(interval, [weak, generation] {
+    IoRuntime::After(interval, [weak, generation] {
         auto self = weak.lock();
         if (!self) return;
         {
@@ -561,18 +425,12 @@ BuiltFrame ComServer::BuildBuffer(IDataChannel& channel, const std::any& value, 
     if (channel.Encryption() == Encryption::Rsa) {
         throw InvalidOperationException("Server cant send data via RSA channel.");
     }
-    const bool wrapped = channel.Compression() == Compression::LZ4 || channel.Encryption() == Encryption::Aes;
-    return LinkFrame::Build(*_arrayPool, channel, value, encrypter, wrapped ? 10 : 6);
+    return BuildFrame(channel, value, encrypter);
 }
 
 void ComServer::SendFrame(const std::shared_ptr<ComGlimmetNode>& node, QosType qos, BuiltFrame frame,
                           std::function<void(const std::error_code&)> done) {
-    auto pool = _arrayPool;
-    const bool rented = frame.rented;
-    auto finish = [pool, rented, done = std::move(done)](const std::error_code& error, ByteArray&& data) {
-        if (rented) pool->Return(std::move(data));
-        done(error);
-    };
+    SendHandler finish = GiveBackThen(frame.rented, std::move(done));
     if (qos == QosType::Reliable) {
         node->Connection()->Send(std::move(frame.buffer), frame.size, std::move(finish));
         return;
@@ -592,34 +450,20 @@ void ComServer::SendFrame(const std::shared_ptr<ComGlimmetNode>& node, QosType q
 }
 
 Task<bool> ComServer::SendInternal(const NodePtr& target, std::int16_t channelId, std::any value) {
-    Task<bool> task;
-    std::weak_ptr<ComServer> weak = weak_from_this();
-    asio::post(_sendStrand, [weak, target, channelId, value = std::move(value), task]() {
-        auto self = weak.lock();
-        if (!self) return task.SetResult(false);
-        try {
-            std::shared_ptr<ComGlimmetNode> node = self->ServerNode(target);
-            DataChannelPtr channel = self->FindChannel(channelId);
-            if (!node || !channel) return task.SetResult(false);
-            std::shared_ptr<AesEncrypter> encrypter;
-            if (channel->Encryption() == Encryption::Aes) {
-                std::lock_guard lock(self->_lock);
-                encrypter = node->AesEncrypter();
-                if (!encrypter) throw InvalidOperationException("The peer holds no AES key yet.");
-            }
-            BuiltFrame frame = self->BuildBuffer(*channel, value, encrypter.get());
-            self->SendFrame(node, channel->Qos(), std::move(frame), [task](const std::error_code& error) {
-                if (error) {
-                    task.SetException(std::make_exception_ptr(std::system_error(error)));
-                } else {
-                    task.SetResult(true);
-                }
-            });
-        } catch (...) {
-            task.SetException(std::current_exception());
-        }
-    });
-    return task;
+    return PostSend(weak_from_this(),
+                    [target, channelId, value = std::move(value)](ComServer& self, const Task<bool>& task) {
+                        std::shared_ptr<ComGlimmetNode> node = self.ServerNode(target);
+                        DataChannelPtr channel = self.FindChannel(channelId);
+                        if (!node || !channel) return task.SetResult(false);
+                        std::shared_ptr<AesEncrypter> encrypter;
+                        if (channel->Encryption() == Encryption::Aes) {
+                            std::lock_guard lock(self._lock);
+                            encrypter = node->AesEncrypter();
+                            if (!encrypter) throw InvalidOperationException("The peer holds no AES key yet.");
+                        }
+                        BuiltFrame frame = self.BuildBuffer(*channel, value, encrypter.get());
+                        self.SendFrame(node, channel->Qos(), std::move(frame), Settle(task));
+                    });
 }
 
 Task<bool> ComServer::BroadcastInternal(const ComGroup& group, std::int16_t channelId, std::any value,
@@ -678,8 +522,9 @@ Task<bool> ComServer::BroadcastInternal(const ComGroup& group, std::int16_t chan
                     frame.buffer = walk->shared->buffer;  // a copy: the original stays for the next member
                     frame.size = walk->shared->size;
                 }
-                self->SendFrame(node, walk->channel->Qos(), std::move(frame),
-                                [walk, again, strand = self->_sendStrand](const std::error_code&) { asio::post(strand, *again); });
+                self->SendFrame(
+                    node, walk->channel->Qos(), std::move(frame),
+                    [walk, again, strand = self->_sendStrand](const std::error_code&) { asio::post(strand, *again); });
                 return;
             }
             if (walk->shared && walk->shared->rented) self->_arrayPool->Return(std::move(walk->shared->buffer));
@@ -742,7 +587,7 @@ void ComServer::BeaconStop() {
 void ComServer::ScheduleBeacon(std::uint64_t generation) {
     const std::int32_t interval = std::max(1, _beaconIntervalMs);
     std::weak_ptr<ComServer> weak = weak_from_this();
-    After(interval, [weak, generation] {
+    IoRuntime::After(interval, [weak, generation] {
         auto self = weak.lock();
         if (!self) return;
         {

@@ -2,24 +2,20 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "lanlink/connection/IDataChannel.h"
+#include "lanlink/connection/ComLinkEnd.h"
 #include "lanlink/connection/LinkFrame.h"
 #include "lanlink/connection/RsaParameters.h"
 #include "lanlink/serializer/AnyValue.h"
 #include "lanlink/serializer/ByteArray.h"
-#include "lanlink/transport/ArrayPool.h"
-#include "lanlink/transport/IoRuntime.h"
 #include "lanlink/transport/Task.h"
 
 namespace glimmet {
@@ -39,18 +35,14 @@ class UDPTerminal;
 // The server end of the LAN link: admits TCP peers, answers their login and key exchange, delivers
 // their frames to its channels, sends to one peer or a group, announces itself by beacons and drops
 // peers that stop echoing health probes. Hold it by std::shared_ptr.
-class ComServer : public std::enable_shared_from_this<ComServer> {
+class ComServer : public ComLinkEnd, public std::enable_shared_from_this<ComServer> {
 public:
     using BeaconDataGenerateFunc = std::function<std::optional<std::string>()>;
     using RsaKeyGenerateFunc = std::function<void(RsaParameters& publicKey, RsaParameters& privateKey)>;
-    using NodePtr = std::shared_ptr<ComNode>;
-
     static constexpr std::size_t kDefaultMaxPeers = 256;
 
     ComServer();
-    virtual ~ComServer();
-    ComServer(const ComServer&) = delete;
-    ComServer& operator=(const ComServer&) = delete;
+    ~ComServer() override;
 
     virtual void Dispose();
     virtual ByteArray GenerateHealthToken();
@@ -59,20 +51,9 @@ public:
     // Logs and stays closed when the UDP port or the TCP listener cannot be bound.
     void Open();
     void Close();
-    bool IsOpened() const { return _isOpened.load(); }
 
-    std::int32_t BeaconPortNumber() const { return _beaconPortNumber; }
-    void SetBeaconPortNumber(std::int32_t port);
-    std::int32_t ListenPortNumber() const { return _listenPortNumber; }
-    void SetListenPortNumber(std::int32_t port);
-    std::int32_t SendPortNumber() const { return _sendPortNumber; }
-    void SetSendPortNumber(std::int32_t port);
-    std::int32_t BufferSize() const { return _bufferSize; }
-    void SetBufferSize(std::int32_t size);
     std::int32_t BeaconIntervalMs() const { return _beaconIntervalMs; }
     void SetBeaconIntervalMs(std::int32_t milliseconds);
-    std::int32_t MaxHealthLostCount() const { return _maxHealthLostCount.load(); }
-    void SetMaxHealthLostCount(std::int32_t count) { _maxHealthLostCount = count; }
     // Period of the health timer (500 ms); 0 or less runs no timer, so a test calls HealthCheck itself.
     std::int32_t HealthIntervalMs() const { return _healthIntervalMs; }
     void SetHealthIntervalMs(std::int32_t milliseconds);
@@ -89,10 +70,6 @@ public:
 
     engine::Event<const NodePtr&> OnConnected;
     engine::Event<const NodePtr&> OnDisconnected;
-
-    // An id already registered (the reserved ones included) throws ArgumentException.
-    void AddChannel(DataChannelPtr channel);
-    void RemoveChannel(const DataChannelPtr& channel);
 
     // Completes with false, sending nothing, until the peer's key exchange is complete.
     template <class T>
@@ -131,43 +108,30 @@ private:
     BuiltFrame BuildBuffer(IDataChannel& channel, const std::any& value, const IEncrypter* encrypter);
     void SendFrame(const std::shared_ptr<ComGlimmetNode>& node, QosType qos, BuiltFrame frame,
                    std::function<void(const std::error_code&)> done);
-    void RegisterReservedChannels();
-    DataChannelPtr FindChannel(std::int16_t channelId) const;
     void ScheduleHealth(std::uint64_t generation);
     void ScheduleBeacon(std::uint64_t beaconGeneration);
     void OnBeaconTimer();
 
     void OnConnectedInternal(const std::shared_ptr<TCPConnection>& connection);
-    void OnDisconnectedInternal(const std::shared_ptr<TCPConnection>& connection);
-    void OnPoll(const std::shared_ptr<TCPConnection>& connection, std::function<void(bool)> next);
+    void OnDisconnectedInternal(const std::shared_ptr<TCPConnection>& connection) override;
     void OnTCPReceived(const asio::ip::tcp::endpoint& endPoint, std::int16_t channelId,
-                       std::span<const std::uint8_t> data);
-    void OnUDPReceived(const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size);
+                       std::span<const std::uint8_t> data) override;
     bool OnUDPFrame(const asio::ip::udp::endpoint& endPoint, std::int16_t channelId,
-                    std::span<const std::uint8_t> payload);
+                    std::span<const std::uint8_t> payload) override;
     void OnUdpNotify(const asio::ip::udp::endpoint& endPoint, BytePacker& packer);
     void OnLogin(const NodePtr& node, const std::optional<std::string>& name);
     void OnKeyExchange(const NodePtr& node, const AesKeyPair& pair);
     void OnHealthEcho(const NodePtr& node, const std::optional<ByteArray>& bytes);
     std::shared_ptr<ComGlimmetNode> ServerNode(const NodePtr& node) const;
 
-    std::atomic<bool> _isOpened{false};
-    std::int32_t _beaconPortNumber = 32000;
-    std::int32_t _listenPortNumber = 32001;
-    std::int32_t _sendPortNumber = 32002;
-    std::int32_t _bufferSize = 81920;
     std::int32_t _beaconIntervalMs = 1000;
     std::int32_t _healthIntervalMs = 500;
-    std::atomic<std::int32_t> _maxHealthLostCount{5};
     std::size_t _maxPeers = kDefaultMaxPeers;
     RsaParameters _rsaPublicKey;
     RsaParameters _rsaPrivateKey;
     RsaKeyGenerateFunc _rsaKeyGenerate;
-    std::shared_ptr<ArrayPool<std::uint8_t>> _arrayPool;
 
-    // The server's lock: the maps, every node's handshake and health fields, the beacon fields.
-    mutable std::recursive_mutex _lock;
-    std::map<std::int16_t, DataChannelPtr> _dataChannelMap;
+    // Under _lock: the maps, every node's handshake and health fields, the beacon fields.
     std::map<std::string, std::shared_ptr<ComGlimmetNode>> _userNodeMap;
     std::map<asio::ip::tcp::endpoint, std::shared_ptr<ComGlimmetNode>> _nodeTcpMap;
     std::map<asio::ip::udp::endpoint, std::shared_ptr<ComGlimmetNode>> _nodeUdpMap;
@@ -180,9 +144,6 @@ private:
     std::vector<std::string> _beaconList;
     std::unique_ptr<UDPSender> _udpBeaconSender;
     std::uint64_t _beaconGeneration = 0;
-    // Sends of one end are built and handed to the sockets in the order they were issued, so a
-    // handshake reply never overtakes the one before it.
-    IoRuntime::Strand _sendStrand = IoRuntime::MakeStrand();
 };
 
 }  // namespace glimmet

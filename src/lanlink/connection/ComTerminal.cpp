@@ -1,34 +1,21 @@
 #include "lanlink/connection/ComTerminal.h"
 
-#include <asio/post.hpp>
 #include <system_error>
 
-#include "engine/core/Log.h"
 #include "lanlink/connection/ComNode.h"
 #include "lanlink/connection/TerminalFrame.h"
 #include "lanlink/serializer/BytePacker.h"
 #include "lanlink/serializer/Exceptions.h"
 #include "lanlink/transport/Global.h"
-#include "lanlink/transport/IoRuntime.h"
 #include "lanlink/transport/UDPReceiver.h"
 #include "lanlink/transport/UDPSender.h"
 
 namespace glimmet {
 
-ComTerminal::ComTerminal() : _arrayPool(ArrayPool<std::uint8_t>::Create()) {}
+ComTerminal::ComTerminal() : ComEnd("terminal", 59902, 59901, 8192) {}
 
 ComTerminal::~ComTerminal() {
     if (_udpReceiver) _udpReceiver->Close();
-}
-
-void ComTerminal::SetListenPortNumber(std::int32_t port) {
-    if (!IsOpened()) _listenPortNumber = port;
-}
-void ComTerminal::SetSendPortNumber(std::int32_t port) {
-    if (!IsOpened()) _sendPortNumber = port;
-}
-void ComTerminal::SetBufferSize(std::int32_t size) {
-    if (!IsOpened()) _bufferSize = size;
 }
 
 void ComTerminal::Open() {
@@ -40,15 +27,10 @@ void ComTerminal::Open() {
         try {
             receiver = std::make_unique<UDPReceiver>(_listenPortNumber, _bufferSize);
         } catch (const std::exception& e) {
-            engine::Log::Warning("LAN terminal: cannot open the UDP port " + std::to_string(_listenPortNumber) +
-                                 ": " + e.what());
+            Warn("cannot open the UDP port " + std::to_string(_listenPortNumber) + ": " + e.what());
             return;
         }
-        std::weak_ptr<ComTerminal> weak = weak_from_this();
-        receiver->SetOnReceive([weak](const asio::ip::udp::endpoint& endPoint, const ByteArray& data,
-                                      std::int32_t size) {
-            if (auto self = weak.lock()) self->OnUDPReceived(endPoint, data, size);
-        });
+        receiver->SetOnReceive(ReceiveInto(weak_from_this()));
         receiver->Start();
     }
     std::lock_guard lock(_lock);
@@ -83,61 +65,31 @@ void ComTerminal::RemoveAcceptList(const std::string& ip) {
 }
 
 void ComTerminal::AddChannel(DataChannelPtr channel) {
-    if (!channel) throw ArgumentException();
-    if (channel->Qos() != QosType::Unreliable) throw ArgumentException("Qos type is not valid.");
-    std::lock_guard lock(_lock);
-    if (!_dataChannelMap.emplace(channel->ChannelID(), channel).second) {
-        throw ArgumentException("An item with the same key has already been added.");
-    }
-}
-
-void ComTerminal::RemoveChannel(const DataChannelPtr& channel) {
-    if (!channel) return;
-    std::lock_guard lock(_lock);
-    _dataChannelMap.erase(channel->ChannelID());
+    if (channel && channel->Qos() != QosType::Unreliable) throw ArgumentException("Qos type is not valid.");
+    ComEnd::AddChannel(std::move(channel));
 }
 
 Task<bool> ComTerminal::SendInternal(const NodePtr& node, std::int16_t channelId, std::any value) {
     if (_sendPortNumber == 0) return Task<bool>::FromResult(false);
-    Task<bool> task;
-    std::weak_ptr<ComTerminal> weak = weak_from_this();
-    asio::post(_sendStrand, [weak, node, channelId, value = std::move(value), task] {
-        auto self = weak.lock();
-        if (!self) return task.SetResult(false);
-        try {
-            DataChannelPtr channel;
-            std::shared_ptr<UDPSender> sender;
-            {
-                std::lock_guard lock(self->_lock);
-                auto found = self->_dataChannelMap.find(channelId);
-                if (found != self->_dataChannelMap.end()) channel = found->second;
-                sender = self->_udpSender;
-            }
-            if (!channel) return task.SetResult(false);
-            if (!sender) throw InvalidOperationException("The terminal is not open.");
-            if (!node) throw ArgumentException();
-            BuiltFrame frame = TerminalFrame::Build(*self->_arrayPool, *channel, value);
-            auto pool = self->_arrayPool;
-            const bool rented = frame.rented;
-            sender->Send(node->Ip(), std::move(frame.buffer), frame.size,
-                         [pool, rented, task](const std::error_code& error, ByteArray&& data) {
-                             if (rented) pool->Return(std::move(data));
-                             if (error) {
-                                 task.SetException(std::make_exception_ptr(std::system_error(error)));
-                             } else {
-                                 task.SetResult(true);
-                             }
-                         });
-        } catch (...) {
-            task.SetException(std::current_exception());
+    return PostSend(weak_from_this(), [node, channelId, value = std::move(value)](ComTerminal& self,
+                                                                                  const Task<bool>& task) {
+        DataChannelPtr channel;
+        std::shared_ptr<UDPSender> sender;
+        {
+            std::lock_guard lock(self._lock);
+            auto found = self._dataChannelMap.find(channelId);
+            if (found != self._dataChannelMap.end()) channel = found->second;
+            sender = self._udpSender;
         }
+        if (!channel) return task.SetResult(false);
+        if (!sender) throw InvalidOperationException("The terminal is not open.");
+        if (!node) throw ArgumentException();
+        BuiltFrame frame = TerminalFrame::Build(*self._arrayPool, *channel, value);
+        sender->Send(node->Ip(), std::move(frame.buffer), frame.size, self.GiveBackThen(frame.rented, Settle(task)));
     });
-    return task;
 }
 
-void ComTerminal::OnUDPReceived(const asio::ip::udp::endpoint& endPoint, const ByteArray& data, std::int32_t size) {
-    if (size <= 0) return;
-    const auto datagram = std::span<const std::uint8_t>(data.data(), std::min<std::size_t>(data.size(), size));
+void ComTerminal::OnDatagram(const asio::ip::udp::endpoint& endPoint, std::span<const std::uint8_t> datagram) {
     const std::string sender = endPoint.address().to_string();
     TerminalFrame::ForEachDatagramFrame(datagram, [&](std::int16_t channelId, std::span<const std::uint8_t> payload) {
         DataChannelPtr channel;

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "lanlink/connection/IDataChannel.h"
+#include "lanlink/connection/DataChannelBase.h"
 #include "lanlink/connection/IDecrypter.h"
 #include "lanlink/connection/IEncrypter.h"
 #include "lanlink/connection/LZ4Pickler.h"
@@ -15,8 +15,6 @@
 #include "lanlink/serializer/DataSerializer.h"
 
 namespace glimmet {
-
-class ComNode;
 
 namespace detail {
 // Encrypted forms without LZ4: a failure is logged and the frame dropped (its handler never runs).
@@ -43,39 +41,23 @@ inline ByteArray SerializeToArray(const Converter& converter, const std::any& da
 // A channel of values of type T, wrapped on the wire as its compression and encryption say:
 // encryption first, then the LZ4 pickle.
 template <class T>
-class DataChannel final : public IDataChannel {
+class DataChannel final : public DataChannelBase<T> {
+    using Base = DataChannelBase<T>;
+
 public:
-    using ReceivedHandler = std::function<void(const std::shared_ptr<ComNode>& node, const T& data)>;
+    using typename Base::ReceivedHandler;
 
     // Throws InvalidDataException when T has no converter.
     DataChannel(std::int16_t channelID, QosType qos, glimmet::Compression compression, glimmet::Encryption encryption,
                 ReceivedHandler onReceived, glimmet::CheckMode checkMode = glimmet::CheckMode::Sequre)
-        : _channelID(channelID),
-          _qos(qos),
-          _compression(compression),
-          _encryption(encryption),
-          _onReceived(std::move(onReceived)),
-          _checkMode(checkMode),
+        : Base(channelID, qos, compression, encryption, std::move(onReceived), checkMode),
           _converter(DataSerializer::GetConverter<T>()) {
-        if (_compression == glimmet::Compression::LZ4) _byteArrayConverter = ByteArrayConverter::constract();
-        if (_encryption != glimmet::Encryption::None) _encArrayConverter = ByteArrayConverter::constract();
-    }
-
-    std::int16_t ChannelID() const override { return _channelID; }
-    QosType Qos() const override { return _qos; }
-    glimmet::Compression Compression() const override { return _compression; }
-    glimmet::Encryption Encryption() const override { return _encryption; }
-    glimmet::CheckMode CheckMode() const override { return _checkMode; }
-    // Replace only before the channel is registered or from the main thread.
-    const ReceivedHandler& OnReceived() const { return _onReceived; }
-    void SetOnReceived(ReceivedHandler handler) { _onReceived = std::move(handler); }
-
-    void Received(const std::shared_ptr<ComNode>& node, const std::any& data) override {
-        if (_onReceived) _onReceived(node, Unbox<T>(data));
+        if (compression == glimmet::Compression::LZ4) _byteArrayConverter = ByteArrayConverter::constract();
+        if (encryption != glimmet::Encryption::None) _encArrayConverter = ByteArrayConverter::constract();
     }
 
     void ToStream(const std::any& data, BytePacker& packer, const IEncrypter* encrypter = nullptr) override {
-        if (_compression == glimmet::Compression::LZ4) {
+        if (this->Compression() == glimmet::Compression::LZ4) {
             ByteArray bytes = detail::SerializeToArray(*_converter, data);
             if (encrypter != nullptr) bytes = encrypter->Encrypt(bytes);
             _byteArrayConverter->Serialize(packer, std::any(LZ4Pickler::Pickle(bytes)));
@@ -88,7 +70,7 @@ public:
     }
 
     std::any FromStream(BytePacker& packer, const IDecrypter* decrypter = nullptr) override {
-        if (_compression == glimmet::Compression::LZ4) {
+        if (this->Compression() == glimmet::Compression::LZ4) {
             std::any wrapped = _byteArrayConverter->Deserialize(packer);
             const ByteArray* pickle = AnyPtr<ByteArray>(wrapped);
             if (pickle == nullptr) throw NullReferenceException();
@@ -107,20 +89,14 @@ public:
 
     std::int32_t GetDataSize(const std::any& data) override {
         const std::int32_t n = _converter->GetDataSize(data);
-        if (_encryption == glimmet::Encryption::Rsa && n < 128) return 128;
-        if (_encryption != glimmet::Encryption::Aes) return n;
+        if (this->Encryption() == glimmet::Encryption::Rsa && n < 128) return 128;
+        if (this->Encryption() != glimmet::Encryption::Aes) return n;
         std::int32_t size = 16;
         while (size <= n) size *= 2;
         return size;
     }
 
 private:
-    std::int16_t _channelID;
-    QosType _qos;
-    glimmet::Compression _compression;
-    glimmet::Encryption _encryption;
-    ReceivedHandler _onReceived;
-    glimmet::CheckMode _checkMode;
     ConverterPtr _converter;
     ConverterPtr _byteArrayConverter;
     ConverterPtr _encArrayConverter;

@@ -27,23 +27,31 @@ BuiltFrame LinkFrame::Build(ArrayPool<std::uint8_t>& pool, IDataChannel& channel
         throw InvalidOperationException("Frame payload of " + std::to_string(wanted) +
                                         " bytes does not fit the length field.");
     }
+    return BuildWith(
+        pool, wanted, [](BytePacker& packer, std::int16_t channelId) { packer.Write(channelId); }, channel, value,
+        encrypter);
+}
+
+BuiltFrame LinkFrame::BuildWith(ArrayPool<std::uint8_t>& pool, std::int64_t capacity, ChannelIdWriter writeChannelId,
+                                IDataChannel& channel, const std::any& value, const IEncrypter* encrypter) {
     BuiltFrame frame;
-    if (auto rented = pool.Rent(static_cast<std::int32_t>(wanted))) {
+    if (auto rented = pool.Rent(static_cast<std::int32_t>(capacity))) {
         frame.buffer = std::move(*rented);
         frame.rented = true;
     } else {
-        frame.buffer.assign(static_cast<std::size_t>(wanted), 0);
+        frame.buffer.assign(static_cast<std::size_t>(capacity), 0);
     }
     BytePacker packer(frame.buffer);
     packer.Write(std::int16_t{0});
-    packer.Write(channel.ChannelID());
+    writeChannelId(packer, channel.ChannelID());
+    const std::int32_t payloadStart = packer.Position();
     try {
         channel.ToStream(value, packer, encrypter);
     } catch (...) {
         if (frame.rented) pool.Return(std::move(frame.buffer));
         throw;
     }
-    const std::int32_t length = packer.Position() - kHeaderSize;
+    const std::int32_t length = packer.Position() - payloadStart;
     if (length <= 0 || length > kMaxPayloadLength) {
         if (frame.rented) pool.Return(std::move(frame.buffer));
         throw InvalidOperationException("Frame payload of " + std::to_string(length) +

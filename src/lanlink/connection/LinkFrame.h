@@ -10,6 +10,7 @@
 
 namespace glimmet {
 
+class BytePacker;
 class IDataChannel;
 class IEncrypter;
 
@@ -49,6 +50,13 @@ public:
     // 32767 bytes, which the length field cannot carry.
     static BuiltFrame Build(ArrayPool<std::uint8_t>& pool, IDataChannel& channel, const std::any& value,
                             const IEncrypter* encrypter, std::int32_t margin);
+
+    // The steps shared by every frame that starts with the int16 payload length (this one and the
+    // terminal's): a buffer of capacity bytes as Build takes it, a placeholder length, the channel
+    // id in the frame's own form, the payload, then the true length. Checks only the length.
+    using ChannelIdWriter = void (*)(BytePacker& packer, std::int16_t channelId);
+    static BuiltFrame BuildWith(ArrayPool<std::uint8_t>& pool, std::int64_t capacity, ChannelIdWriter writeChannelId,
+                                IDataChannel& channel, const std::any& value, const IEncrypter* encrypter);
 };
 
 }  // namespace glimmet

@@ -35,33 +35,13 @@ BuiltFrame TerminalFrame::Build(ArrayPool<std::uint8_t>& pool, IDataChannel& cha
         throw InvalidOperationException("Frame payload of " + std::to_string(wanted) +
                                         " bytes does not fit the length field.");
     }
-    BuiltFrame frame;
-    if (auto rented = pool.Rent(static_cast<std::int32_t>(wanted))) {
-        frame.buffer = std::move(*rented);
-        frame.rented = true;
-    } else {
-        frame.buffer.assign(static_cast<std::size_t>(wanted), 0);
-    }
-    BytePacker packer(frame.buffer);
-    packer.Write(std::int16_t{0});
-    std::int32_t idSize = 0;
-    VarintBitConverter::SerializeShort(channel.ChannelID(), packer, idSize);
-    const std::int32_t payloadStart = packer.Position();
-    try {
-        channel.ToStream(value, packer, nullptr);
-    } catch (...) {
-        if (frame.rented) pool.Return(std::move(frame.buffer));
-        throw;
-    }
-    const std::int32_t length = packer.Position() - payloadStart;
-    if (length <= 0 || length > LinkFrame::kMaxPayloadLength) {
-        if (frame.rented) pool.Return(std::move(frame.buffer));
-        throw InvalidOperationException("Frame payload of " + std::to_string(length) +
-                                        " bytes does not fit the length field.");
-    }
-    LinkFrame::WriteInt16(frame.buffer.data(), static_cast<std::int16_t>(length));
-    frame.size = packer.Position();
-    return frame;
+    return LinkFrame::BuildWith(
+        pool, wanted,
+        [](BytePacker& packer, std::int16_t channelId) {
+            std::int32_t idSize = 0;
+            VarintBitConverter::SerializeShort(channelId, packer, idSize);
+        },
+        channel, value, nullptr);
 }
 
 }  // namespace glimmet

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <future>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include <asio/io_context.hpp>
 #include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 
 namespace glimmet {
@@ -20,6 +25,15 @@ public:
     static Strand MakeStrand() { return asio::make_strand(Context()); }
     // True on one of the worker threads.
     static bool IsWorkerThread();
+
+    // Runs work once on a worker after milliseconds; the timer keeps itself alive until then.
+    template <class Work>
+    static void After(std::int32_t milliseconds, Work work) {
+        auto timer = std::make_shared<asio::steady_timer>(Context(), std::chrono::milliseconds(milliseconds));
+        timer->async_wait([timer, work = std::move(work)](const std::error_code& error) mutable {
+            if (!error) work();
+        });
+    }
 
     // Runs work on strand and waits for it, so a socket is closed before the caller goes on (a port
     // can then be bound again at once). Inline when already on the strand; only queued when

@@ -56,6 +56,18 @@ void TCPConnection::ReadAsync(std::int32_t size, ReadHandler handler) {
 
 void TCPConnection::Start() { Poll(); }
 
+void TCPConnection::ReportThenStart(std::shared_ptr<TCPConnection> connection, std::function<void()> report) {
+    Global::Post([connection = std::move(connection), report = std::move(report)] {
+        struct StartAfter {
+            const std::shared_ptr<TCPConnection>& connection;
+            ~StartAfter() {
+                if (connection) connection->Start();
+            }
+        } startAfter{connection};
+        report();
+    });
+}
+
 void TCPConnection::Poll() {
     if (_cancelled.load()) return;
     PollHandler handler;

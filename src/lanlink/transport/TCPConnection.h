@@ -59,6 +59,10 @@ public:
     void ReadAsync(std::int32_t size, ReadHandler handler);
 
     void Start();
+    // How a connector or listener hands over a new connection: report runs through the dispatcher
+    // (at once without one), then the receive loop starts, even when report throws or calls no
+    // handler. A null connection, from a failed attempt, is only reported.
+    static void ReportThenStart(std::shared_ptr<TCPConnection> connection, std::function<void()> report);
     // Writes data[0, size). On a connection that is not connected, completes at once without error.
     void Send(ByteArray data, std::int32_t size, SendHandler handler);
     void Disconnect();

@@ -8,7 +8,6 @@
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 
-#include "lanlink/transport/Global.h"
 #include "lanlink/transport/IoRuntime.h"
 #include "lanlink/transport/TCPConnection.h"
 
@@ -22,20 +21,12 @@ void TCPConnector::SetOnConnected(ConnectedHandler handler) {
 }
 
 void TCPConnector::Report(const std::string& ip, std::shared_ptr<TCPConnection> connection) {
-    auto self = shared_from_this();
-    Global::Post([self, ip, connection] {
+    TCPConnection::ReportThenStart(connection, [self = shared_from_this(), ip, connection] {
         ConnectedHandler handler;
         {
             std::lock_guard lock(self->_handlerMutex);
             handler = self->_onConnected;
         }
-        // Start runs even without a handler; a throwing handler must not leave it unstarted.
-        struct StartAfter {
-            const std::shared_ptr<TCPConnection>& connection;
-            ~StartAfter() {
-                if (connection) connection->Start();
-            }
-        } startAfter{connection};
         if (handler) handler(ip, connection);
     });
 }

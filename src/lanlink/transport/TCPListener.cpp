@@ -9,7 +9,6 @@
 #include <asio/strand.hpp>
 
 #include "engine/core/Log.h"
-#include "lanlink/transport/Global.h"
 #include "lanlink/transport/IoRuntime.h"
 #include "lanlink/transport/TCPConnection.h"
 
@@ -69,19 +68,12 @@ void TCPListener::Stop() {
 }
 
 void TCPListener::Report(std::shared_ptr<TCPConnection> connection) {
-    auto self = shared_from_this();
-    Global::Post([self, connection] {
+    TCPConnection::ReportThenStart(connection, [self = shared_from_this(), connection] {
         ConnectedHandler handler;
         {
             std::lock_guard lock(self->_handlerMutex);
             handler = self->_onConnected;
         }
-        struct StartAfter {
-            const std::shared_ptr<TCPConnection>& connection;
-            ~StartAfter() {
-                if (connection) connection->Start();
-            }
-        } startAfter{connection};
         if (handler) handler(connection);
     });
 }

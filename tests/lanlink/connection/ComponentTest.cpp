@@ -5,6 +5,7 @@
 #include "lanlink/connection/ComGroup.h"
 #include "lanlink/connection/ComNode.h"
 #include "lanlink/connection/Server.h"
+#include "lanlink/connection/Terminal.h"
 
 namespace glimmet {
 namespace {
@@ -44,6 +45,49 @@ TEST(ClientComponent, SettingsWaitForTheNextOpenAndTheNameSticks) {
     EXPECT_EQ(client.UserName(), "player");
     client.OnDestroyed();
     EXPECT_FALSE(client.IsOpened());
+}
+
+TEST(TerminalComponent, OpenAppliesDefaultsOnlyWhileClosed) {
+    DispatcherScope dispatcher;
+    Terminal terminal;
+    const std::uint16_t port = FreePort();
+    terminal.DefaultListenPort = port;
+    terminal.DefaultSendPort = 0;
+    terminal.Open();
+    ASSERT_TRUE(terminal.IsOpened());
+    EXPECT_EQ(terminal.ListenPort(), port);
+    EXPECT_EQ(terminal.SendPort(), 0);
+    terminal.DefaultListenPort = port + 1;
+    terminal.Open();
+    EXPECT_EQ(terminal.ListenPort(), port);
+    terminal.OnDestroyed();
+    EXPECT_FALSE(terminal.IsOpened());
+}
+
+// What Instantiate makes: the settings are copied, the wrapped end is not.
+TEST(EndComponents, CopyKeepsTheDefaultsButGetsAnEndOfItsOwn) {
+    Server server;
+    server.DefaultListenPort = 1234;
+    server.DefaultBufferSize = 99;
+    const Server serverCopy(server);
+    EXPECT_EQ(serverCopy.DefaultListenPort, 1234);
+    EXPECT_EQ(serverCopy.DefaultSendPort, 59902);
+    EXPECT_EQ(serverCopy.DefaultBufferSize, 99);
+    EXPECT_NE(serverCopy.ComServer(), server.ComServer());
+
+    Client client;
+    client.DefaultUserName = "second";
+    client.DefaultSendPort = 4321;
+    const Client clientCopy(client);
+    EXPECT_EQ(clientCopy.DefaultUserName, "second");
+    EXPECT_EQ(clientCopy.DefaultSendPort, 4321);
+    EXPECT_NE(clientCopy.ComClient(), client.ComClient());
+
+    Terminal terminal;
+    terminal.DefaultListenPort = 77;
+    const Terminal terminalCopy(terminal);
+    EXPECT_EQ(terminalCopy.DefaultListenPort, 77);
+    EXPECT_NE(terminalCopy.ComTerminal(), terminal.ComTerminal());
 }
 
 TEST(ComGroup, MembershipKeepsOrderAndRefusesDuplicates) {
