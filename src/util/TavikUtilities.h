@@ -1,7 +1,9 @@
 #pragma once
 
 #include "util/utilities/InvariantText.h"
+#include "util/utilities/ObjectBounds.h"
 #include "util/utilities/ObjectFinders.h"
+#include "util/utilities/UserInterface.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -56,6 +58,12 @@ const engine::CultureInfo* GetCultureFromLanguage(engine::SystemLanguage languag
 // --- motion and geometry
 // sqrt(2 h g) * weight - 0.03 g + 0.65, g = |gravity| (+ |physics gravity y|).
 float GetJumpForce(float jumpHeight, float gravity = 0, float weight = 1, bool addPhysicsGravity = true);
+// The origin, the points of the ballistic path before its first contact with the game data's
+// walkable layers (triggers ignored), and the contact point when there is one. Without the game
+// data no layer is walkable. `debug` would draw the path; there is no debug drawing here.
+std::vector<engine::Vector3> GetTrajectory(engine::Vector3 origin, engine::Vector3 velocity, float mass = 1,
+                                           float resolution = 0.1f, float factor = 1, int maxIterations = 50,
+                                           bool debug = false);
 engine::Vector3 GetNearestPointOnLine(engine::Vector3 start, engine::Vector3 end, engine::Vector3 position);
 engine::Vector3 GetNearestPointOnInfiniteLine(engine::Vector3 start, engine::Vector3 direction, engine::Vector3 point);
 // One smoothing step per Euler angle, each by the shorter way, in scaled frame time.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/TavikBehavior.h"
+
+namespace game {
+
+// Carried by authored scenes; holds nothing and does nothing.
+class TextureColorMatrix : public TavikBehavior {
+public:
+    TextureColorMatrix() = default;
+    TextureColorMatrix(const TextureColorMatrix& other) = default;
+};
+
+}  // namespace game
