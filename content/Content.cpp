@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "content/ConfigResource.h"
+#include "content/GameDataAsset.h"
+#include "content/Levels.h"
+#include "content/Scenes.h"
+
+#include "engine/platform/TextResources.h"
 
 namespace content {
 
@@ -10,8 +14,17 @@ const std::string& BootScenePath() {
     return path;
 }
 
+const std::string& MainScenePath() {
+    static const std::string path = "Main";
+    return path;
+}
+
 void Register() {
-    engine::SceneManager::RegisterScene(BootScenePath(), [](engine::Scene) { engine::GameObject::Create("Splash"); });
+    engine::TextResources::Register("config", BuiltInConfiguration());
+    RegisterSplashScene();
+    RegisterMainScene();
+    RegisterLevelScenes();
+    CreateGameData(CreateLevelList());
 }
 
 }  // namespace content

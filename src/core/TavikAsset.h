@@ -55,6 +55,16 @@ public:
     virtual std::string GetStringValue(std::string_view /*format*/ = {}) const { return {}; }
     virtual std::string GetRemoteVariable() const { return {}; }
 
+    // The value fields as tweak presets name them ("_defaultValue", "_runtimeValue"), in the
+    // preset's entry text. None for a field the asset lacks (events) or that holds no value.
+    virtual std::optional<std::string> GetFieldEntryText(std::string_view /*fieldName*/) const { return std::nullopt; }
+    // Writes the field from entry text without notifying; false when the text does not convert.
+    virtual bool SetFieldFromEntryText(std::string_view /*fieldName*/, const std::string& /*text*/) { return false; }
+    // Whether the value type is an enumeration; such entries are applied through SetEnumByName.
+    virtual bool IsEnumValue() const { return false; }
+    // SetValue with the enumerator of that name; false when no enumerator bears it.
+    virtual bool SetEnumByName(const std::string& /*enumeratorName*/) { return false; }
+
     // The listener behind an entry of the manual list, or nullptr once it is gone.
     static ITavikVarListener* AsListener(const engine::Ref<engine::Object>& entry);
 
@@ -62,6 +72,9 @@ public:
     std::string PreferenceKey() const { return PreferenceKey(name); }
 
 protected:
+    // Presets notify after writing a field, as the value setter would.
+    friend class TweakProfile;
+
     virtual void OnValueChanged() {}
     virtual void ResetRuntime() {}
     virtual void IgnoreChangedValue() {}

@@ -3,6 +3,7 @@
 #include "core/TavikAsset.h"
 #include "core/TavikCallback.h"
 #include "core/TavikValueTraits.h"
+#include "core/TweakEntryText.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,10 @@ public:
         }
     }
     void SetValue(const T& newValue) { set_value(newValue); }
+
+    // Authoring: the default value, as content sets it before registering the asset.
+    const T& defaultValue() const { return _defaultValue; }
+    void SetDefaultValue(const T& newValue) { _defaultValue = newValue; }
 
     // The asset's value, or the zero value when the reference is empty or destroyed.
     template <class A>
@@ -119,6 +124,34 @@ public:
         nlohmann::json values = nlohmann::json::array();
         for (const T& candidate : remoteValues) values.push_back(Traits::ToJson(candidate));
         return engine::Json::Write(nlohmann::json{{"values", values}});
+    }
+
+    std::optional<std::string> GetFieldEntryText(std::string_view fieldName) const override {
+        const T* field = Field(fieldName);
+        if (!field || !TweakEntryText<T>::HoldsValue(*field)) return std::nullopt;
+        return TweakEntryText<T>::ToText(*field);
+    }
+
+    bool SetFieldFromEntryText(std::string_view fieldName, const std::string& text) override {
+        T* field = const_cast<T*>(Field(fieldName));
+        if (!field) return false;
+        std::optional<T> parsed = TweakEntryText<T>::FromText(text);
+        if (!parsed) return false;
+        *field = std::move(*parsed);
+        return true;
+    }
+
+    bool IsEnumValue() const override { return TavikEnum<T>; }
+
+    bool SetEnumByName(const std::string& enumeratorName) override {
+        if constexpr (TavikEnum<T>) {
+            std::optional<T> parsed = ParseEnumName<T>(enumeratorName);
+            if (!parsed) return false;
+            SetValue(std::any(*parsed));
+            return true;
+        } else {
+            return false;
+        }
     }
 
     // --- added by the typed variable ---
@@ -275,6 +308,12 @@ protected:
     SavedTavikVar _savedValue;
 
 private:
+    const T* Field(std::string_view fieldName) const {
+        if (fieldName == "_defaultValue") return &_defaultValue;
+        if (fieldName == "_runtimeValue") return &_runtimeValue;
+        return nullptr;
+    }
+
     template <class C>
     void Bind(std::vector<C>& list, const C& callback) {
         if (callback.IsEmpty()) return;
