@@ -341,6 +341,8 @@ BaseCharacterState* BaseCharacterController::FirstStateNamed(const std::string& 
     return nullptr;
 }
 
+void BaseCharacterController::set_rigidbody(engine::Rigidbody* body) { _rigidbody = body; }
+
 engine::Rigidbody* BaseCharacterController::rigidbody() const { return _rigidbody.Get(); }
 
 engine::Animator* BaseCharacterController::animator() const { return _animator.Get(); }

@@ -74,6 +74,8 @@ public:
     std::vector<engine::Ref<BaseCharacterState>> states;
 
     engine::Rigidbody* rigidbody() const;
+    // The ragdoll hands the character a new body when it stands up again.
+    void set_rigidbody(engine::Rigidbody* body);
     engine::Animator* animator() const;
     // The model: the animator's transform.
     engine::Transform* characters() const { return _characters.Get(); }
