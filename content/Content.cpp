@@ -4,6 +4,7 @@
 #include "content/GameDataAsset.h"
 #include "content/Levels.h"
 #include "content/Scenes.h"
+#include "content/characters/CharacterTemplates.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -25,6 +26,7 @@ void Register() {
     RegisterMainScene();
     RegisterLevelScenes();
     CreateGameData(CreateLevelList());
+    RegisterCharacterTemplates();
 }
 
 }  // namespace content

@@ -170,7 +170,7 @@ bool BaseCharacterController::TryGetCharacterComponent(T*& component, bool inclu
     }
     std::vector<T*> found =
         gameObject() ? gameObject()->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
-    if (found.size() != 1) LogComponentSearch(static_cast<int>(found.size()), TypeFullName(typeid(T)));
+    if (found.size() != 1) LogComponentSearch(static_cast<int>(found.size()), engine::TypeName(typeid(T)));
     if (found.empty()) {
         component = nullptr;
         return false;

@@ -3,19 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 
 namespace game {
-
-std::string TypeFullName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
 
 engine::Ref<BaseGameData>& BaseGameData::StoredInstance() {
     static engine::Ref<BaseGameData> instance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/TypeName.h"
+
 #include "core/GameState.h"
 #include "core/SceneReference.h"
 #include "core/TavikBool.h"
@@ -197,12 +199,10 @@ private:
     std::unique_ptr<std::map<std::type_index, engine::Ref<engine::Object>>> _managers;
 };
 
-// The full name of a type, namespace included ("game::GameManager").
-std::string TypeFullName(const std::type_info& type);
 
 template <class T>
 BaseGameData::ManagerQuery BaseGameData::ManagerQuery::For() {
-    return ManagerQuery{typeid(T), TypeFullName(typeid(T)), [](bool includeInactive) {
+    return ManagerQuery{typeid(T), engine::TypeName(typeid(T)), [](bool includeInactive) {
                             std::vector<engine::Object*> objects;
                             for (T* found : engine::FindObjectsOfType<T>(includeInactive)) objects.push_back(found);
                             return objects;

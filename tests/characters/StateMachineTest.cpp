@@ -277,7 +277,7 @@ TEST(StateMachineTest, ComponentCacheWarnsOnSearchesOnly) {
     EXPECT_TRUE(world.engine.log().Contains("There are 2 "));
     world.engine.log().Clear();
     EXPECT_EQ(hero->GetCharacterComponent<game::BaseCharacterState>(), nullptr);
-    EXPECT_TRUE(world.engine.log().Contains("There are no game::BaseCharacterState"));
+    EXPECT_TRUE(world.engine.log().Contains("There are no BaseCharacterState"));
 }
 
 TEST(StateMachineTest, UnknownStateLogsTheQuotedError) {

@@ -333,7 +333,7 @@ TEST_F(BaseColorsListenerTest, LeavesTheAnnouncementWhenDestroyedAndNeedsAManage
     engine::MeshRenderer* renderer = MakeRendererWith({ground});
     const int before = ColorsManager::OnColorChanged.Count();
     renderer->gameObject()->SetActive(true);  // no manager: only the lookup's report
-    EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Warning, "There are no game::ColorsManager"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Warning, "There are no ColorsManager"));
     EXPECT_EQ(ColorsManager::OnColorChanged.Count(), before + 1);
     engine::DestroyImmediate(renderer->gameObject());
     EXPECT_EQ(ColorsManager::OnColorChanged.Count(), before);

@@ -54,7 +54,7 @@ TEST_F(GameDataTest, TryGetManagerMessages) {
     EXPECT_FALSE(data->TryGetManager(found));
     EXPECT_FALSE(data->TryGetManager(found));
     EXPECT_EQ(engine.log().Count(engine::LogLevel::Warning), 2);
-    EXPECT_TRUE(engine.log().Contains("There are no game::testing::TestManager"));
+    EXPECT_TRUE(engine.log().Contains("There are no TestManager"));
 
     engine.log().Clear();
     data->IsQuitting = true;
@@ -66,7 +66,7 @@ TEST_F(GameDataTest, TryGetManagerMessages) {
     auto* second = engine::GameObject::Create("b")->AddComponent<TestManager>();
     EXPECT_TRUE(data->TryGetManager(found));
     EXPECT_EQ(found, first);
-    EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Warning, "There are 2 game::testing::TestManager"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Warning, "There are 2 TestManager"));
     engine.log().Clear();
     EXPECT_EQ(data->GetManager<TestManager>(), first);
     EXPECT_EQ(engine.log().Count(engine::LogLevel::Warning), 0);

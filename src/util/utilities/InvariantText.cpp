@@ -1,8 +1,9 @@
 #include "util/utilities/InvariantText.h"
 
+#include "engine/core/TypeName.h"
+
 #include "engine/text/CultureInfo.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
@@ -14,14 +15,7 @@ namespace {
 const engine::CultureInfo& Inv() { return engine::CultureInfo::Invariant(); }
 
 // The unqualified class name of an object ("GameObject").
-std::string TypeName(const engine::Object& obj) {
-    const char* mangled = typeid(obj).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    const size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string TypeName(const engine::Object& obj) { return engine::TypeName(typeid(obj)); }
 
 std::string Component(float value, std::string_view format) {
     return engine::FormatNumber(value, format, Inv());
