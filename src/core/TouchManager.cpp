@@ -2,9 +2,11 @@
 
 #include "core/GameData.h"
 #include "util/TavikUtilities.h"
+#include "util/devtools/InputSimulation.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -54,6 +56,50 @@ void TouchManager::GetInput() {
         TouchInputs();
     }
     JoystickInputs();
+}
+
+void TouchManager::KeyboardJoystick() {
+    if (!keyboardJoystick) return;
+    game::GameData* data = gameData();
+    if (!data) return;
+    using engine::Input;
+    using engine::KeyCode;
+    const bool up = Input::GetKey(KeyCode::Z) || Input::GetKey(KeyCode::UpArrow);
+    const bool down = Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow);
+    const bool left = Input::GetKey(KeyCode::Q) || Input::GetKey(KeyCode::LeftArrow);
+    const bool right = Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::RightArrow);
+    Vector2 direction;
+    if (up) direction.y = 1;
+    if (down) direction.y = -1;
+    if (left) direction.x = -1;
+    if (right) direction.x = 1;
+    if (up || down || left || right) {
+        Set(data->touchDown, true);
+        Set(data->touchJoystickDirection, direction.normalized());
+        _keyboardInputDown = true;
+    } else if (_keyboardInputDown) {
+        Set(data->touchDown, false);
+        _keyboardInputDown = false;
+    }
+}
+
+void TouchManager::SimulatedInputs() {
+    if (!InputSimulation) return;
+    const Vector2 position = InputSimulation::MouseState().position;
+    if (position == Vector2::zero() || IsPositionOutsideGameView(position)) return;
+    if (engine::Input::GetMouseButtonUp(0)) {
+        InputEnded();
+        InputSimulation = false;
+    }
+    if (engine::Input::GetMouseButtonDown(0)) InputBegan(position);
+    if (engine::Input::GetMouseButton(0)) InputMoved(position);
+}
+
+bool TouchManager::IsPositionOutsideGameView(Vector2 /*position*/) const {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return true;
+    const engine::Vector3 viewport = camera->ScreenToViewportPoint(engine::Input::mousePosition());
+    return viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1;
 }
 
 void TouchManager::OnAppPause(bool paused) {

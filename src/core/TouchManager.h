@@ -39,6 +39,12 @@ public:
     void OnAppPause(bool paused) override;
     void OnDestroyed() override;
 
+    // Developer aids the frame step does not call; debug tools may. The keyboard joystick steers
+    // with Z/Q/S/D or the arrows; the simulated inputs replay the simulated mouse as a touch.
+    void KeyboardJoystick();
+    void SimulatedInputs();
+    bool IsPositionOutsideGameView(engine::Vector2 position) const;
+
 private:
     void GetInput();
     void EditorInputs();

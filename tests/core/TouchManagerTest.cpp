@@ -198,5 +198,39 @@ TEST_F(TouchManagerTest, DestroyingTheManagerReleasesTheTouch) {
     ExpectNear(data->touchDeltaPosition->value(), {0, 0}, "delta");
 }
 
+TEST_F(TouchManagerTest, KeyboardJoystickHoldsTheTouchWhileKeysAreHeld) {
+    engine.StepFrame();
+    engine.Key(engine::KeyCode::UpArrow, true);
+    engine.Key(engine::KeyCode::D, true);
+    engine.StepFrame();
+    touch->KeyboardJoystick();
+    EXPECT_TRUE(data->touchDown->value());
+    ExpectNear(Direction(), Vector2(1, 1).normalized(), "up and right");
+    engine.Key(engine::KeyCode::S, true);  // down wins over up
+    engine.StepFrame();
+    touch->KeyboardJoystick();
+    ExpectNear(Direction(), Vector2(1, -1).normalized(), "down wins");
+    engine.Key(engine::KeyCode::UpArrow, false);
+    engine.Key(engine::KeyCode::D, false);
+    engine.Key(engine::KeyCode::S, false);
+    engine.StepFrame();
+    touch->KeyboardJoystick();
+    EXPECT_FALSE(data->touchDown->value());
+    touch->keyboardJoystick = false;
+    engine.Key(engine::KeyCode::Z, true);
+    engine.StepFrame();
+    touch->KeyboardJoystick();
+    EXPECT_FALSE(data->touchDown->value()) << "switched off";
+}
+
+TEST_F(TouchManagerTest, SimulatedInputsNeedARaisedFlagAndAViewToPlayIn) {
+    engine.StepFrame();
+    TouchManager::InputSimulation = true;
+    touch->SimulatedInputs();
+    EXPECT_FALSE(data->touchDown->value()) << "no simulated position yet";
+    EXPECT_TRUE(touch->IsPositionOutsideGameView({10, 10})) << "no main camera";
+    TouchManager::InputSimulation = false;
+}
+
 }  // namespace
 }  // namespace game::testing
