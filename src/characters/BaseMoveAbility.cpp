@@ -28,9 +28,11 @@ void BaseMoveAbility::Move(engine::Vector3 direction) {
     if (!IsGamePlaying() || _characterController->isDead) d = engine::Vector3::zero();
     d = GetLockedDirections(d);
     const engine::Vector3 m = GetSpeed(d);
+    // Locked before the force reads the velocity: a cut after the force is queued would brake the
+    // locked part twice and throw the body back at full speed.
+    LockVelocity();
     const engine::Vector3 force = GetForce(m);
     rigidbody()->AddForce(force, engine::ForceMode::Acceleration);
-    LockVelocity();
 }
 
 engine::Vector3 BaseMoveAbility::GetLockedDirections(engine::Vector3 d) {
