@@ -44,6 +44,9 @@ class FlowTestWorld : public CoreTestWorld {
 protected:
     using Type = TavikAsset::TavikVarType;
 
+    // The quit path dispatches into the journal: run it while the journal still exists.
+    ~FlowTestWorld() override { engine.Shutdown(); }
+
     FlowTestWorld() {
         UIView::ResetForTests();
         LevelManager::ResetForTests();
