@@ -4,7 +4,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ void InputField::set_characterLimit(int value) {
 }
 
 void InputField::SetText(const std::string& value, bool notify) {
-    std::u32string chars = detail::DecodeUtf8(value);
+    std::u32string chars = DecodeUtf8(value);
     if (_characterLimit > 0 && chars.size() > static_cast<size_t>(_characterLimit)) chars.resize(static_cast<size_t>(_characterLimit));
     if (_validation != CharacterValidation::None) {
         std::u32string valid;
@@ -68,7 +68,7 @@ void InputField::SetText(const std::string& value, bool notify) {
             if (char32_t v = Validate(valid, valid.size(), c)) valid.push_back(v);
         chars = valid;
     }
-    std::string next = detail::EncodeUtf8(chars);
+    std::string next = EncodeUtf8(chars);
     if (next == _text) return;
     _text = std::move(next);
     UpdateLabel();
@@ -121,20 +121,20 @@ char32_t InputField::Validate(const std::u32string& text, size_t pos, char32_t c
 
 void InputField::Append(char32_t ch) {
     if (readOnly) return;
-    std::u32string chars = detail::DecodeUtf8(_text);
+    std::u32string chars = DecodeUtf8(_text);
     if (_characterLimit > 0 && chars.size() >= static_cast<size_t>(_characterLimit)) return;
     const char32_t v = Validate(chars, chars.size(), ch);
     if (!v) return;
     chars.push_back(v);
-    SetText(detail::EncodeUtf8(chars), true);
+    SetText(EncodeUtf8(chars), true);
 }
 
 void InputField::Backspace() {
     if (readOnly) return;
-    std::u32string chars = detail::DecodeUtf8(_text);
+    std::u32string chars = DecodeUtf8(_text);
     if (chars.empty()) return;
     chars.pop_back();
-    SetText(detail::EncodeUtf8(chars), true);
+    SetText(EncodeUtf8(chars), true);
 }
 
 void InputField::ActivateInputField() {
@@ -159,7 +159,7 @@ void InputField::EndEdit(bool submitted, bool canceled) {
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!_focused) return;
     Ref<InputField> self(this);
-    const std::u32string typed = detail::DecodeUtf8(Input::inputString());
+    const std::u32string typed = DecodeUtf8(Input::inputString());
     bool deleted = false, ended = false;
     for (char32_t c : typed) {
         if (!self || !_focused) return;
@@ -214,8 +214,8 @@ void InputField::OnDisabled() {
 std::string InputField::displayedText() const {
     if (_contentType != ContentType::Password && _contentType != ContentType::Pin) return _text;
     std::string out;
-    const size_t count = detail::DecodeUtf8(_text).size();
-    for (size_t i = 0; i < count; ++i) detail::AppendUtf8(out, asteriskChar);
+    const size_t count = DecodeUtf8(_text).size();
+    for (size_t i = 0; i < count; ++i) AppendUtf8(out, asteriskChar);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include "engine/math/ColorUtility.h"
-#include "engine/ui/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <charconv>
 #include <optional>
@@ -72,7 +72,7 @@ std::optional<Tag> ReadTag(std::u32string_view body) {
 }  // namespace
 
 std::vector<RichTextSpan> RichText::Parse(std::string_view utf8, bool richText) {
-    const std::u32string text = detail::DecodeUtf8(utf8);
+    const std::u32string text = DecodeUtf8(utf8);
     std::vector<RichTextSpan> spans;
     if (!richText) {
         spans.push_back({text});
@@ -133,7 +133,7 @@ std::vector<RichTextSpan> RichText::Parse(std::string_view utf8, bool richText) 
 std::string RichText::Strip(std::string_view text) {
     std::u32string out;
     for (const RichTextSpan& span : Parse(text, true)) out += span.text;
-    return detail::EncodeUtf8(out);
+    return EncodeUtf8(out);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "lanlink/serializer/Utf8.h"
 
+#include "engine/text/Utf8.h"
+
 namespace glimmet::utf8 {
 
 namespace {
@@ -56,24 +58,7 @@ void Decode(std::span<const std::uint8_t> bytes, const std::function<void(char32
     }
 }
 
-void Append(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
+void Append(std::string& out, char32_t cp) { engine::AppendUtf8(out, cp); }
 
 std::string Sanitize(std::span<const std::uint8_t> bytes) {
     std::string out;

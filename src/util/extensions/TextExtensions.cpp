@@ -4,6 +4,7 @@
 #include "engine/text/CultureInfo.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberParse.h"
+#include "engine/text/Utf8.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,23 +32,6 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // The white space of the Unicode space separators, line and paragraph separators and controls.
 bool IsWhiteSpace(char32_t cp) {
@@ -125,7 +109,7 @@ std::string ToUpperFirstCharacter(std::string_view str) {
     size_t i = 0;
     const char32_t first = NextCodePoint(str, i);
     std::string out;
-    AppendUtf8(out, ToUpper(first));
+    engine::AppendUtf8(out, ToUpper(first));
     out += str.substr(i);
     return out;
 }

@@ -1,6 +1,6 @@
-#include "engine/ui/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
-namespace engine::detail {
+namespace engine {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
@@ -36,6 +36,7 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = U'\uFFFD';
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -60,4 +61,4 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
-}  // namespace engine::detail
+}  // namespace engine
