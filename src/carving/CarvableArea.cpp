@@ -37,6 +37,7 @@ CarvableArea::CarvableArea(const CarvableArea& other)
       depth(other.depth),
       blockSize(other.blockSize),
       frameInterval(other.frameInterval),
+      edgePhysicMaterial(other.edgePhysicMaterial),
       shadowCastingMode(other.shadowCastingMode),
       overrideFaceMaterial(other.overrideFaceMaterial),
       carvableFaceMaterial(other.carvableFaceMaterial),
@@ -186,7 +187,9 @@ void CarvableArea::Initialize() {
     auto* edgeRenderer = edge->AddComponent<engine::MeshRenderer>();
     edgeRenderer->shadowCastingMode = shadowCastingMode;
     if (carvableEdgeMaterial) edgeRenderer->set_sharedMaterial(carvableEdgeMaterial);
-    _meshCollider = edge->AddComponent<engine::MeshCollider>();
+    auto* collider = edge->AddComponent<engine::MeshCollider>();
+    collider->sharedMaterial = edgePhysicMaterial;
+    _meshCollider = collider;
 
     _grid.Initialize(_layout, width, height, depth, blockSize);
     UpdateEdgeMesh();

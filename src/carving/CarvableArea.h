@@ -20,6 +20,7 @@ class Material;
 class Mesh;
 class MeshCollider;
 class MeshRenderer;
+class PhysicMaterial;
 }  // namespace engine
 
 namespace game {
@@ -45,6 +46,8 @@ public:
     float depth = 1;
     float blockSize = 0;
     int frameInterval = 1;
+    // Surface of the walls' collider, handed over when the collider is built at start-up.
+    std::shared_ptr<engine::PhysicMaterial> edgePhysicMaterial;
     engine::ShadowCastingMode shadowCastingMode = engine::ShadowCastingMode::Off;
     bool overrideFaceMaterial = false;
     std::shared_ptr<engine::Material> carvableFaceMaterial;

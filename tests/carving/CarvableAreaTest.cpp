@@ -5,11 +5,16 @@
 #include "CarvingWorld.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace game::carving_test {
 namespace {
@@ -77,6 +82,41 @@ TEST_F(CarvableAreaTest, StartUpBuildsBlocksWallsColliderAndFaceQuad) {
     EXPECT_EQ(mask->ReadPixel(1023, 700), engine::Color(1, 1, 1, 1));
     EXPECT_TRUE(mask->draws().empty());
     EXPECT_EQ(engine::RenderTexture::active(), nullptr);
+}
+
+TEST_F(CarvableAreaTest, EdgePhysicMaterialIsTheSurfaceOfTheWalls) {
+    auto bouncy = std::make_shared<engine::PhysicMaterial>();
+    bouncy->bounciness = 1;
+    bouncy->bounceCombine = engine::PhysicMaterialCombine::Maximum;
+    CarvableArea* bouncyArea = MakeSlab({2.5f, 2.5f, 0.5f}, {5, 5, 1});
+    bouncyArea->edgePhysicMaterial = bouncy;
+    CarvableArea* plainArea = MakeSlab({12.5f, 2.5f, 0.5f}, {5, 5, 1});
+    // Balls dropped onto the top walls (y = 5) of both slabs.
+    auto dropBall = [](float x) {
+        engine::GameObject* ball = engine::GameObject::Create("Ball");
+        ball->transform()->set_position({x, 7.5f, 0.5f});
+        ball->AddComponent<engine::SphereCollider>()->radius = 0.25f;
+        return ball->AddComponent<engine::Rigidbody>();
+    };
+    engine::Rigidbody* onBouncy = dropBall(2.5f);
+    engine::Rigidbody* onPlain = dropBall(12.5f);
+    engine.StepFrame();
+    EXPECT_EQ(bouncyArea->meshCollider()->sharedMaterial, bouncy);
+    EXPECT_EQ(plainArea->meshCollider()->sharedMaterial, nullptr);
+
+    float topAfterImpact[2] = {0, 0};
+    bool hit[2] = {false, false};
+    engine::Rigidbody* balls[2] = {onBouncy, onPlain};
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.StepFrame();
+        for (int i = 0; i < 2; ++i) {
+            hit[i] = hit[i] || balls[i]->position().y < 5.4f;
+            if (hit[i]) topAfterImpact[i] = std::max(topAfterImpact[i], balls[i]->position().y);
+        }
+    }
+    EXPECT_GT(topAfterImpact[0], 7.0f) << "the bouncy wall returns the ball near its drop height";
+    EXPECT_LT(topAfterImpact[1], 5.4f) << "the default wall keeps it";
+    EXPECT_GT(onPlain->position().y, 5.1f) << "it rests on the wall rather than falling through";
 }
 
 TEST_F(CarvableAreaTest, OwnRendererMaterialsAreTakenOverAndTheRendererDisabled) {

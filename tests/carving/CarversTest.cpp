@@ -5,6 +5,7 @@
 #include "CarvingWorld.h"
 #include "carving/VectorEx.h"
 #include "core/GameData.h"
+#include "core/TouchManager.h"
 #include "core/TavikBool.h"
 #include "core/TavikEvent.h"
 #include "core/TavikGameState.h"
@@ -118,6 +119,38 @@ TEST_F(TouchCarverTest, StrokeCarvesACircleThenACapsuleFromTheLastCarvedPoint) {
     const double removed = (before - GridArea(area->grid())) / kUnitArea;
     EXPECT_NEAR(removed, M_PI * 0.25 + 1.0, 0.02);
     EXPECT_EQ(MaskDraws(*area).size(), 4u);
+}
+
+TEST_F(TouchCarverTest, InjectedTouchesThroughTheTouchManagerCarveTheStroke) {
+    CarvableArea* area = MakeSlab({0, 0, 0.5f}, {4, 4, 1});
+    engine::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
+    auto* carver = engine::GameObject::Create("Touch")->AddComponent<TouchCarver>();
+    engine.StepFrames(2);
+    const double before = GridArea(area->grid());
+    auto pixels = [&](float x) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(engine::Vector3{x, 0, 0});
+        return engine::Vector2(screen.x, screen.y);
+    };
+
+    engine.TouchDown(0, pixels(-1));
+    engine.StepFrame();
+    EXPECT_TRUE(TavikBool::ValueOf(data->touchDown));
+    ExpectNear(carver->previousTouchPoint(), engine::Vector2(-1, 0));
+    engine.TouchMove(0, pixels(0));
+    engine.StepFrame();
+    engine.TouchMove(0, pixels(1));
+    engine.StepFrame();
+    EXPECT_EQ(carver->touchPhase(), engine::TouchPhase::Moved);
+    ExpectNear(carver->previousTouchPoint(), engine::Vector2(1, 0));
+    engine.TouchUp(0, pixels(1));
+    engine.StepFrames(3);
+    EXPECT_FALSE(TavikBool::ValueOf(data->touchDown));
+
+    // A circle and two segments from one unit left to one unit right: one capsule of length 2.
+    EXPECT_EQ(area->pendingCount(), 0u);
+    const double removed = (before - GridArea(area->grid())) / kUnitArea;
+    EXPECT_NEAR(removed, M_PI * 0.25 + 2.0, 0.03);
+    ExpectNear(carver->previousTouchPoint(), engine::Vector2(1, 0));
 }
 
 TEST_F(TouchCarverTest, TouchesAreIgnoredWhileNotPlayingOrNotDown) {

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger) {}
+Collider::Collider(const Collider& other)
+    : Behaviour(other), isTrigger(other.isTrigger), sharedMaterial(other.sharedMaterial) {}
 
 Collider::~Collider() {
     if (_proxy)

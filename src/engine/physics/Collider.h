@@ -10,6 +10,7 @@
 namespace engine {
 
 class Mesh;
+class PhysicMaterial;
 class Rigidbody;
 struct ColliderProxy;
 
@@ -44,6 +45,8 @@ public:
 
     // A trigger reports overlaps (OnOverlap*) and does not push bodies.
     bool isTrigger = false;
+    // Friction and bounce of the surface; none means the default material. Shared, not copied.
+    std::shared_ptr<PhysicMaterial> sharedMaterial;
 
     Rigidbody* attachedRigidbody() const;
     // World-space box around the collider; empty while it is disabled.

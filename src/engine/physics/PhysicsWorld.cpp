@@ -76,7 +76,59 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     }
 }
 
+// Velocity of the body the object moves with (a follower moves with its body), at a world point.
+btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point) {
+    const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    const BodyProxy* body = tag ? tag->body : nullptr;
+    if (!body) return btVector3(0, 0, 0);
+    const btRigidBody& rb = *body->body;
+    btVector3 arm = point - rb.getCenterOfMassPosition();
+    if (body->rigidbody->isKinematic()) return rb.getVelocityInLocalPoint(arm);
+    return body->startLinear + body->startAngular.cross(arm);
+}
+
+// Below this sliding speed a contact uses static friction.
+constexpr float kRestingSpeed = 0.01f;
+
+// Runs for every contact point the narrow phase adds or refreshes, so each child of a compound
+// meets the other side with its own material.
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+    PhysicsWorld* world = PhysicsWorld::Existing();
+    if (!world) return false;
+    const btCollisionObject* o0 = w0->getCollisionObject();
+    const btCollisionObject* o1 = w1->getCollisionObject();
+    const ColliderProxy* c0 = world->Resolve(o0, index0);
+    const ColliderProxy* c1 = world->Resolve(o1, index1);
+    SurfaceMaterial m0 = c0 ? c0->material : SurfaceMaterial{};
+    SurfaceMaterial m1 = c1 ? c1->material : SurfaceMaterial{};
+    btVector3 relative = PointVelocity(o0, point.getPositionWorldOnA()) - PointVelocity(o1, point.getPositionWorldOnB());
+    const btVector3& n = point.m_normalWorldOnB;
+    btVector3 sliding = relative - n * relative.dot(n);
+    bool resting = sliding.length2() < kRestingSpeed * kRestingSpeed;
+    point.m_combinedFriction = PhysicMaterial::Combine(resting ? m0.staticFriction : m0.dynamicFriction, m0.frictionCombine,
+                                                       resting ? m1.staticFriction : m1.dynamicFriction, m1.frictionCombine);
+    point.m_combinedRestitution = PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
+    return true;
+}
+
+void ApplyMaterial(btCollisionObject& object, const SurfaceMaterial& material) {
+    object.setFriction(material.dynamicFriction);
+    object.setRestitution(material.bounciness);
+}
+
 }  // namespace
+
+SurfaceMaterial SurfaceMaterial::Of(const PhysicMaterial* material) {
+    SurfaceMaterial m;
+    if (!material) return m;
+    m.dynamicFriction = std::max(0.0f, material->dynamicFriction);
+    m.staticFriction = std::max(0.0f, material->staticFriction);
+    m.bounciness = std::clamp(material->bounciness, 0.0f, 1.0f);
+    m.frictionCombine = material->frictionCombine;
+    m.bounceCombine = material->bounceCombine;
+    return m;
+}
 
 uint32_t PhysicsWorld::_layerMasks[32] = {
     ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
@@ -127,6 +179,8 @@ PhysicsWorld::PhysicsWorld() {
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
     _world->setGravity(ToBt(_gravity));
+    _world->getSolverInfo().m_restitutionVelocityThreshold = 2;
+    gContactAddedCallback = &CombineMaterials;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -143,6 +197,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (body->inWorld) _world->removeRigidBody(body->body.get());
         if (body->rigidbody) body->rigidbody->_proxy = nullptr;
     }
+    gContactAddedCallback = nullptr;
 }
 
 // ---------------------------------------------------------------- registration
@@ -188,6 +243,7 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
     info.m_startWorldTransform = pose;
     proxy->body = std::make_unique<btRigidBody>(info);
     proxy->body->setUserPointer(&proxy->tag);
+    proxy->body->setCollisionFlags(proxy->body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     proxy->body->setSleepingThresholds(0, 0);
     proxy->body->setLinearVelocity(ToBt(rigidbody->_velocity));
     proxy->body->setAngularVelocity(ToBt(rigidbody->_angularVelocity));
@@ -338,7 +394,8 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     proxy.object = std::make_unique<btCollisionObject>();
     proxy.object->setCollisionShape(proxy.shape.get());
     proxy.object->setUserPointer(&proxy.tag);
-    int flags = proxy.object->getCollisionFlags();
+    ApplyMaterial(*proxy.object, proxy.material);
+    int flags = proxy.object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (proxy.collider->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     proxy.object->setCollisionFlags(flags);
@@ -438,6 +495,11 @@ void PhysicsWorld::RefreshBodyTag(BodyProxy& body) {
     body.tag.filterPoints = !single && (mixed || ignores);
 }
 
+void PhysicsWorld::ApplyBodyMaterial(BodyProxy& body) {
+    // Contacts combine per child; the body's own values matter only to Bullet's defaults.
+    ApplyMaterial(*body.body, body.children.empty() ? SurfaceMaterial{} : body.children.front()->material);
+}
+
 void PhysicsWorld::RebuildBodyShape(BodyProxy& body) {
     btRigidBody* rb = body.body.get();
     if (body.inWorld) _world->removeRigidBody(rb);
@@ -453,6 +515,7 @@ void PhysicsWorld::RebuildBodyShape(BodyProxy& body) {
     }
     rb->setCollisionShape(shape);
     RefreshBodyTag(body);
+    ApplyBodyMaterial(body);
     ApplyBodySettings(body);
     body.shapeDirty = false;
     _world->addRigidBody(rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -512,6 +575,12 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
     Vector3 scale = Abs(t->lossyScale());
     int layer = c->gameObject()->layer();
     bool trigger = c->isTrigger;
+    SurfaceMaterial material = SurfaceMaterial::Of(c->sharedMaterial.get());
+    if (!(material == proxy.material)) {
+        proxy.material = material;
+        if (proxy.object) ApplyMaterial(*proxy.object, material);
+        if (proxy.mode == ColliderProxy::Mode::Child) ApplyBodyMaterial(*proxy.body);
+    }
     if (t->parent() != proxy.parent) {
         proxy.parent = t->parent();
         _hierarchyDirty = true;
@@ -607,8 +676,11 @@ void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
     if (rb->getActivationState() == ISLAND_SLEEPING) {
         r._pendingLinear = r._pendingAngularImpulse = r._pendingAngularVelocity = Vector3::zero();
         proxy.stepVelocity = Vector3::zero();
+        proxy.startLinear = proxy.startAngular = btVector3(0, 0, 0);
         return;
     }
+    proxy.startLinear = rb->getLinearVelocity();
+    proxy.startAngular = rb->getAngularVelocity();
     // Forces as one velocity change, so the solver sees exactly the velocity asked for.
     btVector3 v = rb->getLinearVelocity() + ToBt(r._pendingLinear);
     btVector3 w = rb->getAngularVelocity() + ToBt(r._pendingAngularVelocity);

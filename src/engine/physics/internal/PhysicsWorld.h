@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/internal/BulletIncludes.h"
 
 #include <cstdint>
@@ -37,6 +38,18 @@ struct ObjectTag {
     bool filterPoints = false;          // mixed layers or ignored pairs: filter contact by contact
 };
 
+// A collider's material values as last synced; what the contact callback combines.
+struct SurfaceMaterial {
+    float dynamicFriction = 0.6f;
+    float staticFriction = 0.6f;
+    float bounciness = 0;
+    PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
+    PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
+
+    static SurfaceMaterial Of(const PhysicMaterial* material);
+    bool operator==(const SurfaceMaterial&) const = default;
+};
+
 struct ColliderProxy {
     enum class Mode { None, Child, Own };
 
@@ -47,6 +60,7 @@ struct ColliderProxy {
     Vector3 scale = Vector3::one();
     int layer = 0;
     bool trigger = false;
+    SurfaceMaterial material;
     const Transform* parent = nullptr;  // to notice re-parenting
     bool built = false;
 
@@ -81,6 +95,9 @@ struct BodyProxy {
     Vector3 lastPosition;
     Quaternion lastRotation;
     Vector3 stepVelocity;  // before the step, for the contact records
+    // Before this step's forces: whether a contact is at rest (static friction) is judged on these.
+    btVector3 startLinear{0, 0, 0};
+    btVector3 startAngular{0, 0, 0};
     ObjectTag tag;
 };
 
@@ -167,6 +184,7 @@ private:
     void RebuildBodyShape(BodyProxy& body);
     void RefreshTag(ColliderProxy& proxy);
     void RefreshBodyTag(BodyProxy& body);
+    void ApplyBodyMaterial(BodyProxy& body);
     void SyncBodyPose(BodyProxy& body, float dt, bool stepping);
     void SyncOwnPose(ColliderProxy& proxy);
     void SyncJoints();
