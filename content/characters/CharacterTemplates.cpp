@@ -15,10 +15,12 @@
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace content {
 
@@ -48,6 +50,15 @@ game::CharacterController* Body(const std::string& name, bool withRotation) {
     capsule->center = {0, 1, 0};
     capsule->radius = 0.5f;
     capsule->height = 2;
+    // Movement sets the velocity each step: ground friction would only eat into it.
+    static const auto slippery = [] {
+        auto material = std::make_shared<engine::PhysicMaterial>();
+        material->name = "Character";
+        material->dynamicFriction = material->staticFriction = 0;
+        material->frictionCombine = engine::PhysicMaterialCombine::Minimum;
+        return material;
+    }();
+    capsule->sharedMaterial = slippery;
     auto* controller = root->AddComponent<game::CharacterController>();
 
     auto* states = Child(root, "States");

@@ -2,12 +2,14 @@
 
 #include "core/TavikVar.h"
 
-#include "engine/core/Asset.h"
+#include "engine/render/Sprite.h"
+
+#include <memory>
 
 namespace game {
 
-// A sprite. The engine has no sprite type yet, so the asset is held. Stored in the generic record form, which is meaningful only within the run.
-class TavikSprite : public TavikVar<engine::Ref<engine::Asset>> {
+// A sprite. Stored in the generic record form, which is meaningful only within the run.
+class TavikSprite : public TavikVar<std::shared_ptr<engine::Sprite>> {
 public:
     using TavikVar::TavikVar;
 };

@@ -2,12 +2,14 @@
 
 #include "core/TavikVar.h"
 
-#include "engine/core/Asset.h"
+#include "engine/render/Texture2D.h"
+
+#include <memory>
 
 namespace game {
 
-// A texture. The engine has no texture type yet, so the asset is held. Stored in the generic record form, which is meaningful only within the run.
-class TavikTexture2D : public TavikVar<engine::Ref<engine::Asset>> {
+// A texture. Stored in the generic record form, which is meaningful only within the run.
+class TavikTexture2D : public TavikVar<std::shared_ptr<engine::Texture2D>> {
 public:
     using TavikVar::TavikVar;
 };

@@ -14,11 +14,13 @@
 
 #include <cctype>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 
 namespace game {
 
@@ -185,6 +187,50 @@ struct TavikValueTraits<engine::Ref<U>> {
     }
     static std::type_index ValueType(const R& v, std::type_index fallback) {
         return v ? std::type_index(typeid(*v.Get())) : fallback;
+    }
+};
+
+// Shared engine objects (sprites, textures): the JSON form is the object's handle, as for
+// references. The handle alone cannot give back shared ownership, so the objects written this
+// run are remembered weakly; any other handle, or one whose object is gone, reads back as none.
+template <class U>
+    requires std::is_base_of_v<engine::Object, U>
+struct TavikValueTraits<std::shared_ptr<U>> {
+    using P = std::shared_ptr<U>;
+    static P Zero() { return {}; }
+    static std::string Text(const P& v) { return v ? v->name : std::string(); }
+    static std::string Text(const P& v, std::string_view) { return Text(v); }
+    static std::string InvariantText(const P& v) { return Text(v); }
+    static bool Same(const P& a, const P& b) { return a == b; }
+    static nlohmann::json ToJson(const P& v) {
+        if (!v) return nullptr;
+        const engine::ObjectHandle handle = v->GetHandle();
+        auto& written = Written();
+        std::erase_if(written, [](const auto& entry) { return entry.second.expired(); });
+        written[Key(handle)] = v;
+        return nlohmann::json{{"index", handle.index}, {"generation", handle.generation}};
+    }
+    static std::optional<P> FromJson(const nlohmann::json& j) {
+        if (j.is_null()) return P();
+        if (!j.is_object() || !j.contains("index") || !j.contains("generation")) return std::nullopt;
+        auto index = engine::Json::Decode<uint32_t>(j["index"]);
+        auto generation = engine::Json::Decode<uint32_t>(j["generation"]);
+        if (!index || !generation) return std::nullopt;
+        auto& written = Written();
+        auto it = written.find(Key({*index, *generation}));
+        return it == written.end() ? P() : it->second.lock();
+    }
+    static std::type_index ValueType(const P& v, std::type_index fallback) {
+        return v ? std::type_index(typeid(*v)) : fallback;
+    }
+
+private:
+    static uint64_t Key(engine::ObjectHandle handle) {
+        return (static_cast<uint64_t>(handle.generation) << 32) | handle.index;
+    }
+    static std::unordered_map<uint64_t, std::weak_ptr<U>>& Written() {
+        static std::unordered_map<uint64_t, std::weak_ptr<U>> written;
+        return written;
     }
 };
 

@@ -201,11 +201,12 @@ void TavikVarListener::OnValueChanged(const bool& value) {
     boolEvent.Invoke(value != reverseBool);
 }
 
-void TavikVarListener::OnValueChanged(const engine::Ref<engine::Asset>& value) {
-    if (_binding.kind == Kind::Sprite)
-        Accept(spriteEvent, value);
-    else if (_binding.kind == Kind::Texture2D)
-        Accept(texture2DEvent, value);
+void TavikVarListener::OnValueChanged(const std::shared_ptr<engine::Sprite>& value) {
+    Accept(spriteEvent, value);
+}
+
+void TavikVarListener::OnValueChanged(const std::shared_ptr<engine::Texture2D>& value) {
+    Accept(texture2DEvent, value);
 }
 
 void TavikVarListener::OnValueChanged(const float& value) {
@@ -404,8 +405,10 @@ void TavikVarListener::Refresh(const std::any& value) {
             HandleIfKindMatches<engine::Vector3>(value);
             break;
         case Kind::Sprite:
+            HandleIfKindMatches<std::shared_ptr<engine::Sprite>>(value);
+            break;
         case Kind::Texture2D:
-            HandleIfKindMatches<engine::Ref<engine::Asset>>(value);
+            HandleIfKindMatches<std::shared_ptr<engine::Texture2D>>(value);
             break;
         case Kind::Event:
         case Kind::None:

@@ -6,7 +6,6 @@
 #include "util/events/ArgumentEvents.h"
 #include "util/events/PersistentEvent.h"
 
-#include "engine/core/Asset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -16,6 +15,7 @@
 #include <any>
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -34,8 +34,6 @@ public:
     using Comparison = TavikVarListenerComparison::Comparison;
     using StringComparison = TavikVarListenerComparison::StringComparison;
     using Parameter = TavikVarListenerComparison::Parameter;
-    // Sprite and texture variables hold their value as an asset reference.
-    using AssetEvent = PersistentEvent<const engine::Ref<engine::Asset>&>;
 
     TavikVarListener() = default;
     TavikVarListener(const TavikVarListener& other) = default;
@@ -62,8 +60,8 @@ public:
     StringEvent stringEvent;
     Vector2Event vector2Event;
     Vector3Event vector3Event;
-    AssetEvent spriteEvent;
-    AssetEvent texture2DEvent;
+    SpriteEvent spriteEvent;
+    Texture2DEvent texture2DEvent;
     StringEvent enumEvent;
     BoolEvent comparisonEvent;
 
@@ -120,8 +118,8 @@ private:
     void OnValueChanged(const std::string& value);
     void OnValueChanged(const engine::Vector2& value);
     void OnValueChanged(const engine::Vector3& value);
-    // Sprites and textures: the bound kind tells which list.
-    void OnValueChanged(const engine::Ref<engine::Asset>& value);
+    void OnValueChanged(const std::shared_ptr<engine::Sprite>& value);
+    void OnValueChanged(const std::shared_ptr<engine::Texture2D>& value);
     void OnEnumChanged(const std::string& text);
     // The enum handler for a value that is not text: only "--All--" lets it through.
     void OnEnumChangedWithoutText();

@@ -25,6 +25,8 @@ struct TweakEntryText {
             return !value.ScenePath().empty();
         } else if constexpr (requires { value.IsAlive(); }) {
             return value.IsAlive();
+        } else if constexpr (requires { value.use_count(); }) {
+            return value != nullptr;
         } else {
             return true;
         }

@@ -13,9 +13,12 @@
 #include "core/TavikVector3.h"
 
 #include "engine/core/Lifetime.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,10 +54,14 @@ protected:
         l.vector3Event.AddListener([this](engine::Vector3 v) { vectors3.push_back(v); });
         l.stringEvent.AddListener([this](const std::string& v) { log.push_back(v); });
         l.enumEvent.AddListener([this](const std::string& v) { log.push_back("enum:" + v); });
-        l.spriteEvent.AddListener(
-            [this](const engine::Ref<engine::Asset>& v) { log.push_back("sprite:" + (v ? v->name : "")); });
-        l.texture2DEvent.AddListener(
-            [this](const engine::Ref<engine::Asset>& v) { log.push_back("texture:" + (v ? v->name : "")); });
+        l.spriteEvent.AddListener([this](std::shared_ptr<engine::Sprite> v) {
+            log.push_back("sprite:" + (v ? v->name : ""));
+            sprites.push_back(std::move(v));
+        });
+        l.texture2DEvent.AddListener([this](std::shared_ptr<engine::Texture2D> v) {
+            log.push_back("texture:" + (v ? v->name : ""));
+            textures.push_back(std::move(v));
+        });
         l.comparisonEvent.AddListener([this](bool v) { outcomes.push_back(v); });
     }
 
@@ -64,7 +71,21 @@ protected:
     std::vector<engine::Vector2> vectors2;
     std::vector<engine::Vector3> vectors3;
     std::vector<bool> outcomes;
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    std::vector<std::shared_ptr<engine::Texture2D>> textures;
 };
+
+std::shared_ptr<engine::Texture2D> MakeTexture(const std::string& name) {
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    texture->name = name;
+    return texture;
+}
+
+std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
+    auto sprite = engine::Sprite::Create(MakeTexture(name + "Atlas"), engine::Rect(0, 0, 4, 4));
+    sprite->name = name;
+    return sprite;
+}
 
 // Bound while the compared quantity is 1, threshold 2, then the quantities 3, 2, 2 (a repeat),
 // 0 and 5 are written: every comparison over every comparable kind.
@@ -265,6 +286,7 @@ TEST_F(TavikVarListenerTest, EnumEventAndReferenceKinds) {
               (std::vector<std::string>{"enum:Playing", "enum:Playing", "enum:Playing", "enum:Playing", "enum:Menu"}));
 
     log.clear();
+    changed = 0;
     auto* event = MakeVar<TavikEvent>("event");
     MakeListener(event, [](TavikVarListener& l) { l.callOnInitialization = true; });
     event->Dispatch();
@@ -272,11 +294,36 @@ TEST_F(TavikVarListenerTest, EnumEventAndReferenceKinds) {
     auto* texture = MakeVar<TavikTexture2D>("texture");
     MakeListener(sprite);
     MakeListener(texture);
-    auto* picture = MakeVar<TavikEvent>("Picture");
-    sprite->set_value(engine::Ref<engine::Asset>(picture));
-    sprite->set_value(engine::Ref<engine::Asset>(picture));
-    texture->set_value(engine::Ref<engine::Asset>(picture));
-    EXPECT_EQ(log, (std::vector<std::string>{"event", "event", "sprite:Picture", "sprite:Picture", "texture:Picture"}));
+    const auto hero = MakeSprite("Hero");
+    const auto atlas = MakeTexture("Atlas");
+    sprite->set_value(hero);
+    sprite->set_value(hero);
+    texture->set_value(atlas);
+    sprite->set_value(nullptr);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"event", "event", "sprite:Hero", "sprite:Hero", "texture:Atlas", "sprite:"}));
+    // The lists get the shared object itself.
+    EXPECT_EQ(sprites, (std::vector<std::shared_ptr<engine::Sprite>>{hero, hero, nullptr}));
+    EXPECT_EQ(textures, std::vector<std::shared_ptr<engine::Texture2D>>{atlas});
+    EXPECT_EQ(changed, 4) << "every sprite and texture write";
+}
+
+TEST_F(TavikVarListenerTest, ManualSpriteAndTextureRefreshesTakeOnlyTheirOwnKind) {
+    auto* sprite = MakeVar<TavikSprite>("sprite");
+    auto* texture = MakeVar<TavikTexture2D>("texture");
+    TavikVarListener* spriteListener = MakeListener(sprite, [](TavikVarListener& l) { l.callManually = true; });
+    TavikVarListener* textureListener = MakeListener(texture, [](TavikVarListener& l) { l.callManually = true; });
+    const auto hero = MakeSprite("Hero");
+    const auto atlas = MakeTexture("Atlas");
+    sprite->set_value(hero);
+    EXPECT_TRUE(sprites.empty());
+    spriteListener->Refresh();
+    spriteListener->Refresh(atlas);  // a texture is not the sprite variable's kind
+    spriteListener->Refresh(hero->texture());
+    textureListener->Refresh(hero);
+    textureListener->Refresh(atlas);
+    EXPECT_EQ(sprites, std::vector<std::shared_ptr<engine::Sprite>>{hero});
+    EXPECT_EQ(textures, std::vector<std::shared_ptr<engine::Texture2D>>{atlas});
 }
 
 TEST_F(TavikVarListenerTest, RebindingLeavesThePreviousAsset) {

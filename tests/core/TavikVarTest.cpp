@@ -9,7 +9,9 @@
 #include "core/TavikLevelState.h"
 #include "core/TavikSceneObject.h"
 #include "core/TavikSceneReference.h"
+#include "core/TavikSprite.h"
 #include "core/TavikString.h"
+#include "core/TavikTexture2D.h"
 #include "core/TavikVector2.h"
 #include "core/TavikVector3.h"
 
@@ -18,6 +20,7 @@
 #include "engine/text/CultureInfo.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace game::testing {
@@ -102,6 +105,59 @@ TEST_F(TavikVarTest, SceneObjectUsesTheGenericRecordWithinTheRun) {
     EXPECT_FALSE(MakeVar<TavikSceneObject>("Obj", Type::SmartSaved)->value());
 }
 
+// Sprites and textures are shared objects: the record holds the object's handle, a fresh asset
+// reads back the very same object, and once the object is gone the record reads back as none.
+TEST_F(TavikVarTest, SpritesAndTexturesUseTheGenericRecordWithinTheRun) {
+    auto texture = [](const std::string& name) {
+        auto made = std::make_shared<engine::Texture2D>(4, 4);
+        made->name = name;
+        return made;
+    };
+    auto sprite = [&](const std::string& name) {
+        auto made = engine::Sprite::Create(texture(name + "Atlas"), engine::Rect(0, 0, 4, 4));
+        made->name = name;
+        return made;
+    };
+    auto check = [&]<class V>(const std::string& name, auto make) {
+        SCOPED_TRACE(name);
+        const std::string key = "TavikVar" + name;
+        auto* var = MakeVar<V>(name, Type::SmartSaved);
+        EXPECT_EQ(var->GetValueType(), std::type_index(typeid(V)));
+        std::vector<typename V::ValueType> seen;
+        var->BindListener(V::TypedCallback::Static([&](const typename V::ValueType& v) { seen.push_back(v); }));
+
+        const typename V::ValueType object = make(name + "Picture");
+        var->set_value(object);
+        EXPECT_EQ(seen, std::vector<typename V::ValueType>{object});
+        EXPECT_EQ(var->GetStringValue("F2"), name + "Picture");
+        EXPECT_EQ(var->GetValueType(), std::type_index(typeid(*object)));
+        const engine::ObjectHandle handle = object->GetHandle();
+        EXPECT_EQ(nlohmann::json::parse(PlayerPrefs::GetString(key)),
+                  (nlohmann::json{{"value", {{"index", handle.index}, {"generation", handle.generation}}}}));
+        EXPECT_EQ(MakeVar<V>(name, Type::SmartSaved)->value(), object);
+
+        var->set_value(nullptr);
+        EXPECT_EQ(nlohmann::json::parse(PlayerPrefs::GetString(key)), (nlohmann::json{{"value", nullptr}}));
+        EXPECT_EQ(var->GetStringValue(), "");
+        engine.log().Clear();
+        EXPECT_EQ(MakeVar<V>(name, Type::SmartSaved)->value(), nullptr);
+
+        // A record left behind by an object that is gone, even when a newer object took its slot.
+        auto* keeper = MakeVar<V>(name + "Gone", Type::SmartSaved);
+        typename V::ValueType gone = make("Gone");
+        keeper->set_value(gone);
+        const std::string record = PlayerPrefs::GetString(key + "Gone");
+        keeper->set_value(nullptr);
+        PlayerPrefs::SetString(key + "Gone", record);
+        gone.reset();
+        const typename V::ValueType newer = make("Newer");
+        EXPECT_EQ(MakeVar<V>(name + "Gone", Type::SmartSaved)->value(), nullptr);
+        EXPECT_EQ(engine.log().Count(engine::LogLevel::Warning), 0);
+    };
+    check.template operator()<TavikSprite>("Sprite", sprite);
+    check.template operator()<TavikTexture2D>("Texture", texture);
+}
+
 TEST_F(TavikVarTest, VectorsUseTheCurrentCulture) {
     const engine::CultureInfo* german = engine::CultureInfo::Find("de-DE");
     ASSERT_NE(german, nullptr);
@@ -139,6 +195,8 @@ TEST_F(TavikVarTest, BadStoredValuesLoadTheDefaultAndLeaveTheStore) {
          [&] { EXPECT_EQ(MakeVar<TavikGameState>("GS", Type::SmartSaved)->value(), GameState::Playing); }, true},
         {"IntAsText", [] { PlayerPrefs::SetString("TavikVarIntAsText", "12"); },
          [&] { EXPECT_EQ(MakeVar<TavikInt>("IntAsText", Type::SmartSaved)->value(), 0); }, true},
+        {"SpriteNumber", [] { PlayerPrefs::SetString("TavikVarSpriteNumber", "{\"value\":5}"); },
+         [&] { EXPECT_EQ(MakeVar<TavikSprite>("SpriteNumber", Type::SmartSaved)->value(), nullptr); }, true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,7 @@ engine::Bounds Box(const engine::RectTransform& rect, float scale) {
 
 engine::Canvas* GetMasterCanvas() {
     const UICanvas* uiCanvas = FindLoadedObjectOfType<UICanvas>(true);
-    return uiCanvas ? uiCanvas->GetComponent<engine::Canvas>() : nullptr;
+    return uiCanvas ? uiCanvas->Canvas() : nullptr;
 }
 
 void ShowUIView(const std::string& viewName) {
