@@ -1,5 +1,6 @@
 #include "util/TavikExtensions.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Lifetime.h"
@@ -364,6 +365,49 @@ TEST(TavikExtensionsTest, HsvRoundTripsAndForcesAlphaOne) {
     engine::Color grey(0.5f, 0.5f, 0.5f, 0);
     TE::SetValue(grey, 2);
     EXPECT_NEAR(grey.r, 2, 1e-5f);  // no clamping
+}
+
+}  // namespace
+
+namespace {
+
+struct Tuning : engine::Behaviour {
+    float speed = 1;
+    std::string label = "a";
+    engine::Ref<engine::GameObject> target;
+    // Settings only: the engine's bookkeeping of the behaviour stays its own.
+    Tuning& operator=(const Tuning& other) {
+        speed = other.speed;
+        label = other.label;
+        target = other.target;
+        return *this;
+    }
+    Tuning() = default;
+    Tuning(const Tuning&) = default;
+};
+struct OtherTuning : Tuning {};
+
+TEST(TavikExtensionsCopyTest, RegisteredKindsCopyTheirSettingsAndOthersGiveNone) {
+    engine::testing::TestEngine engine;
+    game::TavikExtensions::RegisterCopyable<Tuning>();
+    auto* source = engine::GameObject::Create("source")->AddComponent<Tuning>();
+    source->speed = 7;
+    source->label = "fast";
+    source->target = source->gameObject();
+    auto* holder = engine::GameObject::Create("holder");
+    Tuning* added = game::TavikExtensions::AddComponent(holder, source);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->speed, 7);
+    EXPECT_EQ(added->label, "fast");
+    EXPECT_EQ(added->target.Get(), source->gameObject());
+    EXPECT_EQ(added->gameObject(), holder) << "the owner stays";
+
+    auto* other = holder->AddComponent<OtherTuning>();
+    EXPECT_EQ(game::TavikExtensions::CopyComponentSettings(other, source), nullptr) << "kinds differ";
+    EXPECT_EQ(game::TavikExtensions::CopyComponent(static_cast<Tuning*>(nullptr), source), nullptr);
+    auto* unregistered = engine::GameObject::Create("o")->AddComponent<OtherTuning>();
+    EXPECT_EQ(game::TavikExtensions::CopyComponentSettings(other, unregistered), nullptr);
+    EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Warning, "cannot be copied"));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+#include <type_traits>
+#include <typeindex>
+
 // Component searches of the extension library.
 namespace game::TavikExtensions {
 
@@ -20,5 +23,45 @@ T* GetComponentInParent(const engine::Component* component, bool includeInactive
 
 // Marks an object changed for the authoring tools; nothing in the player.
 inline void SetDirty(const engine::Object* /*obj*/) {}
+
+// Settings copies. C++ has no reflection, so a component kind whose settings may be copied says so
+// once with RegisterCopyable<T>(); T's copy assignment then copies them. Engine components are
+// never registered: their members mirror state held by the physics and render worlds.
+namespace detail {
+using SettingsCopy = void (*)(engine::Component& target, const engine::Component& source);
+void RegisterSettingsCopy(std::type_index type, SettingsCopy copy);
+SettingsCopy FindSettingsCopy(std::type_index type);
+}  // namespace detail
+
+template <class T>
+void RegisterCopyable() {
+    static_assert(std::is_base_of_v<engine::Component, T> && std::is_copy_assignable_v<T>);
+    detail::RegisterSettingsCopy(typeid(T), [](engine::Component& target, const engine::Component& source) {
+        static_cast<T&>(target) = static_cast<const T&>(source);
+    });
+}
+
+// Copies the settings of `other` into `comp`. None when the run-time kinds differ, when either is
+// missing, or when the kind was not registered (logged).
+engine::Component* CopyComponentSettings(engine::Component* comp, const engine::Component* other);
+
+template <class T>
+T* CopyComponent(T* comp, const T* other) {
+    return dynamic_cast<T*>(CopyComponentSettings(comp, other));
+}
+
+// Adds a component of kind T to the object and copies the settings of `toAdd` into it.
+template <class T>
+T* AddComponent(engine::GameObject* sceneObject, const T* toAdd) {
+    if (!sceneObject) return nullptr;
+    T* added = sceneObject->AddComponent<T>();
+    CopyComponent(added, toAdd);
+    return added;
+}
+
+template <class T>
+T* CopyComponent(engine::GameObject* sceneObject, const T* toAdd) {
+    return AddComponent(sceneObject, toAdd);
+}
 
 }  // namespace game::TavikExtensions
