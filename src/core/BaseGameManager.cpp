@@ -1,6 +1,7 @@
 #include "core/BaseGameManager.h"
 
 #include "core/GameData.h"
+#include "core/TavikRefs.h"
 #include "core/LevelList.h"
 #include "core/TweakProfile.h"
 #include "debug/DebugPopulate.h"
@@ -26,19 +27,12 @@ namespace game {
 namespace {
 
 using engine::PlayerPrefs;
-
-template <class A, class V>
-void Set(const engine::Ref<A>& asset, const V& value) {
-    if (asset) asset->set_value(value);
-}
+using TavikRefs::Dispatch;
+using TavikRefs::Set;
 
 template <class A>
 auto Value(const engine::Ref<A>& asset) {
     return A::ValueOf(asset);
-}
-
-void Dispatch(const engine::Ref<TavikEvent>& event) {
-    if (event) event->Dispatch();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/TouchManager.h"
 
 #include "core/GameData.h"
+#include "core/TavikRefs.h"
 #include "util/TavikUtilities.h"
 #include "util/devtools/InputSimulation.h"
 
@@ -21,16 +22,10 @@ namespace {
 
 using engine::Vector2;
 
-template <class A, class V>
-void Set(const engine::Ref<A>& asset, const V& value) {
-    if (asset) asset->set_value(value);
-}
+using TavikRefs::Dispatch;
+using TavikRefs::Set;
 
 Vector2 Get(const engine::Ref<TavikVector2>& asset) { return TavikVector2::ValueOf(asset); }
-
-void Dispatch(const engine::Ref<TavikEvent>& event) {
-    if (event) event->Dispatch();
-}
 
 bool IsUsable(float value) { return std::isfinite(value) && value > 0; }
 
