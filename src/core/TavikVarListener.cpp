@@ -44,6 +44,24 @@ TavikVarListener::Kind TavikVarListener::KindOf(const TavikAsset* asset) {
     return Kind::None;
 }
 
+// Calls `visit` with the asset as its concrete variable type; false for events and unknown kinds.
+template <class Visit>
+bool TavikVarListener::VisitVariable(Kind kind, TavikAsset* asset, Visit&& visit) {
+    switch (kind) {
+        case Kind::Bool: visit(static_cast<TavikBool*>(asset)); return true;
+        case Kind::Float: visit(static_cast<TavikFloat*>(asset)); return true;
+        case Kind::Int: visit(static_cast<TavikInt*>(asset)); return true;
+        case Kind::String: visit(static_cast<TavikString*>(asset)); return true;
+        case Kind::Vector2: visit(static_cast<TavikVector2*>(asset)); return true;
+        case Kind::Vector3: visit(static_cast<TavikVector3*>(asset)); return true;
+        case Kind::Sprite: visit(static_cast<TavikSprite*>(asset)); return true;
+        case Kind::Texture2D: visit(static_cast<TavikTexture2D*>(asset)); return true;
+        case Kind::Event:
+        case Kind::None: return false;
+    }
+    return false;
+}
+
 // --- binding ---
 
 void TavikVarListener::OnCreate() {
@@ -91,38 +109,12 @@ void TavikVarListener::SetTavikVar(TavikAsset* asset) {
     if (callManually && _binding.kind != Kind::Event) asset->AddManualListener(this);
 
     const bool subscribe = !callManually;
-    switch (_binding.kind) {
-        case Kind::Event:
-            if (subscribe)
-                static_cast<TavikEvent*>(asset)->BindListener(TavikAction(this, &TavikVarListener::OnEventDispatch));
-            if (callOnInitialization) eventEvent.Invoke();
-            break;
-        case Kind::Bool:
-            BindKind<TavikBool>(asset, subscribe);
-            break;
-        case Kind::Float:
-            BindKind<TavikFloat>(asset, subscribe);
-            break;
-        case Kind::Int:
-            BindKind<TavikInt>(asset, subscribe);
-            break;
-        case Kind::String:
-            BindKind<TavikString>(asset, subscribe);
-            break;
-        case Kind::Vector2:
-            BindKind<TavikVector2>(asset, subscribe);
-            break;
-        case Kind::Vector3:
-            BindKind<TavikVector3>(asset, subscribe);
-            break;
-        case Kind::Sprite:
-            BindKind<TavikSprite>(asset, subscribe);
-            break;
-        case Kind::Texture2D:
-            BindKind<TavikTexture2D>(asset, subscribe);
-            break;
-        case Kind::None:
-            break;
+    if (_binding.kind == Kind::Event) {
+        if (subscribe)
+            static_cast<TavikEvent*>(asset)->BindListener(TavikAction(this, &TavikVarListener::OnEventDispatch));
+        if (callOnInitialization) eventEvent.Invoke();
+    } else {
+        VisitVariable(_binding.kind, asset, [&]<class V>(V*) { BindKind<V>(asset, subscribe); });
     }
 
     if (asset->IsEnumValue()) {
@@ -141,37 +133,10 @@ void TavikVarListener::Unbind() {
         variable->UnbindListener(typename V::TypedCallback(
             this, static_cast<void (TavikVarListener::*)(const T&)>(&TavikVarListener::OnValueChanged)));
     };
-    switch (_binding.kind) {
-        case Kind::Event:
-            static_cast<TavikEvent*>(asset)->UnbindListener(TavikAction(this, &TavikVarListener::OnEventDispatch));
-            break;
-        case Kind::Bool:
-            unbind(static_cast<TavikBool*>(asset));
-            break;
-        case Kind::Float:
-            unbind(static_cast<TavikFloat*>(asset));
-            break;
-        case Kind::Int:
-            unbind(static_cast<TavikInt*>(asset));
-            break;
-        case Kind::String:
-            unbind(static_cast<TavikString*>(asset));
-            break;
-        case Kind::Vector2:
-            unbind(static_cast<TavikVector2*>(asset));
-            break;
-        case Kind::Vector3:
-            unbind(static_cast<TavikVector3*>(asset));
-            break;
-        case Kind::Sprite:
-            unbind(static_cast<TavikSprite*>(asset));
-            break;
-        case Kind::Texture2D:
-            unbind(static_cast<TavikTexture2D*>(asset));
-            break;
-        case Kind::None:
-            break;
-    }
+    if (_binding.kind == Kind::Event)
+        static_cast<TavikEvent*>(asset)->UnbindListener(TavikAction(this, &TavikVarListener::OnEventDispatch));
+    else
+        VisitVariable(_binding.kind, asset, unbind);
     if (asset->IsEnumValue()) asset->OnStringValueChanged.Unsubscribe(_binding.enumToken);
     _binding.enumToken = 0;
 }
@@ -332,37 +297,10 @@ void TavikVarListener::RefreshCurrentValue() {
         const typename V::ValueType current = variable->value();
         OnValueChanged(current);
     };
-    switch (_binding.kind) {
-        case Kind::Event:
-            eventEvent.Invoke();
-            break;
-        case Kind::Bool:
-            handle(static_cast<TavikBool*>(asset));
-            break;
-        case Kind::Float:
-            handle(static_cast<TavikFloat*>(asset));
-            break;
-        case Kind::Int:
-            handle(static_cast<TavikInt*>(asset));
-            break;
-        case Kind::String:
-            handle(static_cast<TavikString*>(asset));
-            break;
-        case Kind::Vector2:
-            handle(static_cast<TavikVector2*>(asset));
-            break;
-        case Kind::Vector3:
-            handle(static_cast<TavikVector3*>(asset));
-            break;
-        case Kind::Sprite:
-            handle(static_cast<TavikSprite*>(asset));
-            break;
-        case Kind::Texture2D:
-            handle(static_cast<TavikTexture2D*>(asset));
-            break;
-        case Kind::None:
-            break;
-    }
+    if (_binding.kind == Kind::Event)
+        eventEvent.Invoke();
+    else
+        VisitVariable(_binding.kind, asset, handle);
 }
 
 void TavikVarListener::Refresh() {
@@ -385,35 +323,8 @@ bool TavikVarListener::HandleIfKindMatches(const std::any& value) {
 
 void TavikVarListener::Refresh(const std::any& value) {
     if (!callManually || !_binding.asset) return;
-    switch (_binding.kind) {
-        case Kind::Bool:
-            HandleIfKindMatches<bool>(value);
-            break;
-        case Kind::Float:
-            HandleIfKindMatches<float>(value);
-            break;
-        case Kind::Int:
-            HandleIfKindMatches<int32_t>(value);
-            break;
-        case Kind::String:
-            HandleIfKindMatches<std::string>(value);
-            break;
-        case Kind::Vector2:
-            HandleIfKindMatches<engine::Vector2>(value);
-            break;
-        case Kind::Vector3:
-            HandleIfKindMatches<engine::Vector3>(value);
-            break;
-        case Kind::Sprite:
-            HandleIfKindMatches<std::shared_ptr<engine::Sprite>>(value);
-            break;
-        case Kind::Texture2D:
-            HandleIfKindMatches<std::shared_ptr<engine::Texture2D>>(value);
-            break;
-        case Kind::Event:
-        case Kind::None:
-            break;
-    }
+    VisitVariable(_binding.kind, _binding.asset.Get(),
+                  [&]<class V>(V*) { HandleIfKindMatches<typename V::ValueType>(value); });
     TavikAsset* asset = _binding.asset.Get();
     if (!asset || !asset->IsEnumValue()) return;
     if (const auto* text = std::any_cast<std::string>(&value))

@@ -110,6 +110,8 @@ protected:
 private:
     enum class Kind { None, Event, Bool, Float, Int, String, Vector2, Vector3, Sprite, Texture2D };
     static Kind KindOf(const TavikAsset* asset);
+    template <class Visit>
+    static bool VisitVariable(Kind kind, TavikAsset* asset, Visit&& visit);
 
     void OnEventDispatch();
     void OnValueChanged(const bool& value);
