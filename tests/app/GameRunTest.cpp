@@ -47,5 +47,23 @@ TEST_F(GameRunTest, UnattendedLevelsAdvanceAndTheNextRunContinues) {
     EXPECT_EQ(second.levelNumber, 4);
 }
 
+TEST_F(GameRunTest, AFrameLimitOfZeroRunsNoFrameAndAnEarlyEndNamesWhatTheBootAwaits) {
+    const RunSummary none = Run(0, 0);
+    EXPECT_EQ(none.frames, 0);
+
+    const RunSummary early = Run(0, 1);
+    EXPECT_EQ(early.frames, 1);
+    EXPECT_EQ(early.bootWaitingFor, "the remote configuration");
+
+    const RunSummary booted = Run(0, 120);
+    EXPECT_EQ(booted.bootWaitingFor, "");
+}
+
+TEST_F(GameRunTest, AQuitRequestEndsTheRunAtAFrameBoundary) {
+    RequestQuit();
+    EXPECT_EQ(Run(0, 1000).frames, 0);
+    EXPECT_EQ(Run(0, 2).frames, 2);
+}
+
 }  // namespace
 }  // namespace content::testing
