@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <ostream>
 
 namespace app {
@@ -26,13 +27,22 @@ CLI::Validator WholeNumber(long low, long high) {
         "");
 }
 
+std::map<std::string, engine::LogLevel> LogLevels() {
+    std::map<std::string, engine::LogLevel> levels;
+    for (engine::LogLevel level :
+         {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
+        levels.emplace(engine::Log::LevelName(level), level);
+    return levels;
+}
+
 CLI::Validator UsableDataFolder() {
     return CLI::Validator(
         [](std::string& path) -> std::string { return content::DataFolderProblem(path).value_or(""); }, "");
 }
 
 // Every option, one line each.
-void AddOptions(CLI::App& cli, content::RunOptions& run) {
+void AddOptions(CLI::App& cli, CommandLine& line) {
+    content::RunOptions& run = line.run;
     cli.add_flag("--headless", run.headless, "Run without a window (the default when no display is available)");
     cli.add_option("--frames", run.frames, "Quit after N frames through the normal quit path")
         ->type_name("N")
@@ -46,6 +56,11 @@ void AddOptions(CLI::App& cli, content::RunOptions& run) {
     cli.add_option("--config-url", run.configUrl,
                    "The remote configuration's base address (default: $CROWDBATTLE_CONFIG_URL, else none)")
         ->type_name("URL");
+    cli.add_option("--log-level", line.logLevel,
+                   "The least level logged on standard error: error, warning, info, debug")
+        ->type_name("LEVEL")
+        ->transform(CLI::CheckedTransformer(LogLevels(), CLI::ignore_case));
+    cli.add_option("--log-file", line.logFile, "Also write the log to FILE (truncated first)")->type_name("FILE");
 }
 
 }  // namespace
@@ -55,12 +70,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     line.run.headless = false;
     CLI::App cli("Crowd Battle: steer a captain, lead a crowd, take the towers.", "crowdbattle");
     cli.set_version_flag("--version", std::string("crowdbattle ") + CROWD_VERSION, "Print the version and exit");
-    AddOptions(cli, line.run);
+    AddOptions(cli, line);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e, out, err);
         line.exitCode = code == 0 ? 0 : 2;
+        return line;
+    }
+    engine::Log::SetOutputLevel(line.logLevel);
+    if (!line.logFile.empty()) {
+        if (auto problem = engine::Log::SetFile(line.logFile)) {
+            err << "--log-file: cannot open '" << line.logFile << "': " << *problem << "\n";
+            line.exitCode = 2;
+        }
     }
     return line;
 }

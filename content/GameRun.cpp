@@ -38,7 +38,8 @@ std::string BootWaitingFor() {
     if (!engine::FindObjectsOfType<game::RemoteVariablesManager>(true).empty() &&
         !(data && game::TavikBool::ValueOf(data->hasLoadedRemoteVariables)))
         return "the remote configuration";
-    return "the main scene";
+    if (!engine::SceneManager::GetSceneByName(MainScenePath()).isLoaded()) return "the main scene";
+    return "the first level";
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ TEST(CommandLine, GoodCommandLinesFillTheRunOptions) {
     }
     EXPECT_EQ(Parse({"--config-url", "http://127.0.0.1:9"}).line.run.configUrl, "http://127.0.0.1:9");
     EXPECT_EQ(Parse({}).line.run.configUrl, std::nullopt);
+
+    for (auto [name, level] :
+         {std::pair{"debug", engine::LogLevel::Debug}, std::pair{"WARNING", engine::LogLevel::Warning},
+          std::pair{"error", engine::LogLevel::Error}}) {
+        EXPECT_EQ(Parse({"--log-level", name}).line.logLevel, level) << name;
+        EXPECT_EQ(engine::Log::OutputLevel(), level) << name;
+    }
+    EXPECT_EQ(Parse({}).line.logLevel, engine::LogLevel::Info);
+    EXPECT_EQ(engine::Log::OutputLevel(), engine::LogLevel::Info);
 }
 
 TEST(CommandLine, BadCommandLinesExitTwoNamingTheFault) {
@@ -87,6 +96,8 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheFault) {
         {{"--bogus"}, {"--bogus"}},
         {{"stray"}, {"stray"}},
         {{"--data-dir", ""}, {"--data-dir"}},
+        {{"--log-level", "loud"}, {"--log-level", "loud"}},
+        {{"--log-file", "/nonexistent-folder/crowdbattle.log"}, {"--log-file", "/nonexistent-folder/crowdbattle.log"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Join(c.args));

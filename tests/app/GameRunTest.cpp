@@ -2,6 +2,8 @@
 
 #include "content/GameRun.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +59,20 @@ TEST_F(GameRunTest, AFrameLimitOfZeroRunsNoFrameAndAnEarlyEndNamesWhatTheBootAwa
 
     const RunSummary booted = Run(0, 120);
     EXPECT_EQ(booted.bootWaitingFor, "");
+}
+
+TEST_F(GameRunTest, ARunMeantForAWindowSaysOnceThatItIsHeadless) {
+    engine::LogCapture log;
+    ResetFrameworkStatics();
+    RunOptions options;
+    options.dataDir = dataDir.string();
+    options.configUrl = "";
+    options.headless = false;
+    options.frames = 0;
+    RunGame(options);
+    int notices = 0;
+    for (const engine::LogEntry& entry : log.Entries()) notices += entry.message.find("headless") != std::string::npos;
+    EXPECT_EQ(notices, 1);
 }
 
 TEST_F(GameRunTest, AQuitRequestEndsTheRunAtAFrameBoundary) {
