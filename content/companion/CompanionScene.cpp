@@ -24,8 +24,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include <chrono>
-#include <thread>
 
 namespace content {
 namespace {
@@ -156,15 +154,9 @@ RunSummary RunCompanion(const RunOptions& options) {
     RegisterCompanionScene();
     engine::SceneManager::LoadScene(CompanionScenePath());
 
-    constexpr float kFrameTime = 1.0f / 60.0f;
     RunSummary summary;
-    while (!engine::Application::isQuitRequested()) {
-        engine::Engine::Frame(kFrameTime);
-        ++summary.frames;
-        if (options.frames && summary.frames >= *options.frames) engine::Application::Quit();
-        // The companion waits on the network, so even headless it runs in real time.
-        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameTime));
-    }
+    // The companion waits on the network, so even headless it runs in real time.
+    summary.frames = RunFrames(options.frames, true);
     summary.lastScene = engine::SceneManager::GetActiveScene().name();
     summary.gameTime = engine::Time::time();
     engine::Engine::Shutdown();
