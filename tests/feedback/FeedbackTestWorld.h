@@ -77,7 +77,9 @@ protected:
     // The scene's game manager, through which effects make their instances.
     void AddGameManager() { engine::GameObject::Create("GameManager")->AddComponent<game::BaseGameManager>(); }
     engine::Camera* AddMainCamera() {
-        auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        engine::GameObject* object = engine::GameObject::Create("Main Camera");
+        object->set_tag("MainCamera");
+        auto* camera = object->AddComponent<engine::Camera>();
         world.gameData->mainCamera = camera;
         return camera;
     }
