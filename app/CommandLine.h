@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/GameRun.h"
+
+#include "engine/core/Log.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+    content::RunOptions run;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::string logFile;
+    // Set when parsing already settled the run: 0 after --help or --version, 2 for a bad command line.
+    std::optional<int> exitCode;
+};
+
+// Help and version go to `out`; a refused command line is named on `err`. A good one's log options
+// take effect (a log file that cannot be opened refuses the command line).
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// SIGINT and SIGTERM ask the run to quit at the end of its frame; a second signal ends the process.
+void InstallQuitSignals();
+
+// The one line a run prints on standard output; scripts read it.
+std::string SummaryLine(const content::RunSummary& summary, int exitCode);
+
+}  // namespace app
