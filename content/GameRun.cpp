@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/gl/Display.h"
 
 #include <unistd.h>
 
@@ -61,6 +62,29 @@ std::optional<std::string> DataFolderProblem(const std::string& path) {
     return std::nullopt;
 }
 
+namespace {
+
+// A window for a windowed run, a hidden offscreen one for a headless screenshot; false when the
+// run draws nothing.
+bool OpenDisplay(const RunOptions& options) {
+    const bool wantsPicture = !options.screenshot.empty();
+    if (options.headless && !wantsPicture) return false;
+    // Without a display, SDL's offscreen driver still gives a GL ES context.
+    if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::DisplayOptions display;
+    if (options.window) {
+        display.width = options.window->width;
+        display.height = options.window->height;
+    }
+    display.hidden = options.headless;
+    display.vsync = !options.headless;
+    if (engine::Display::Open(display)) return !options.headless;
+    if (!options.headless) engine::Log::Warning("No game window could be opened: this run is headless, in real time");
+    return false;
+}
+
+}  // namespace
+
 RunSummary RunGame(const RunOptions& options) {
     engine::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
@@ -89,10 +113,11 @@ RunSummary RunGame(const RunOptions& options) {
                 600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 20) * 60);
     }
 
-    if (!options.headless) engine::Log::Info("There is no game window yet: this run is headless, in real time");
+    const bool windowed = OpenDisplay(options);
 
     constexpr float kFrameTime = 1.0f / 60.0f;
     RunSummary summary;
+    auto nextFrame = std::chrono::steady_clock::now();
     while (!engine::Application::isQuitRequested()) {
         if ((frameLimit && summary.frames >= *frameLimit) || quitRequested.exchange(false)) {
             engine::Application::Quit();
@@ -100,7 +125,25 @@ RunSummary RunGame(const RunOptions& options) {
         }
         engine::Engine::Frame(kFrameTime);
         ++summary.frames;
-        if (!options.headless) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameTime));
+        if (windowed) {
+            // The cap only paces the loop; game time stays the fixed step.
+            const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(1.0 / rate));
+            const auto now = std::chrono::steady_clock::now();
+            if (nextFrame > now)
+                std::this_thread::sleep_until(nextFrame);
+            else
+                nextFrame = now;
+        } else if (!options.headless) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrameTime));
+        }
+    }
+    if (!options.screenshot.empty()) {
+        summary.screenshotFailed = !engine::Display::IsOpen() || summary.frames == 0 ||
+                                   !engine::Display::SaveScreenshot(options.screenshot);
+        if (summary.screenshotFailed)
+            engine::Log::Error("No screenshot was written to \"" + options.screenshot + "\"");
     }
     summary.bootWaitingFor = BootWaitingFor();
     summary.lastScene = engine::SceneManager::GetActiveScene().name();

@@ -1,5 +1,7 @@
 #include "engine/gl/Display.h"
 
+#include "engine/gl/GLRenderer.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -7,15 +9,32 @@
 #include "engine/render/Texture2D.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
 
+// Mesa's software driver keeps a few allocations past context teardown; they are the driver's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\n";
+}
+
 namespace engine {
 
 namespace {
+
+// SDL unloads the driver with its last window, leaving the leak checker stacks it cannot name;
+// pinned, the driver stays loaded (as it would until exit anyway) and its suppressions apply.
+void PinDriverLibraries() {
+    static const bool pinned = [] {
+        const char* libraries[] = {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"};
+        for (const char* name : libraries) dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+        return true;
+    }();
+    (void)pinned;
+}
 
 struct DisplayState {
     SDL_Window* window = nullptr;
@@ -179,10 +198,8 @@ void Present() {
     }
 }
 
-// About 540 x 1170 points, shrunk to fit the display's usable height.
-void DefaultSize(int& width, int& height) {
-    width = 540;
-    height = 1170;
+// Shrunk to fit the display's usable height.
+void FitToDisplay(int& width, int& height) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 9 / 10) {
         const float k = static_cast<float>(usable.h) * 0.9f / static_cast<float>(height);
@@ -196,6 +213,7 @@ void DefaultSize(int& width, int& height) {
 bool Display::Open(const DisplayOptions& options) {
     DisplayState& d = D();
     if (d.window) return true;
+    PinDriverLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Display: no video: ") + SDL_GetError());
         return false;
@@ -206,7 +224,11 @@ bool Display::Open(const DisplayOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     int width = options.width, height = options.height;
-    if (width <= 0 || height <= 0) DefaultSize(width, height);
+    if (width <= 0 || height <= 0) {
+        width = 540;
+        height = 1170;
+        if (!options.hidden) FitToDisplay(width, height);
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

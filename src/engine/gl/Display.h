@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gl/GLRenderer.h"
+#include "engine/gl/FrameStats.h"
 #include "engine/math/Color.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gl/FrameStats.h"
 #include "engine/gl/GLShaders.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -24,14 +25,6 @@ class Texture;
 }  // namespace engine
 
 namespace engine::gl {
-
-// What one frame cost the GPU interface.
-struct FrameStats {
-    int drawCalls = 0;
-    int instances = 0;
-    int triangles = 0;
-    int cameras = 0;
-};
 
 // A colour target with depth and stencil; `texture` is what later passes sample.
 struct Target {

@@ -10,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
-#include "engine/testing/GLTestSupport.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,6 @@ protected:
     void SetUp() override {
         if (const char* previous = std::getenv("SDL_VIDEODRIVER")) _previousDriver = previous;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::testing::PinGLDrivers();
         _engine = std::make_unique<engine::testing::TestEngine>();
         DisplayOptions options;
         options.width = kSize;
