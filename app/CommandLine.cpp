@@ -81,6 +81,8 @@ void AddOptions(CLI::App& cli, CommandLine& line) {
     cli.add_option("--config-url", run.configUrl,
                    "The remote configuration's base address (default: $CROWDBATTLE_CONFIG_URL, else none)")
         ->type_name("URL");
+    cli.add_flag("--companion", run.companion,
+                 "Run the LAN companion (remote screen, touch pad and haptics for a LAN server) instead of the game");
     cli.add_option("--log-level", line.logLevel,
                    "The least level logged on standard error: error, warning, info, debug")
         ->type_name("LEVEL")

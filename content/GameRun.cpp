@@ -62,10 +62,6 @@ std::optional<std::string> DataFolderProblem(const std::string& path) {
     return std::nullopt;
 }
 
-namespace {
-
-// A window for a windowed run, a hidden offscreen one for a headless screenshot; false when the
-// run draws nothing.
 bool OpenDisplay(const RunOptions& options) {
     const bool wantsPicture = !options.screenshot.empty();
     if (options.headless && !wantsPicture) return false;
@@ -83,7 +79,36 @@ bool OpenDisplay(const RunOptions& options) {
     return false;
 }
 
-}  // namespace
+void WriteScreenshot(const RunOptions& options, RunSummary& summary) {
+    if (options.screenshot.empty()) return;
+    summary.screenshotFailed =
+        !engine::Display::IsOpen() || summary.frames == 0 || !engine::Display::SaveScreenshot(options.screenshot);
+    if (summary.screenshotFailed) engine::Log::Error("No screenshot was written to \"" + options.screenshot + "\"");
+}
+
+long RunFrames(std::optional<long> frameLimit, bool realTime) {
+    constexpr float kFrameTime = 1.0f / 60.0f;
+    long frames = 0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!engine::Application::isQuitRequested()) {
+        if ((frameLimit && frames >= *frameLimit) || quitRequested.exchange(false)) {
+            engine::Application::Quit();
+            break;
+        }
+        engine::Engine::Frame(kFrameTime);
+        ++frames;
+        if (!realTime) continue;
+        // The cap paces the loop only; game time stays the fixed step.
+        const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame > now)
+            std::this_thread::sleep_until(nextFrame);
+        else
+            nextFrame = now;
+    }
+    return frames;
+}
 
 RunSummary RunGame(const RunOptions& options) {
     engine::EngineOptions engineOptions;
@@ -113,38 +138,11 @@ RunSummary RunGame(const RunOptions& options) {
                 600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 20) * 60);
     }
 
-    const bool windowed = OpenDisplay(options);
+    OpenDisplay(options);
 
-    constexpr float kFrameTime = 1.0f / 60.0f;
     RunSummary summary;
-    auto nextFrame = std::chrono::steady_clock::now();
-    while (!engine::Application::isQuitRequested()) {
-        if ((frameLimit && summary.frames >= *frameLimit) || quitRequested.exchange(false)) {
-            engine::Application::Quit();
-            break;
-        }
-        engine::Engine::Frame(kFrameTime);
-        ++summary.frames;
-        if (windowed) {
-            // The cap only paces the loop; game time stays the fixed step.
-            const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
-            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(1.0 / rate));
-            const auto now = std::chrono::steady_clock::now();
-            if (nextFrame > now)
-                std::this_thread::sleep_until(nextFrame);
-            else
-                nextFrame = now;
-        } else if (!options.headless) {
-            std::this_thread::sleep_for(std::chrono::duration<float>(kFrameTime));
-        }
-    }
-    if (!options.screenshot.empty()) {
-        summary.screenshotFailed = !engine::Display::IsOpen() || summary.frames == 0 ||
-                                   !engine::Display::SaveScreenshot(options.screenshot);
-        if (summary.screenshotFailed)
-            engine::Log::Error("No screenshot was written to \"" + options.screenshot + "\"");
-    }
+    summary.frames = RunFrames(frameLimit, !options.headless);
+    WriteScreenshot(options, summary);
     summary.bootWaitingFor = BootWaitingFor();
     summary.lastScene = engine::SceneManager::GetActiveScene().name();
     summary.gameTime = engine::Time::time();

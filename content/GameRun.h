@@ -27,6 +27,8 @@ struct RunOptions {
     std::optional<WindowSize> window;
     // The last frame is written here as PNG; a headless run then draws offscreen.
     std::string screenshot;
+    // Run the LAN companion instead of the game.
+    bool companion = false;
 };
 
 struct RunSummary {
@@ -50,9 +52,21 @@ std::optional<std::string> DataFolderProblem(const std::string& path);
 // Safe to call from a signal handler.
 void RequestQuit() noexcept;
 
+// Opens the window of a windowed run, or a hidden offscreen one for a headless screenshot, after
+// Engine::Initialize. False when the run draws nothing (a windowed run that cannot open one
+// says so and goes on headless).
+bool OpenDisplay(const RunOptions& options);
+// After the last frame: the screenshot asked for, if any; a failure is logged and noted.
+void WriteScreenshot(const RunOptions& options, RunSummary& summary);
+
+// Steps the engine's frames at a fixed 60 Hz until the application quits, the frame limit is
+// reached or a quit is requested (then through the normal quit path). Real time paces frames to
+// the target frame rate (60 unless set). Returns the frames run.
+long RunFrames(std::optional<long> frameLimit, bool realTime);
+
 // The game's real start-up (boot scene, configuration, main scene, main menu) and frame loop,
 // until the application quits. Runs at a fixed 60 Hz of game time; a windowed run draws every
-// frame and waits for the target frame rate (60 unless set), headless runs do not wait.
+// frame in real time, headless runs do not wait.
 // An unattended run without a frame limit stops after a generous number of frames per level.
 RunSummary RunGame(const RunOptions& options);
 

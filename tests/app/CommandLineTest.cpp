@@ -73,6 +73,8 @@ TEST(CommandLine, GoodCommandLinesFillTheRunOptions) {
     const Parsed shot = Parse({"--frames", "3", "--screenshot", "menu.png"});
     EXPECT_EQ(shot.line.exitCode, std::nullopt) << shot.err;
     EXPECT_EQ(shot.line.run.screenshot, "menu.png");
+    EXPECT_TRUE(Parse({"--companion"}).line.run.companion);
+    EXPECT_FALSE(Parse({}).line.run.companion);
 
     for (auto [name, level] :
          {std::pair{"debug", engine::LogLevel::Debug}, std::pair{"WARNING", engine::LogLevel::Warning},

@@ -45,13 +45,19 @@ public:
     // Decodes PNG or JPEG bytes (stb_image); the texture takes the image's size and RGBA32.
     // Bad bytes are logged and leave the texture unchanged.
     bool LoadImage(const std::vector<uint8_t>& data, bool markNonReadable = false);
+    // The pixel size a PNG or JPEG holds, read from its header without decoding it; false for
+    // bytes that are no such image.
+    static bool ReadImageSize(const std::vector<uint8_t>& data, int& width, int& height);
     std::vector<uint8_t> EncodeToPNG() const;
+    // quality 1..100.
+    std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
     // Copies a block of the active render texture (headless contents) into this texture.
     void ReadPixels(Rect source, int destX, int destY);
 
 private:
     bool CheckReadable() const;
+    std::vector<uint8_t> TopDownBytes() const;
     int Index(int x, int y) const;
     Color32 Store(Color color) const;
     TextureFormat _format;
