@@ -153,10 +153,12 @@ RunSummary RunCompanion(const RunOptions& options) {
     engine::Engine::Initialize(engineOptions);
     RegisterCompanionScene();
     engine::SceneManager::LoadScene(CompanionScenePath());
+    OpenDisplay(options);
 
     RunSummary summary;
     // The companion waits on the network, so even headless it runs in real time.
     summary.frames = RunFrames(options.frames, true);
+    WriteScreenshot(options, summary);
     summary.lastScene = engine::SceneManager::GetActiveScene().name();
     summary.gameTime = engine::Time::time();
     engine::Engine::Shutdown();

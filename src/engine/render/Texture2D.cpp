@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/internal/RenderBackend.h"
 
 #include <limits>
 #include <stb/stb_image.h>
@@ -130,6 +131,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
 
 void Texture2D::Apply(bool, bool makeNoLongerReadable) {
     ++_uploadCount;
+    if (auto* backend = internal::RenderBackend::active()) backend->Upload(*this);
     if (makeNoLongerReadable) {
         _readable = false;
         _pixels.clear();
@@ -231,6 +233,15 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     if (!CheckReadable()) return;
     RenderTexture* target = RenderTexture::active();
+    if (auto* backend = internal::RenderBackend::active()) {
+        std::vector<Color32> read;
+        if (backend->ReadPixels(target, source, read)) {
+            const int w = static_cast<int>(source.width);
+            for (int j = 0; j < static_cast<int>(source.height); ++j)
+                for (int i = 0; i < w; ++i) SetPixel(destX + i, destY + j, Color(read[static_cast<size_t>(j * w + i)]));
+            return;
+        }
+    }
     for (int j = 0; j < static_cast<int>(source.height); ++j) {
         for (int i = 0; i < static_cast<int>(source.width); ++i) {
             const int sx = static_cast<int>(source.x) + i, sy = static_cast<int>(source.y) + j;

@@ -37,6 +37,9 @@ public:
     // Uploads the pixels (headless: counts the uploads). makeNoLongerReadable drops CPU access.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     int uploadCount() const { return _uploadCount; }
+    // The stored pixels without the readable check, for the GPU backend's uploads (empty once
+    // made non-readable).
+    const std::vector<Color32>& storedPixels() const { return _pixels; }
     bool Reinitialize(int width, int height);
 
     // Decodes PNG or JPEG bytes (stb_image); the texture takes the image's size and RGBA32.
