@@ -7,28 +7,6 @@ namespace game {
 
 using engine::Vector2Int;
 
-std::string_view TileDataName(TileData tile) {
-    switch (tile) {
-        case TileData::Water:
-            return "Water";
-        case TileData::Collider:
-            return "Collider";
-        case TileData::Ground:
-            return "Ground";
-        case TileData::VerticalBridge:
-            return "VerticalBridge";
-        case TileData::HorizontalBridge:
-            return "HorizontalBridge";
-        case TileData::Tower:
-            return "Tower";
-        case TileData::MergeZone:
-            return "MergeZone";
-        case TileData::Whatever:
-            return "Whatever";
-    }
-    return "?";
-}
-
 Data2D::Data2D(int width, int height) {
     Init(width, height);
 }
