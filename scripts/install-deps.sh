@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libgl1-mesa-dri libegl-mesa0 libstb-dev fonts-dejavu-core
   libbullet-dev librecast-dev nlohmann-json3-dev libpugixml-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev liblz4-dev
-  libpolyclipping-dev libsqlite3-dev libasio-dev
+  libpolyclipping-dev libsqlite3-dev libasio-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 )
 

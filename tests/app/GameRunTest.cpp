@@ -2,6 +2,8 @@
 
 #include "content/GameRun.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +47,38 @@ TEST_F(GameRunTest, UnattendedLevelsAdvanceAndTheNextRunContinues) {
     const RunSummary second = Run(0, 120);
     EXPECT_EQ(second.frames, 120);
     EXPECT_EQ(second.levelNumber, 4);
+}
+
+TEST_F(GameRunTest, AFrameLimitOfZeroRunsNoFrameAndAnEarlyEndNamesWhatTheBootAwaits) {
+    const RunSummary none = Run(0, 0);
+    EXPECT_EQ(none.frames, 0);
+
+    const RunSummary early = Run(0, 1);
+    EXPECT_EQ(early.frames, 1);
+    EXPECT_EQ(early.bootWaitingFor, "the remote configuration");
+
+    const RunSummary booted = Run(0, 120);
+    EXPECT_EQ(booted.bootWaitingFor, "");
+}
+
+TEST_F(GameRunTest, ARunMeantForAWindowSaysOnceThatItIsHeadless) {
+    engine::LogCapture log;
+    ResetFrameworkStatics();
+    RunOptions options;
+    options.dataDir = dataDir.string();
+    options.configUrl = "";
+    options.headless = false;
+    options.frames = 0;
+    RunGame(options);
+    int notices = 0;
+    for (const engine::LogEntry& entry : log.Entries()) notices += entry.message.find("headless") != std::string::npos;
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(GameRunTest, AQuitRequestEndsTheRunAtAFrameBoundary) {
+    RequestQuit();
+    EXPECT_EQ(Run(0, 1000).frames, 0);
+    EXPECT_EQ(Run(0, 2).frames, 2);
 }
 
 }  // namespace
