@@ -44,6 +44,9 @@ public:
     static JsonResult<nlohmann::json> Parse(std::string_view text);
     // Compact text, no white space.
     static std::string Write(const nlohmann::json& value);
+    // The same for documents whose members keep the order they were added in (stored forms
+    // with a fixed field order).
+    static std::string Write(const nlohmann::ordered_json& value);
 
     // A flat object whose members are all strings; anything else is an error.
     static JsonResult<std::map<std::string, std::string>> ParseStringMap(std::string_view text);
