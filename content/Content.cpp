@@ -5,6 +5,9 @@
 #include "content/Levels.h"
 #include "content/Scenes.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/ui/Theme.h"
+
+#include "core/GameData.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -25,7 +28,8 @@ void Register() {
     RegisterSplashScene();
     RegisterMainScene();
     RegisterLevelScenes();
-    CreateGameData(CreateLevelList());
+    game::GameData* data = CreateGameData(CreateLevelList());
+    CreateTheme(*data);
     RegisterCharacterTemplates();
 }
 
