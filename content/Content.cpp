@@ -6,6 +6,9 @@
 #include "content/Scenes.h"
 #include "content/characters/CharacterTemplates.h"
 #include "content/maps/Maps.h"
+#include "content/ui/Theme.h"
+
+#include "core/GameData.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -26,7 +29,8 @@ void Register() {
     RegisterSplashScene();
     RegisterMainScene();
     RegisterLevelScenes();
-    CreateGameData(CreateLevelList());
+    game::GameData* data = CreateGameData(CreateLevelList());
+    CreateTheme(*data);
     RegisterCharacterTemplates();
     RegisterMaps();
 }
