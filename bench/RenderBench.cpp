@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -201,12 +202,14 @@ void MatchFrameSubmit(benchmark::State& state) {
 }
 BENCHMARK(MatchFrameSubmit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The argument is the pipeline's MSAA sample count (the default pipeline asks for 4).
 void MatchFrameComplete(benchmark::State& state) {
     MatchFrame frame;
     if (!frame.ok) {
         state.SkipWithError("no GL ES 3 context");
         return;
     }
+    QualitySettings::renderPipeline()->set_msaaSampleCount(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         Display::RenderNow();
         benchmark::DoNotOptimize(Display::ReadPixel(540, 960));  // waits for the frame
@@ -214,6 +217,6 @@ void MatchFrameComplete(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = Display::lastFrameStats().drawCalls;
 }
-BENCHMARK(MatchFrameComplete)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MatchFrameComplete)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

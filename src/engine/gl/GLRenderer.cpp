@@ -77,8 +77,8 @@ std::shared_ptr<Texture> FindTexture(const MaterialProperties& p, const std::str
 }
 
 // The first enabled directional light, else none.
-const Light* MainLight() {
-    const Light* best = nullptr;
+Light* MainLight() {
+    Light* best = nullptr;
     for (Light* light : FindObjectsOfType<Light>())
         if (light->isActiveAndEnabled() && light->type == LightType::Directional &&
             (!best || light->intensity > best->intensity))
@@ -794,7 +794,7 @@ void GLRenderer::DrawMeshItems(std::vector<Item>& items, size_t begin, size_t en
         glUniform1i(p.U("u_maskTex"), 1);
         glActiveTexture(GL_TEXTURE0);
     }
-    const Light* light = MainLight();
+    const Light* light = _light.Get();
     const Vector3 toLight = light && light->transform() ? -light->transform()->forward() : Vector3(0, 1, 0);
     const Color lightColor = light ? light->color * light->intensity : Color::black();
     const Color ambient = RenderSettings::ambientLight * RenderSettings::ambientIntensity;
@@ -1048,6 +1048,7 @@ void GLRenderer::RenderFrame(int width, int height) {
     for (Renderer* r : FindObjectsOfType<Renderer>())
         if (r->enabled() && r->gameObject() && r->gameObject()->activeInHierarchy()) renderers.push_back(r);
     _canvases = CanvasGeometryBuilder::BuildAll();
+    _light = Ref<Light>(MainLight());
     std::vector<Camera*> cameras;
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
