@@ -51,6 +51,21 @@ std::shared_ptr<RenderTexture> Mask(Color value) {
     return mask;
 }
 
+// A red island ground, its sector coloured by `sector`.
+std::shared_ptr<Material> Ground(float sector) {
+    auto m = Make("Standard", Color(1, 0, 0, 1));
+    m->SetVector("_TowerPosition", Vector4(0, 0, 0, 0));
+    m->SetFloat("_SectorColored", sector);
+    return m;
+}
+
+// A red carvable face whose mask is all `mask`.
+std::shared_ptr<Material> Face(Color mask) {
+    auto m = Make("Morvane/CarvableRenderer", Color(1, 0, 0, 1));
+    m->SetTexture("_CarvableMaskTexture", Mask(mask));
+    return m;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GL, MaterialFeature,
     ::testing::Values(
@@ -71,36 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                         Shader::SetGlobalFloat("Alpha", 1);
                     },
                     Color32(0, 0, 255)},
-        FeatureCase{"NeutralGroundIsGrey",
-                    [] {
-                        auto m = Make("Standard", Color(1, 0, 0, 1));
-                        m->SetVector("_TowerPosition", Vector4(0, 0, 0, 0));
-                        m->SetFloat("_SectorColored", 0);
-                        return m;
-                    },
-                    nullptr, Color32(199, 199, 189)},
-        FeatureCase{"OwnedGroundTakesItsColourAroundTheTower",
-                    [] {
-                        auto m = Make("Standard", Color(1, 0, 0, 1));
-                        m->SetVector("_TowerPosition", Vector4(0, 0, 0, 0));
-                        m->SetFloat("_SectorColored", 1);
-                        return m;
-                    },
-                    nullptr, Color32(255, 0, 0)},
-        FeatureCase{"CarvedFaceShowsWhatIsBehindIt",
-                    [] {
-                        auto m = Make("Morvane/CarvableRenderer", Color(1, 0, 0, 1));
-                        m->SetTexture("_CarvableMaskTexture", Mask(Color::black()));
-                        return m;
-                    },
-                    nullptr, Color32(0, 0, 255)},
-        FeatureCase{"UncarvedFaceStays",
-                    [] {
-                        auto m = Make("Morvane/CarvableRenderer", Color(1, 0, 0, 1));
-                        m->SetTexture("_CarvableMaskTexture", Mask(Color::white()));
-                        return m;
-                    },
-                    nullptr, Color32(255, 0, 0)},
+        FeatureCase{"NeutralGroundIsGrey", [] { return Ground(0); }, nullptr, Color32(199, 199, 189)},
+        FeatureCase{"OwnedGroundTakesItsColourAroundTheTower", [] { return Ground(1); }, nullptr, Color32(255, 0, 0)},
+        FeatureCase{"CarvedFaceShowsWhatIsBehindIt", [] { return Face(Color::black()); }, nullptr, Color32(0, 0, 255)},
+        FeatureCase{"UncarvedFaceStays", [] { return Face(Color::white()); }, nullptr, Color32(255, 0, 0)},
         FeatureCase{"EmissionKeywordAddsItsColour",
                     [] {
                         auto m = Make("Standard", Color(0, 0, 0, 1));
