@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "battle/map/MapCommands.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -8,6 +10,8 @@
 #include <limits>
 #include <map>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace app {
 
@@ -65,6 +69,51 @@ CLI::Validator UsableDataFolder() {
         [](std::string& path) -> std::string { return content::DataFolderProblem(path).value_or(""); }, "");
 }
 
+// What the map tools' options hold until the parse is over.
+struct MapToolArguments {
+    std::string generate;
+    std::vector<std::string> bridge;
+    std::string fill;
+    std::optional<long> seed;
+};
+
+void AddMapToolOptions(CLI::App& cli, MapToolArguments& tools) {
+    auto* generate = cli.add_option("--generate-map", tools.generate,
+                                    "Generate a map into OUT.json with the settings of the map already there "
+                                    "(the defaults otherwise), then exit")
+                         ->type_name("OUT.json");
+    auto* bridge = cli.add_option("--build-bridge", tools.bridge,
+                                  "Lay a bridge between two cells of a stored map along a row or a column, then exit")
+                       ->type_name("MAP.json FROM_X FROM_Y TO_X TO_Y")
+                       ->expected(5);
+    auto* fill = cli.add_option("--fill-corners", tools.fill,
+                                "Join land that touches only at a blocked corner in a stored map, then exit")
+                     ->type_name("MAP.json");
+    generate->excludes(bridge)->excludes(fill);
+    bridge->excludes(fill);
+    cli.add_option("--seed", tools.seed, "Seed the one random generator with S")
+        ->type_name("S")
+        ->check(WholeNumber(0, std::numeric_limits<std::uint32_t>::max()));
+}
+
+// The tool the arguments ask for; an error text when they do not make one.
+std::string TakeMapTool(const MapToolArguments& tools, CommandLine& line) {
+    if (tools.seed) line.seed = static_cast<std::uint32_t>(*tools.seed);
+    if (!tools.generate.empty()) line.mapTool = MapTool{MapTool::Kind::GenerateMap, tools.generate, {}, {}};
+    if (!tools.fill.empty()) line.mapTool = MapTool{MapTool::Kind::FillCorners, tools.fill, {}, {}};
+    if (tools.bridge.empty()) return {};
+    int cell[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string& text = tools.bridge[i + 1];
+        const char* end = text.data() + text.size();
+        auto [stop, ec] = std::from_chars(text.data(), end, cell[i]);
+        if (text.empty() || ec != std::errc() || stop != end || cell[i] < 0)
+            return "--build-bridge: the cells are whole numbers of 0 or more, not '" + text + "'";
+    }
+    line.mapTool = MapTool{MapTool::Kind::BuildBridge, tools.bridge[0], {cell[0], cell[1]}, {cell[2], cell[3]}};
+    return {};
+}
+
 // Every option, one line each.
 void AddOptions(CLI::App& cli, CommandLine& line) {
     content::RunOptions& run = line.run;
@@ -105,6 +154,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     CLI::App cli("Crowd Battle: steer a captain, lead a crowd, take the towers.", "crowdbattle");
     cli.set_version_flag("--version", std::string("crowdbattle ") + CROWD_VERSION, "Print the version and exit");
     AddOptions(cli, line);
+    MapToolArguments tools;
+    AddMapToolOptions(cli, tools);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -113,6 +164,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         return line;
     }
     if (!line.windowText.empty()) line.run.window = ParseWindowSize(line.windowText);
+    if (std::string problem = TakeMapTool(tools, line); !problem.empty()) {
+        err << problem << "\n";
+        line.exitCode = 2;
+        return line;
+    }
     engine::Log::SetOutputLevel(line.logLevel);
     if (!line.logFile.empty()) {
         if (auto problem = engine::Log::SetFile(line.logFile)) {
@@ -121,6 +177,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         }
     }
     return line;
+}
+
+int RunMapTool(const MapTool& tool, std::optional<std::uint32_t> seed) {
+    switch (tool.kind) {
+        case MapTool::Kind::GenerateMap:
+            return game::MapCommands::GenerateMap(tool.file, seed);
+        case MapTool::Kind::BuildBridge:
+            return game::MapCommands::BuildBridge(tool.file, tool.from, tool.to);
+        case MapTool::Kind::FillCorners:
+            return game::MapCommands::FillUnwalkableColliderCorners(tool.file);
+    }
+    return 2;
 }
 
 namespace {

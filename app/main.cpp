@@ -19,6 +19,7 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
     app::CommandLine line = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
     if (line.exitCode) return *line.exitCode;
+    if (line.mapTool) return app::RunMapTool(*line.mapTool, line.seed);
     if (!HasDisplay()) line.run.headless = true;
     app::InstallQuitSignals();
     const content::RunSummary summary =

@@ -5,6 +5,7 @@
 #include "content/Levels.h"
 #include "content/Scenes.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/maps/Maps.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -27,6 +28,7 @@ void Register() {
     RegisterLevelScenes();
     CreateGameData(CreateLevelList());
     RegisterCharacterTemplates();
+    RegisterMaps();
 }
 
 }  // namespace content

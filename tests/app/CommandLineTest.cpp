@@ -121,13 +121,44 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheFault) {
     }
 }
 
+TEST(CommandLine, MapToolsAreParsedWithTheirCellsAndSeed) {
+    const Parsed generate = Parse({"--generate-map", "out.json", "--seed", "4294967295"});
+    ASSERT_EQ(generate.line.exitCode, std::nullopt) << generate.err;
+    ASSERT_TRUE(generate.line.mapTool);
+    EXPECT_EQ(generate.line.mapTool->kind, MapTool::Kind::GenerateMap);
+    EXPECT_EQ(generate.line.mapTool->file, "out.json");
+    EXPECT_EQ(generate.line.seed, 4294967295u);
+
+    const Parsed bridge = Parse({"--build-bridge", "m.json", "2", "5", "2", "9"});
+    ASSERT_EQ(bridge.line.exitCode, std::nullopt) << bridge.err;
+    ASSERT_TRUE(bridge.line.mapTool);
+    EXPECT_EQ(bridge.line.mapTool->kind, MapTool::Kind::BuildBridge);
+    EXPECT_EQ(bridge.line.mapTool->from, engine::Vector2Int(2, 5));
+    EXPECT_EQ(bridge.line.mapTool->to, engine::Vector2Int(2, 9));
+    EXPECT_EQ(bridge.line.seed, std::nullopt);
+
+    EXPECT_EQ(Parse({"--fill-corners", "m.json"}).line.mapTool->kind, MapTool::Kind::FillCorners);
+    EXPECT_FALSE(Parse({"--headless"}).line.mapTool);
+
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--seed", "4294967296"},
+                                                {"--seed", "-3"},
+                                                {"--build-bridge", "m.json", "1", "2", "3"},
+                                                {"--build-bridge", "m.json", "1", "2", "x", "4"},
+                                                {"--generate-map", "a.json", "--fill-corners", "b.json"}}) {
+        SCOPED_TRACE(Join(bad));
+        const Parsed parsed = Parse(bad);
+        EXPECT_EQ(parsed.line.exitCode, 2);
+        EXPECT_NE(parsed.err.find(bad[0]), std::string::npos) << parsed.err;
+    }
+}
+
 TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
     const Parsed help = Parse({"--help"});
     EXPECT_EQ(help.line.exitCode, 0);
     EXPECT_EQ(help.err, "");
     for (const char* option :
          {"--help", "--version", "--headless", "--frames", "--play-levels", "--data-dir", "--config-url", "--window",
-          "--screenshot"})
+          "--screenshot", "--companion", "--generate-map", "--build-bridge", "--fill-corners", "--seed"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Parsed version = Parse({"--version"});
