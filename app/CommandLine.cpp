@@ -14,6 +14,22 @@
 #include <vector>
 
 namespace app {
+
+std::optional<content::WindowSize> ParseWindowSize(std::string_view text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    auto side = [](std::string_view part) -> std::optional<int> {
+        int n = 0;
+        auto [stop, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
+        if (part.empty() || ec != std::errc() || stop != part.data() + part.size() || n < 64 || n > 8192)
+            return std::nullopt;
+        return n;
+    };
+    const auto width = side(text.substr(0, x)), height = side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return content::WindowSize{*width, *height};
+}
+
 namespace {
 
 // CLI11's own number checks accept hexadecimal, saturate on overflow and name a double range.
@@ -37,6 +53,15 @@ std::map<std::string, engine::LogLevel> LogLevels() {
          {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
         levels.emplace(engine::Log::LevelName(level), level);
     return levels;
+}
+
+// "WxH" in screen points, each side 64 to 8192.
+CLI::Validator WindowSizeText() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            return ParseWindowSize(text) ? "" : "needs a size WxH of 64 to 8192 points a side, not '" + text + "'";
+        },
+        "");
 }
 
 CLI::Validator UsableDataFolder() {
@@ -105,11 +130,20 @@ void AddOptions(CLI::App& cli, CommandLine& line) {
     cli.add_option("--config-url", run.configUrl,
                    "The remote configuration's base address (default: $CROWDBATTLE_CONFIG_URL, else none)")
         ->type_name("URL");
+    cli.add_flag("--companion", run.companion,
+                 "Run the LAN companion (remote screen, touch pad and haptics for a LAN server) instead of the game");
     cli.add_option("--log-level", line.logLevel,
                    "The least level logged on standard error: error, warning, info, debug")
         ->type_name("LEVEL")
         ->transform(CLI::CheckedTransformer(LogLevels(), CLI::ignore_case));
     cli.add_option("--log-file", line.logFile, "Also write the log to FILE (truncated first)")->type_name("FILE");
+    cli.add_option("--window", line.windowText, "The window's size in points (default: about 540x1170, fitted to the screen)")
+        ->type_name("WxH")
+        ->check(WindowSizeText());
+    cli.add_option("--screenshot", run.screenshot,
+                   "After the last frame, write it as a PNG (drawn offscreen when there is no window)")
+        ->type_name("FILE.png")
+        ->needs("--frames");
 }
 
 }  // namespace
@@ -129,6 +163,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         line.exitCode = code == 0 ? 0 : 2;
         return line;
     }
+    if (!line.windowText.empty()) line.run.window = ParseWindowSize(line.windowText);
     if (std::string problem = TakeMapTool(tools, line); !problem.empty()) {
         err << problem << "\n";
         line.exitCode = 2;

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -28,9 +29,13 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::string logFile;
+    std::string windowText;  // as given to --window
     // Set when parsing already settled the run: 0 after --help or --version, 2 for a bad command line.
     std::optional<int> exitCode;
 };
+
+// "540x1170": a window size of 64 to 8192 points a side; none for anything else.
+std::optional<content::WindowSize> ParseWindowSize(std::string_view text);
 
 // Help and version go to `out`; a refused command line is named on `err`. A good one's log options
 // take effect (a log file that cannot be opened refuses the command line).

@@ -1,5 +1,6 @@
 // The game executable; `crowdbattle --help` lists the options.
 #include "app/CommandLine.h"
+#include "content/companion/CompanionScene.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +22,10 @@ int main(int argc, char** argv) {
     if (line.mapTool) return app::RunMapTool(*line.mapTool, line.seed);
     if (!HasDisplay()) line.run.headless = true;
     app::InstallQuitSignals();
-    const content::RunSummary summary = content::RunGame(line.run);
-    // An unattended run that could not play every level failed.
-    const int status = summary.levelsPlayed < line.run.playLevels ? 1 : 0;
+    const content::RunSummary summary =
+        line.run.companion ? content::RunCompanion(line.run) : content::RunGame(line.run);
+    // An unattended run that could not play every level, or a screenshot not written, failed.
+    const int status = summary.levelsPlayed < line.run.playLevels || summary.screenshotFailed ? 1 : 0;
     std::printf("%s\n", app::SummaryLine(summary, status).c_str());
     return status;
 }

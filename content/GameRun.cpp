@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/gl/Display.h"
 
 #include <unistd.h>
 
@@ -61,6 +62,54 @@ std::optional<std::string> DataFolderProblem(const std::string& path) {
     return std::nullopt;
 }
 
+bool OpenDisplay(const RunOptions& options) {
+    const bool wantsPicture = !options.screenshot.empty();
+    if (options.headless && !wantsPicture) return false;
+    // Without a display, SDL's offscreen driver still gives a GL ES context.
+    if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::DisplayOptions display;
+    if (options.window) {
+        display.width = options.window->width;
+        display.height = options.window->height;
+    }
+    display.hidden = options.headless;
+    display.vsync = !options.headless;
+    if (engine::Display::Open(display)) return !options.headless;
+    if (!options.headless) engine::Log::Warning("No game window could be opened: this run is headless, in real time");
+    return false;
+}
+
+void WriteScreenshot(const RunOptions& options, RunSummary& summary) {
+    if (options.screenshot.empty()) return;
+    summary.screenshotFailed =
+        !engine::Display::IsOpen() || summary.frames == 0 || !engine::Display::SaveScreenshot(options.screenshot);
+    if (summary.screenshotFailed) engine::Log::Error("No screenshot was written to \"" + options.screenshot + "\"");
+}
+
+long RunFrames(std::optional<long> frameLimit, bool realTime) {
+    constexpr float kFrameTime = 1.0f / 60.0f;
+    long frames = 0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!engine::Application::isQuitRequested()) {
+        if ((frameLimit && frames >= *frameLimit) || quitRequested.exchange(false)) {
+            engine::Application::Quit();
+            break;
+        }
+        engine::Engine::Frame(kFrameTime);
+        ++frames;
+        if (!realTime) continue;
+        // The cap paces the loop only; game time stays the fixed step.
+        const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame > now)
+            std::this_thread::sleep_until(nextFrame);
+        else
+            nextFrame = now;
+    }
+    return frames;
+}
+
 RunSummary RunGame(const RunOptions& options) {
     engine::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
@@ -89,19 +138,11 @@ RunSummary RunGame(const RunOptions& options) {
                 600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 20) * 60);
     }
 
-    if (!options.headless) engine::Log::Info("There is no game window yet: this run is headless, in real time");
+    OpenDisplay(options);
 
-    constexpr float kFrameTime = 1.0f / 60.0f;
     RunSummary summary;
-    while (!engine::Application::isQuitRequested()) {
-        if ((frameLimit && summary.frames >= *frameLimit) || quitRequested.exchange(false)) {
-            engine::Application::Quit();
-            break;
-        }
-        engine::Engine::Frame(kFrameTime);
-        ++summary.frames;
-        if (!options.headless) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameTime));
-    }
+    summary.frames = RunFrames(frameLimit, !options.headless);
+    WriteScreenshot(options, summary);
     summary.bootWaitingFor = BootWaitingFor();
     summary.lastScene = engine::SceneManager::GetActiveScene().name();
     summary.gameTime = engine::Time::time();

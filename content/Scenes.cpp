@@ -2,7 +2,7 @@
 
 #include "content/Content.h"
 
-#include "battle/GameManager.h"
+#include "battle/match/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/RemoteVariablesManager.h"
 #include "core/TouchManager.h"
@@ -62,7 +62,7 @@ void BuildMain(engine::Scene) {
     // loader's first load shows "Loading" as it is created.
     engine::GameObject* canvas = Canvas("Canvas");
     canvas->AddComponent<game::UICanvas>();
-    for (const char* view : {"Main", "Game", "EndComplete", "EndFail", "Loading"}) {
+    for (const char* view : {"Main", "Game", "EndComplete", "EndFail", "Loading", "Tutorial", "Matchmaking"}) {
         engine::RectTransform* rect = Rect(std::string("View - ") + view, canvas->transform(), {1125, 2436});
         rect->gameObject()->AddComponent<game::UIView>();
     }

@@ -1,5 +1,7 @@
 #include "feedback/FeedbackData.h"
 
+#include "feedback/FeedbackObject.h"
+
 #include "engine/core/TypeName.h"
 
 #include <typeinfo>
@@ -18,6 +20,8 @@ std::string FeedbackData::myName() const {
     EraseAll(name, "Feedback");
     return name;
 }
+
+void FeedbackData::Initialise(FeedbackObject* asset) { feedbackObject = asset; }
 
 bool FeedbackData::GateOpen(bool enabled, bool useTavikBool, const engine::Ref<TavikBool>& smartEnabled, bool closedWhen) {
     if (!enabled) return false;

@@ -16,7 +16,7 @@ class FeedbackRuntimeObject;
 // One effect entry of a feedback asset. The asset holds the authored entries; every play works
 // on clones (`Clone`), which copy value fields and share referenced objects (settings records,
 // templates, curves) with the authored entry.
-class FeedbackData {
+class FeedbackData : public std::enable_shared_from_this<FeedbackData> {
 public:
     FeedbackData() = default;
     virtual ~FeedbackData() = default;
@@ -36,7 +36,8 @@ public:
     // The type name without "Data" and "Feedback" ("BlinkData" gives "Blink").
     std::string myName() const;
 
-    virtual void Initialise(FeedbackObject* asset) = 0;
+    // Stores the asset; the post-processing entries also capture the camera's values once.
+    virtual void Initialise(FeedbackObject* asset);
     // Inside Feedback::Execute, before the caller's setters.
     virtual void PreExecute() = 0;
     // At the end of the frame of the play, after the caller's setters.
@@ -44,6 +45,8 @@ public:
     // Editor hook; nothing at run time calls it.
     virtual void OnGlobalSettings(FeedbackObject* asset) = 0;
     virtual std::shared_ptr<FeedbackData> Clone() const = 0;
+    // Ends what the play left running (a looping sound); most entries have nothing to end.
+    virtual void Stop() {}
 
     // The entry's own switch gate: true when the entry may run now.
     bool PassesGate() const;

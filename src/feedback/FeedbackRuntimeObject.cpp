@@ -63,4 +63,8 @@ FeedbackRuntimeObject& FeedbackRuntimeObject::SetText(const std::string& text) {
     return ForEach<IFeedbackText>([&text](FeedbackData&, IFeedbackText& entry) { entry.SetText(text); });
 }
 
+void FeedbackRuntimeObject::Stop() {
+    for (const std::shared_ptr<FeedbackData>& data : feedbacks) data->Stop();
+}
+
 }  // namespace game

@@ -103,6 +103,9 @@ public:
     FeedbackRuntimeObject& SetScale(float scale);
     FeedbackRuntimeObject& SetText(const std::string& text);
 
+    // Stops what this play left running (looping sounds).
+    void Stop();
+
 private:
     template <class Interface, class Call>
     FeedbackRuntimeObject& ForEach(Call call) {

@@ -67,6 +67,14 @@ TEST(CommandLine, GoodCommandLinesFillTheRunOptions) {
     }
     EXPECT_EQ(Parse({"--config-url", "http://127.0.0.1:9"}).line.run.configUrl, "http://127.0.0.1:9");
     EXPECT_EQ(Parse({}).line.run.configUrl, std::nullopt);
+    EXPECT_EQ(Parse({"--window", "540x1170"}).line.run.window, (content::WindowSize{540, 1170}));
+    EXPECT_EQ(Parse({"--window=1080X1920"}).line.run.window, (content::WindowSize{1080, 1920}));
+    EXPECT_EQ(Parse({}).line.run.window, std::nullopt);
+    const Parsed shot = Parse({"--frames", "3", "--screenshot", "menu.png"});
+    EXPECT_EQ(shot.line.exitCode, std::nullopt) << shot.err;
+    EXPECT_EQ(shot.line.run.screenshot, "menu.png");
+    EXPECT_TRUE(Parse({"--companion"}).line.run.companion);
+    EXPECT_FALSE(Parse({}).line.run.companion);
 
     for (auto [name, level] :
          {std::pair{"debug", engine::LogLevel::Debug}, std::pair{"WARNING", engine::LogLevel::Warning},
@@ -97,6 +105,11 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheFault) {
         {{"stray"}, {"stray"}},
         {{"--data-dir", ""}, {"--data-dir"}},
         {{"--log-level", "loud"}, {"--log-level", "loud"}},
+        {{"--window", "63x800"}, {"--window", "63x800"}},
+        {{"--window", "540x"}, {"--window", "540x"}},
+        {{"--window", "540x1170x2"}, {"--window"}},
+        {{"--window", "wide"}, {"--window", "wide"}},
+        {{"--screenshot", "menu.png"}, {"--screenshot", "--frames"}},
         {{"--log-file", "/nonexistent-folder/crowdbattle.log"}, {"--log-file", "/nonexistent-folder/crowdbattle.log"}},
     };
     for (const Case& c : cases) {
@@ -143,8 +156,9 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
     const Parsed help = Parse({"--help"});
     EXPECT_EQ(help.line.exitCode, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* option : {"--help", "--version", "--headless", "--frames", "--play-levels", "--data-dir",
-                               "--config-url", "--generate-map", "--build-bridge", "--fill-corners", "--seed"})
+    for (const char* option :
+         {"--help", "--version", "--headless", "--frames", "--play-levels", "--data-dir", "--config-url", "--window",
+          "--screenshot", "--companion", "--generate-map", "--build-bridge", "--fill-corners", "--seed"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Parsed version = Parse({"--version"});

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/BaseGameManager.h"
 #include "feedback/Feedback.h"
 #include "feedback/FeedbackObject.h"
 #include "feedback/FeedbackRuntimeObject.h"
 #include "util/UtilTestWorld.h"
 
 #include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +30,6 @@ public:
     std::string tag = "entry";
     std::string text;
 
-    void Initialise(game::FeedbackObject* asset) override { feedbackObject = asset; }
     void PreExecute() override { log->push_back(tag + ":pre"); }
     void Execute() override {
         log->push_back(tag + ":exec" + (text.empty() ? "" : ":" + text) + (feedbackRuntimeObject.expired() ? ":orphan" : ""));
@@ -44,7 +48,6 @@ public:
 // A second kind that answers no setter, to check setters pass it over.
 class SilentData : public game::FeedbackDataClone<SilentData> {
 public:
-    void Initialise(game::FeedbackObject*) override {}
     void PreExecute() override {}
     void Execute() override {}
     void OnGlobalSettings(game::FeedbackObject*) override {}
@@ -69,6 +72,29 @@ protected:
         auto* flag = engine::AssetRegistry::Create<game::TavikBool>(name);
         flag->SetValue(value);
         return flag;
+    }
+
+    // The scene's game manager, through which effects make their instances.
+    void AddGameManager() { engine::GameObject::Create("GameManager")->AddComponent<game::BaseGameManager>(); }
+    engine::Camera* AddMainCamera() {
+        engine::GameObject* object = engine::GameObject::Create("Main Camera");
+        object->set_tag("MainCamera");
+        auto* camera = object->AddComponent<engine::Camera>();
+        world.gameData->mainCamera = camera;
+        return camera;
+    }
+    // A material of a shader with the given colour properties.
+    static std::shared_ptr<engine::Material> MakeMaterial(const std::vector<std::string>& colorProperties,
+                                                          engine::Color color = engine::Color::white()) {
+        engine::Shader::Description description;
+        description.name = "Test/Colors";
+        for (const std::string& property : colorProperties) {
+            description.name += "/" + property;
+            description.properties.push_back({property, engine::ShaderPropertyType::Color, engine::Vector4(color)});
+        }
+        auto material = std::make_shared<engine::Material>(engine::Shader::Register(description));
+        for (const std::string& property : colorProperties) material->SetColor(property, color);
+        return material;
     }
 
     utiltest::UtilWorld world;

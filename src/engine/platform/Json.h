@@ -119,9 +119,12 @@ std::optional<T> Json::Decode(const nlohmann::json& value) {
             return static_cast<T>(number);
         }
         if (value.is_number_float()) {  // 3.0 is an integer written as a float
+            // Limits::max() rounds up to 2^digits as a double, which the cast could not take:
+            // compare with that power of two, exactly representable, as an exclusive bound.
+            constexpr double kEnd = static_cast<double>(Limits::max() / 2 + 1) * 2.0;
             double number = value.get<double>();
             if (!std::isfinite(number) || number != std::trunc(number) || number < static_cast<double>(Limits::min()) ||
-                number > static_cast<double>(Limits::max()))
+                number >= kEnd)
                 return std::nullopt;
             return static_cast<T>(number);
         }

@@ -36,7 +36,6 @@ public:
     // Run time: the system spawned for this clone.
     engine::Ref<engine::ParticleSystem> particle;
 
-    void Initialise(FeedbackObject* asset) override { feedbackObject = asset; }
     void PreExecute() override;
     void Execute() override;
     void OnGlobalSettings(FeedbackObject*) override {}
