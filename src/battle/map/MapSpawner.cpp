@@ -2,6 +2,8 @@
 
 #include "battle/map/LevelGenerator.h"
 #include "battle/map/Territory.h"
+#include "battle/buildings/Building.h"
+#include "battle/units/Attackable.h"
 
 #include "core/GameData.h"
 #include "core/TavikBool.h"
@@ -182,13 +184,28 @@ engine::GameObject* MapSpawner::SpawnObject(engine::GameObject* source, Vector2I
     return engine::Instantiate(source, map.CellToWorld(cell, scale), engine::Quaternion::identity(), folder);
 }
 
-void MapSpawner::PlaceTower(engine::GameObject* copy, const MapObject& /*map*/, const Island& /*island*/,
-                            const std::shared_ptr<engine::Material>& material, const std::map<size_t, int>& /*spawns*/,
-                            size_t /*islandIndex*/) {
+void MapSpawner::PlaceTower(engine::GameObject* copy, const MapObject& map, const Island& island,
+                            const std::shared_ptr<engine::Material>& material, const std::map<size_t, int>& spawns,
+                            size_t islandIndex) {
     if (auto* dispatcher = copy->GetComponent<TerritoryDispatcher>()) {
         _territoryDispatcher = engine::Ref<TerritoryDispatcher>(dispatcher);
         dispatcher->groundMaterial = material;
         _dispatchers.emplace_back(_territoryDispatcher, material);
+        auto* building = copy->GetComponent<Building>();
+        if (auto spawn = spawns.find(islandIndex); spawn != spawns.end()) {
+            if (auto* attackable = copy->GetComponent<Attackable>()) attackable->SetTeam(spawn->second);
+            if (building) building->isHome = true;
+        }
+        if (building) {
+            game::GameData* data = gameData();
+            const float initialHealth = data ? data->buildingInitialHealth : 0.0f;
+            building->set_Health(initialHealth * engine::Random::Range(1.0f, 2.0f));
+            // The ground directions (x, z) a tower's doors may face: the steps that meet no wall.
+            building->openAngles.clear();
+            for (Vector2Int d : LevelGenerator::ADJACENTS_DIRECTIONS)
+                if (map.map.Get(TowerCell(island) + d) != TileData::Collider)
+                    building->openAngles.emplace_back(d.x, -d.y);
+        }
     }
     if (auto* territory = copy->GetComponent<TerritoryData>())
         territory->SetDispatcher(_territoryDispatcher.Get(), material);

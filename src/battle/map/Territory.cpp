@@ -1,5 +1,9 @@
 #include "battle/map/Territory.h"
 
+#include "battle/buildings/Building.h"
+#include "battle/units/ColorData.h"
+#include "core/GameData.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTweens.h"
@@ -19,6 +23,13 @@ TerritoryDispatcher::TerritoryDispatcher(const TerritoryDispatcher& other)
       animationDuration(other.animationDuration),
       _team(other._team) {}
 
+void TerritoryDispatcher::OnFirstFrame() {
+    Building* building = GetComponent<Building>();
+    if (!building) return;
+    building->OnTeamChanged.Subscribe(this, [this](int team) { Takeover(team); });
+    Takeover(building->team());
+}
+
 void TerritoryDispatcher::OnDestroyed() {
     OnChange.Clear();
 }
@@ -34,6 +45,11 @@ void TerritoryDispatcher::AnimateMaterial(int team) {
     engine::Material* material = groundMaterial.get();
     const float target = team < 0 ? 0.0f : 1.0f;
     engine::Tweens::Kill(material, target == 1.0f);
+    if (team >= 0) {
+        game::GameData* data = gameData();
+        if (ColorData* colors = data ? data->colorData.Get() : nullptr)
+            material->set_color(colors->GetColor(team, "Ground"));
+    }
     engine::TweenShortcuts::MaterialFloat(material, kSectorColored, target, animationDuration)
         .SetEase(engine::Ease::Linear);
 }

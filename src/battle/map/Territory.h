@@ -30,6 +30,8 @@ public:
 
     int team() const { return _team; }
 
+    // Follows the tower on the same object from here on, starting with its current team.
+    void OnFirstFrame() override;
     void OnDestroyed() override;
 
     // Sets the owner, recolours, then tells the tiles.

@@ -1,6 +1,8 @@
+#include "battle/buildings/Building.h"
 #include "battle/map/LevelComponents.h"
 #include "battle/map/MapSpawner.h"
 #include "battle/map/Territory.h"
+#include "battle/units/Attackable.h"
 
 #include "battle/map/MapTestUtil.h"
 #include "util/UtilTestWorld.h"
@@ -249,6 +251,60 @@ TEST_F(MapSpawnerTest, TheNavigationMeshWaitsForTheBuiltMap) {
     surface->RemoveData();
     data->onLevelStart->Dispatch();
     EXPECT_TRUE(surface->hasNavMeshData());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSpawnerTest, TowersTakeTheirStartTeamsAndTheirIslandsFollowThem) {
+    auto* assets = engine::AssetRegistry::Create<game::MapAssetsData>();
+    assets->groundMaterial = std::make_shared<engine::Material>(nullptr);
+    GameObject* tower = Template("Tower");
+    tower->AddComponent<game::Attackable>()->team = -1;
+    tower->AddComponent<game::Building>();
+    tower->AddComponent<game::TerritoryDispatcher>();
+    GameObject* land = Template("Land");
+    land->AddComponent<game::TerritoryData>();
+    assets->templates[TileData::Tower] = {engine::Ref<GameObject>(tower)};
+    assets->templates[TileData::Ground] = {engine::Ref<GameObject>(land)};
+    data->buildingInitialHealth = 100;
+
+    MapObject* map = TwoIslands("Two");
+    map->entities->push_back({{3, 7}, TileData::Collider});  // walls the south tower's west side
+    data->playerCount = 1;
+    MapSpawner* spawner = CreateSpawner({map}, assets);
+    ASSERT_TRUE(world.engine.StepUntil([this] { return Generated(); }, 100));
+    world.engine.StepFrame();
+
+    auto towerOf = [&](int island) {
+        return spawner->transform()->GetChild(island)->GetChild(0)->GetChild(0)->gameObject();
+    };
+    auto* north = towerOf(0)->GetComponent<game::Building>();
+    auto* south = towerOf(1)->GetComponent<game::Building>();
+    EXPECT_FALSE(north->isHome);
+    EXPECT_TRUE(south->isHome) << "the only island in the south half is the player's";
+    EXPECT_EQ(south->team(), 0);
+    EXPECT_EQ(north->team(), -1);
+    for (game::Building* building : {north, south}) {
+        EXPECT_GE(building->Health(), 100.0f);
+        EXPECT_LE(building->Health(), 200.0f);
+    }
+    EXPECT_EQ(north->openAngles, (std::vector<Vector2Int>{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}));
+    EXPECT_EQ(south->openAngles, (std::vector<Vector2Int>{{1, 0}, {0, -1}, {0, 1}}));
+
+    auto* southLand =
+        spawner->transform()->GetChild(1)->GetChild(1)->GetChild(0)->gameObject()->GetComponent<game::TerritoryData>();
+    EXPECT_EQ(southLand->team(), 0);
+    auto* northDispatcher = towerOf(0)->GetComponent<game::TerritoryDispatcher>();
+    std::vector<int> heard;
+    auto* northLand =
+        spawner->transform()->GetChild(0)->GetChild(1)->GetChild(0)->gameObject()->GetComponent<game::TerritoryData>();
+    northLand->teamEvent.AddListener([&heard](int team) { heard.push_back(team); });
+    north->SetTeam(2);
+    EXPECT_EQ(northDispatcher->team(), 2);
+    EXPECT_EQ(northLand->team(), 2);
+    EXPECT_EQ(heard, std::vector<int>{2});
 }
 
 }  // namespace
