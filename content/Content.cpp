@@ -4,6 +4,8 @@
 #include "content/GameDataAsset.h"
 #include "content/Levels.h"
 #include "content/Scenes.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/FlatBattleScene.h"
 #include "content/characters/CharacterTemplates.h"
 
 #include "engine/platform/TextResources.h"
@@ -25,8 +27,10 @@ void Register() {
     RegisterSplashScene();
     RegisterMainScene();
     RegisterLevelScenes();
-    CreateGameData(CreateLevelList());
+    game::GameData* data = CreateGameData(CreateLevelList());
     RegisterCharacterTemplates();
+    RegisterBattleContent(data);
+    RegisterFlatBattleScene();
 }
 
 }  // namespace content
