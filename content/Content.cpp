@@ -7,6 +7,7 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/FlatBattleScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/maps/Maps.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -31,6 +32,7 @@ void Register() {
     RegisterCharacterTemplates();
     RegisterBattleContent(data);
     RegisterFlatBattleScene();
+    RegisterMaps();
 }
 
 }  // namespace content
