@@ -5,6 +5,7 @@
 #include "content/Levels.h"
 #include "content/Scenes.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/feedback/Feedbacks.h"
 #include "content/maps/Maps.h"
 
 #include "engine/platform/TextResources.h"
@@ -26,7 +27,9 @@ void Register() {
     RegisterSplashScene();
     RegisterMainScene();
     RegisterLevelScenes();
-    CreateGameData(CreateLevelList());
+    game::GameData* data = CreateGameData(CreateLevelList());
+    RegisterFeedbacks(*data);
+    RegisterCurrencies(*data);
     RegisterCharacterTemplates();
     RegisterMaps();
 }
