@@ -1,5 +1,7 @@
 #include "battle/match/GlobalHideable.h"
 
+#include "battle/match/AlphaFade.h"
+
 #include "battle/units/Attackable.h"
 #include "characters/BaseCharacterController.h"
 #include "core/GameData.h"
@@ -8,7 +10,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
-#include "engine/tween/Tweens.h"
 
 namespace game {
 
@@ -64,14 +65,7 @@ void GlobalHideable::OnPhysicsStep() {
 }
 
 void GlobalHideable::SetVisibility(bool visible) {
-    if (_tween.IsPlaying()) _tween.Kill();
-    engine::Ref<GlobalHideable> self(this);
-    _tween = engine::Tweens::To<float>([self] { return self ? self->_currentAlpha : 0.0f; },
-                                       [self](float a) {
-                                           if (GlobalHideable* owner = self.Get()) owner->SetAlpha(a);
-                                       },
-                                       visible ? 1.0f : 0.0f, Duration)
-                 .SetTarget(this);
+    RestartAlphaFade(_tween, this, &GlobalHideable::currentAlpha, &GlobalHideable::SetAlpha, visible ? 1.0f : 0.0f, Duration);
 }
 
 void GlobalHideable::SetAlpha(float alpha) {

@@ -1,8 +1,9 @@
 #include "battle/match/Hideable.h"
 
+#include "battle/match/AlphaFade.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
-#include "engine/tween/Tweens.h"
 
 namespace game {
 
@@ -13,14 +14,7 @@ void Hideable::OnFirstFrame() {
 
 void Hideable::SetVisibility(bool visible) {
     if (_renderers.empty()) return;
-    if (_tween.IsPlaying()) _tween.Kill();
-    engine::Ref<Hideable> self(this);
-    _tween = engine::Tweens::To<float>([self] { return self ? self->_currentAlpha : 0.0f; },
-                                       [self](float a) {
-                                           if (Hideable* owner = self.Get()) owner->SetAlpha(a);
-                                       },
-                                       visible ? 1.0f : Alpha, Duration)
-                 .SetTarget(this);
+    RestartAlphaFade(_tween, this, &Hideable::currentAlpha, &Hideable::SetAlpha, visible ? 1.0f : Alpha, Duration);
 }
 
 void Hideable::SetAlpha(float alpha) {

@@ -2,6 +2,7 @@
 #include "characters/camera/BaseCameraManager.h"
 #include "characters/camera/BaseVirtualCamera.h"
 #include "core/TavikInt.h"
+#include "feedback/CameraRigTestUtil.h"
 #include "util/UtilTestWorld.h"
 
 #include "engine/core/Time.h"
@@ -11,21 +12,8 @@
 
 namespace {
 
-engine::GameObject* Rig(const std::string& name) {
-    auto* root = engine::GameObject::Create(name);
-    root->SetActive(false);
-    auto* spring = engine::GameObject::Create("Spring");
-    spring->transform()->SetParent(root->transform(), false);
-    auto* shake = engine::GameObject::Create("Shake");
-    shake->transform()->SetParent(spring->transform(), false);
-    auto* lens = engine::GameObject::Create("Camera");
-    lens->transform()->SetParent(shake->transform(), false);
-    lens->AddComponent<engine::Camera>();
-    return root;
-}
-
 game::BaseVirtualCamera* AddVirtualCamera(const std::string& name) {
-    auto* root = Rig(name);
+    auto* root = feedbacktest::CameraRig(name);
     auto* camera = root->AddComponent<game::BaseVirtualCamera>();
     camera->targetType = game::BaseVirtualCamera::TargetType::None;
     root->SetActive(true);
@@ -34,7 +22,7 @@ game::BaseVirtualCamera* AddVirtualCamera(const std::string& name) {
 
 TEST(TutorialHooksTest, TheOpeningShotHandsOverToTheFollowCameraAfterItsDelayInRealTime) {
     utiltest::UtilWorld world;
-    auto* managerRoot = Rig("Camera Manager");
+    auto* managerRoot = feedbacktest::CameraRig("Camera Manager");
     auto* manager = managerRoot->AddComponent<game::BaseCameraManager>();
     managerRoot->SetActive(true);
     auto* follow = AddVirtualCamera("Follow Virtual Camera");
