@@ -4,7 +4,10 @@
 #include "content/GameDataAsset.h"
 #include "content/Levels.h"
 #include "content/Scenes.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/FlatBattleScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/maps/Maps.h"
 #include "content/ui/Theme.h"
 
 #include "core/GameData.h"
@@ -31,6 +34,9 @@ void Register() {
     game::GameData* data = CreateGameData(CreateLevelList());
     CreateTheme(*data);
     RegisterCharacterTemplates();
+    RegisterBattleContent(data);
+    RegisterFlatBattleScene();
+    RegisterMaps();
 }
 
 }  // namespace content

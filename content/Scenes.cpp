@@ -3,7 +3,7 @@
 #include "content/Content.h"
 #include "content/ui/Screens.h"
 
-#include "battle/GameManager.h"
+#include "battle/match/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/RemoteVariablesManager.h"
 #include "core/TouchManager.h"

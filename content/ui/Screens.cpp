@@ -236,6 +236,9 @@ engine::GameObject* BuildScreens() {
         BuildEndView(root, "EndFail", "DEFEAT", "Gradient Defeat", false),
         BuildColorPickerView(root),
         BuildLoadingView(root),
+        // Shown by the match flow; their contents come with the tutorial hints and the meta-game.
+        ui::View("Tutorial", root),
+        ui::View("Matchmaking", root),
     };
     // The authored list the show rules walk, sorted as the authoring tool writes it.
     if (game::GameData* data = Data()) {

@@ -112,7 +112,7 @@ void CarvableArea::OnFirstFrame() {
     if (!GetComponent<CarvableAreaRenderer>()) gameObject()->AddComponent<CarvableAreaRenderer>();
     _carvableRenderer = GetComponent<CarvableAreaRenderer>();
 
-    if (engine::Collider* collider = GetComponent<engine::Collider>()) Destroy(collider);
+    for (engine::Collider* collider : gameObject()->GetComponents<engine::Collider>()) Destroy(collider);
 
     if (engine::MeshRenderer* own = _meshRenderer.Get()) {
         own->set_enabled(false);

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Avatar.h"
 #include "engine/anim/HumanBodyBones.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -195,8 +196,8 @@ void BaseRagdollBehavior::Disable() {
 }
 
 void BaseRagdollBehavior::SetRagdoll(bool enable) {
-    auto* data = gameData();
-    if (!data || !data->IsPlaying() || enable == _isRagdolling) return;
+    // The running application, not the match state: a body may fall in a menu or after the end.
+    if (!engine::Application::isPlaying() || enable == _isRagdolling) return;
     Transition(enable);
     SetParentState(enable);
     SetRigidbodies(enable);

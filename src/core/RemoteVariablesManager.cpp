@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/RemoteDataSettings.h"
+#include "core/TavikPreferences.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -9,7 +10,11 @@
 #include "engine/platform/Json.h"
 #include "engine/platform/TextResources.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+#include <utility>
 
 namespace game {
 
@@ -80,7 +85,8 @@ engine::Routine RemoteVariablesManager::FetchRemoteVariables() {
         engine::Log::Info("Cannot fetch Remote Variables online: " + result.errorText, this);
     } else {
         std::string error;
-        if (!ParseConfiguration(result.body, error)) {
+        auto parsed = ParseConfiguration(result.body, error);
+        if (!parsed) {
             engine::Log::Warning("Cannot fetch Remote Variables online: the answer is not a configuration (" + error +
                                      "); the saved configuration is kept",
                                  this);
@@ -88,6 +94,9 @@ engine::Routine RemoteVariablesManager::FetchRemoteVariables() {
             engine::Log::Error(std::string("Cannot save Remote Variables: ") + ConfigFileName +
                                    " could not be written; the saved configuration is kept",
                                this);
+        } else {
+            // What was just saved is what the load would read back: keep it rather than parse twice.
+            _downloaded = std::move(*parsed);
         }
     }
     co_await engine::NextFrame();
@@ -96,15 +105,16 @@ engine::Routine RemoteVariablesManager::FetchRemoteVariables() {
 engine::Routine RemoteVariablesManager::LoadRemoteVariables() {
     std::optional<std::string> text;
     std::string failure;
-    if (engine::FileSystem::Exists(ConfigFileName)) {
-        text = engine::FileSystem::ReadAllText(ConfigFileName);
-        if (!text) failure = std::string(ConfigFileName) + " could not be read";
+    std::optional<std::map<std::string, std::string>> parsed = std::exchange(_downloaded, std::nullopt);
+    if (parsed) {
+        // Parsed when it was downloaded and saved.
+    } else if (engine::FileSystem::Exists(ConfigFileName)) {
+        text = ReadSavedConfiguration(failure);
     } else {
         text = engine::TextResources::Load(ConfigResourceName);
-        engine::Log::Info("Loading Remote Variables from Resources fallback: " + text.value_or(""), this);
+        engine::Log::Info("Loading Remote Variables from Resources fallback: " + LogQuote(text.value_or("")), this);
         if (!text) failure = std::string("the built-in resource \"") + ConfigResourceName + "\" is missing";
     }
-    std::optional<std::map<std::string, std::string>> parsed;
     if (text) parsed = ParseConfiguration(*text, failure);
     if (!parsed) {
         engine::Log::Error("Cannot load Remote Variables: " + failure, this);
@@ -113,6 +123,22 @@ engine::Routine RemoteVariablesManager::LoadRemoteVariables() {
         if (!OnRemoteVariablesUpdate.IsEmpty()) OnRemoteVariablesUpdate.Invoke();
     }
     co_await engine::NextFrame();
+}
+
+std::optional<std::string> RemoteVariablesManager::ReadSavedConfiguration(std::string& failure) {
+    // A saved file can only have come from a download, so one larger than a download may be is
+    // not ours: refuse it before reading it into memory.
+    std::error_code error;
+    auto path = engine::FileSystem::Resolve(ConfigFileName);
+    const auto size = path ? std::filesystem::file_size(*path, error) : std::uintmax_t{0};
+    if (path && !error && size > engine::Http::kMaxBodyBytes) {
+        failure = std::string(ConfigFileName) + " is " + std::to_string(size) + " bytes, more than the " +
+                  std::to_string(engine::Http::kMaxBodyBytes) + " a configuration may have; it was left as it is";
+        return std::nullopt;
+    }
+    auto text = engine::FileSystem::ReadAllText(ConfigFileName);
+    if (!text) failure = std::string(ConfigFileName) + " could not be read";
+    return text;
 }
 
 std::optional<std::map<std::string, std::string>> RemoteVariablesManager::ParseConfiguration(const std::string& text,

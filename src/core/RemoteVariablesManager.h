@@ -53,8 +53,10 @@ public:
 
 private:
     void EndLoad();
+    std::optional<std::string> ReadSavedConfiguration(std::string& failure);
 
     bool _loading = false;
+    std::optional<std::map<std::string, std::string>> _downloaded;
 };
 
 }  // namespace game

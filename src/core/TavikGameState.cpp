@@ -16,7 +16,7 @@ void TavikGameState::FetchSavedValue() {
         _savedValue.value = *parsed;
         return;
     }
-    engine::Log::Warning("Stored value " + PreferenceKey() + " names no GameState and was ignored: " + *stored, this);
+    engine::Log::Warning("Stored value " + PreferenceKey() + " names no GameState and was ignored: " + LogQuote(*stored), this);
 }
 
 }  // namespace game

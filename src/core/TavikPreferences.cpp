@@ -48,4 +48,11 @@ std::optional<std::string> ReadStoredString(const TavikAsset& asset) {
     return value;
 }
 
+std::string LogQuote(std::string_view text) {
+    if (text.size() <= kLogQuoteLimit) return std::string(text);
+    size_t cut = kLogQuoteLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
 }  // namespace game

@@ -97,14 +97,18 @@ struct TavikValueTraits<E> {
         return engine::FormatNumber(static_cast<Underlying>(v));
     }
     static bool Same(E a, E b) { return a == b; }
-    // Candidates name the enumerator; a number is accepted as well.
+    // Candidates name the enumerator; the number of one is accepted as well. A number that names
+    // none is refused: it could be saved but never read back.
     static nlohmann::json ToJson(E v) {
         if (auto name = EnumName(v)) return std::string(*name);
         return static_cast<Underlying>(v);
     }
     static std::optional<E> FromJson(const nlohmann::json& j) {
         if (j.is_string()) return ParseEnumName<E>(j.get<std::string>());
-        if (auto number = engine::Json::Decode<Underlying>(j)) return static_cast<E>(*number);
+        if (auto number = engine::Json::Decode<Underlying>(j)) {
+            const E value = static_cast<E>(*number);
+            if (EnumName(value)) return value;
+        }
         return std::nullopt;
     }
     static std::type_index ValueType(E, std::type_index) { return typeid(E); }

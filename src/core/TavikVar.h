@@ -2,6 +2,7 @@
 
 #include "core/TavikAsset.h"
 #include "core/TavikCallback.h"
+#include "core/TavikPreferences.h"
 #include "core/TavikValueTraits.h"
 #include "core/TweakEntryText.h"
 
@@ -171,7 +172,7 @@ public:
         if (record && record.value->is_object() && record.value->contains("value"))
             stored = Traits::FromJson((*record.value)["value"]);
         if (!stored) {
-            engine::Log::Warning("Stored value of " + name + " is not readable and was ignored: " + text, this);
+            engine::Log::Warning("Stored value of " + name + " is not readable and was ignored: " + LogQuote(text), this);
             return;
         }
         _savedValue.value = *stored;
@@ -299,7 +300,7 @@ protected:
             }
             if (valid) return values;
         }
-        engine::Log::Error("Remote values of " + name + " are not readable and were ignored: " + json, this);
+        engine::Log::Error("Remote values of " + name + " are not readable and were ignored: " + LogQuote(json), this);
         return std::nullopt;
     }
 

@@ -1,6 +1,7 @@
 #include "core/TavikVectorStoredForm.h"
 
 #include "core/TavikAsset.h"
+#include "core/TavikPreferences.h"
 
 #include "engine/core/Log.h"
 #include "engine/text/CultureInfo.h"
@@ -31,7 +32,7 @@ std::optional<std::vector<float>> ReadVectorText(const std::string& text, size_t
     }
     if (parts.size() != count) {
         engine::Log::Warning("Stored value " + asset.PreferenceKey() + " does not have " + std::to_string(count) +
-                                 " parts and was ignored: " + text,
+                                 " parts and was ignored: " + LogQuote(text),
                              &asset);
         return std::nullopt;
     }
@@ -39,7 +40,7 @@ std::optional<std::vector<float>> ReadVectorText(const std::string& text, size_t
     for (std::string_view part : parts) {
         float component = 0;
         if (!engine::TryParseFloat(part, engine::CultureInfo::Current(), component)) {
-            engine::Log::Warning("Stored value " + asset.PreferenceKey() + " has an unreadable part, read as 0: " + text,
+            engine::Log::Warning("Stored value " + asset.PreferenceKey() + " has an unreadable part, read as 0: " + LogQuote(text),
                                  &asset);
             component = 0;
         }

@@ -34,13 +34,15 @@ protected:
 TEST_F(CarvableAreaTest, StartUpBuildsBlocksWallsColliderAndFaceQuad) {
     CarvableArea* area = MakeSlab({5, 5, 0.5f}, {10, 10, 1});
     area->gameObject()->AddComponent<engine::BoxCollider>();
+    area->gameObject()->AddComponent<engine::SphereCollider>();
+    area->gameObject()->AddComponent<engine::BoxCollider>();
     EXPECT_NE(area->GetComponent<CarvableAreaRenderer>(), nullptr) << "every area carries its mask renderer";
     engine.StepFrame();
 
     EXPECT_EQ(CarvableArea::Carvables().size(), 1u);
     EXPECT_EQ(area->resolutionX(), 10);
     EXPECT_EQ(area->resolutionY(), 10);
-    EXPECT_EQ(area->gameObject()->GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_TRUE(area->gameObject()->GetComponents<engine::Collider>().empty()) << "every collider of the slab goes";
     const engine::Vector3 origin = area->transform()->position();
     EXPECT_FLOAT_EQ(origin.x, 0.0f);
     EXPECT_FLOAT_EQ(origin.y, 0.0f);

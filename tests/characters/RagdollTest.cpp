@@ -206,7 +206,7 @@ TEST(RagdollTest, OwnBodyIsRemovedAndRestoredDynamicAndHandedToTheController) {
     EXPECT_FALSE(body->isKinematic());
 }
 
-TEST(RagdollTest, SwitchingIsIgnoredWhenUnchangedOrOutsidePlay) {
+TEST(RagdollTest, SwitchingIsIgnoredWhenUnchangedButNotOutsideAMatch) {
     CharacterWorld world;
     Skeleton s = MakeSkeleton(world);
     s.ragdoll->SetRagdoll(false);
@@ -217,13 +217,14 @@ TEST(RagdollTest, SwitchingIsIgnoredWhenUnchangedOrOutsidePlay) {
     s.ragdoll->SetRagdoll(true);
     EXPECT_EQ(s.root->transform()->parent(), s.controller->transform()) << "the second call changes nothing";
 
+    // The running application decides, not the match state: a body falls in a menu too.
     CharacterWorld other;
     Skeleton menu = MakeSkeleton(other);
     other.gameData->gameState = engine::AssetRegistry::Create<game::TavikGameState>("gameState");
     other.gameData->gameState->set_value(game::GameState::Menu);
     menu.ragdoll->SetRagdoll(true);
-    EXPECT_FALSE(menu.ragdoll->isRagdolling());
-    EXPECT_TRUE(AllKinematic(menu, true));
+    EXPECT_TRUE(menu.ragdoll->isRagdolling());
+    EXPECT_TRUE(AllKinematic(menu, false));
 }
 
 TEST(RagdollTest, ColliderStatesAndIgnoredColliders) {

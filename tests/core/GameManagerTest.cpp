@@ -57,7 +57,7 @@ protected:
 
 using Journal = std::vector<std::string>;
 
-TEST_F(GameManagerTest, TheFullCycleRunsInTheSpecifiedOrder) {
+TEST_F(GameManagerTest, StartFailRetryAndCompleteRaiseTheirEventsInOrder) {
     Start();
     std::vector<std::pair<std::string, int>> completions;
     manager->OnLevelCompletion.Subscribe([&](const std::string& scene, int status) { completions.emplace_back(scene, status); });

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Lifetime.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/TextResources.h"
 
 #include <httplib.h>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -149,6 +151,32 @@ TEST_F(RemoteConfigTest, AnUnreadableSourceIsReportedAndTheFlagsStillEnd) {
     EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Error, "Cannot load Remote Variables: "));
     EXPECT_EQ(RemoteVariablesManager::allRemoteVariables.size(), 1u);
     EXPECT_EQ(speed->value(), 1);
+}
+
+TEST_F(RemoteConfigTest, ASavedFileLargerThanADownloadIsRefusedUnreadAndLeftAsItIs) {
+    RemoteDataSettings::ResetForTests();
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic("config.json", kSaved));
+    const auto path = *FileSystem::Resolve("config.json");
+    const auto size = engine::Http::kMaxBodyBytes + 1;
+    std::filesystem::resize_file(path, size);  // sparse: nothing that large is written
+    RunManager();
+    EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Error, "Cannot load Remote Variables: config.json is " +
+                                                                   std::to_string(size) + " bytes"));
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    EXPECT_EQ(speed->value(), 1);
+    EXPECT_TRUE(RemoteVariablesManager::allRemoteVariables.empty());
+}
+
+TEST_F(RemoteConfigTest, ALongUnreadableRecordIsQuotedShortWithItsLength) {
+    auto other = Var<TavikInt>("Other", 9, Type::SmartRemote);
+    const std::string record = "not a record " + std::string(100000, 'x');
+    body = R"({"Speed":"{\"values\":[3]}","Other":")" + record + R"("})";
+    RunManager();
+    EXPECT_EQ(other->value(), 9);
+    const std::string expected = "Remote values of Other are not readable and were ignored: " + record.substr(0, 200) +
+                                 "... (" + std::to_string(record.size()) + " characters)";
+    EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Error, expected));
+    for (const auto& entry : engine.log().Entries()) EXPECT_LT(entry.message.size(), 400u);
 }
 
 TEST_F(RemoteConfigTest, AMalformedRecordFailsOnlyItsOwnVariable) {

@@ -3,6 +3,7 @@
 #include "core/TavikBool.h"
 #include "core/TavikGameState.h"
 #include "core/TavikInt.h"
+#include "core/TavikLevelState.h"
 #include "core/TavikSceneReference.h"
 #include "core/TavikVector2.h"
 
@@ -107,6 +108,26 @@ TEST_F(RemoteVarsTest, CandidateFormsPerValueKind) {
     EXPECT_EQ(RemoteVariablesManager::myRemoteVariables["State"], "Menu");
     EXPECT_EQ(RemoteVariablesManager::myRemoteVariables["Offset"], "(1.50, -2.00)");
     EXPECT_EQ(RemoteVariablesManager::myRemoteVariables["Scene"], "");
+}
+
+TEST_F(RemoteVarsTest, AnEnumerationTakesTheNumbersOfItsEnumeratorsOnly) {
+    Configure("State", R"({"values":[3]})");
+    Configure("Level", R"({"values":[1]})");
+    EXPECT_EQ(MakeVar<TavikGameState>("State", Type::SmartRemote)->value(), GameState::Menu);
+    EXPECT_EQ(MakeVar<TavikLevelState>("Level", Type::SmartRemote)->value(), LevelState::Ongoing);
+    EXPECT_EQ(PlayerPrefs::GetString("TavikVarState"), "Menu");
+
+    // A number that names nothing would be saved and then never read back.
+    for (const char* record : {R"({"values":[7]})", R"({"values":["Menu",-1]})"}) {
+        SCOPED_TRACE(record);
+        PlayerPrefs::DeleteKey("TavikVarOdd");
+        engine.log().Clear();
+        Configure("Odd", record);
+        auto* var = MakeVar<TavikGameState>("Odd", Type::SmartRemote);
+        EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Error, "Remote values of Odd are not readable"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("TavikVarOdd"));
+        EXPECT_EQ(var->value(), GameState::Playing);
+    }
 }
 
 TEST_F(RemoteVarsTest, ASecondLoadReplacesTheWholeMap) {

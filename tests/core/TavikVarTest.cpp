@@ -365,7 +365,7 @@ TEST_F(TavikVarTest, SmartSavedWithNothingStoredStartsFromDefaultAndStoresNothin
     EXPECT_FALSE(PlayerPrefs::HasKey("TavikVarS"));
 }
 
-TEST_F(TavikVarTest, DebugLinesReadAsSpecified) {
+TEST_F(TavikVarTest, DebugLinesNameTheChangeTheLoadAndTheGenericSave) {
     auto* var = MakeVar<TavikInt>("Lives", Type::SmartSaved);
     var->debug = true;
     engine.log().Clear();

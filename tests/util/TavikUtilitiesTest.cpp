@@ -3,6 +3,9 @@
 #include "util/TavikExtensions.h"
 #include "util/TavikUtilities.h"
 
+#include "core/GameState.h"
+#include "core/LevelState.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -41,6 +44,10 @@ TEST(TavikUtilitiesTest, InvariantTextTable) {
     EXPECT_EQ(TU::ToStringInvariant(Mood::Angry), "Angry");
     EXPECT_EQ(TU::ToStringInvariant(Mood::Angry, "D"), "1");
     EXPECT_EQ(TU::ToStringInvariant(Plain::A), "3");
+    EXPECT_EQ(TU::ToStringInvariant(game::GameState::Loaded), "Loaded");
+    EXPECT_EQ(TU::ToStringInvariant(game::LevelState::Finished), "Finished");
+    EXPECT_EQ(TU::ToStringInvariant(game::LevelState::Finished, "D"), "3");
+    EXPECT_EQ(TU::ToStringInvariant(static_cast<game::GameState>(9)), "9");
     EXPECT_EQ(TU::ToStringInvariant(engine::LayerMask(6)), "6");
     EXPECT_EQ(TU::ToStringInvariant(static_cast<const engine::Object*>(nullptr)), "");
     engine::CultureInfo::ResetCurrent();

@@ -17,6 +17,10 @@ std::string Json::Write(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string Json::Write(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 JsonResult<std::map<std::string, std::string>> Json::ParseStringMap(std::string_view text) {
     using Map = std::map<std::string, std::string>;
     JsonResult<nlohmann::json> document = Parse(text);

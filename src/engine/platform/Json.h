@@ -44,6 +44,9 @@ public:
     static JsonResult<nlohmann::json> Parse(std::string_view text);
     // Compact text, no white space.
     static std::string Write(const nlohmann::json& value);
+    // The same for documents whose members keep the order they were added in (stored forms
+    // with a fixed field order).
+    static std::string Write(const nlohmann::ordered_json& value);
 
     // A flat object whose members are all strings; anything else is an error.
     static JsonResult<std::map<std::string, std::string>> ParseStringMap(std::string_view text);
@@ -116,9 +119,12 @@ std::optional<T> Json::Decode(const nlohmann::json& value) {
             return static_cast<T>(number);
         }
         if (value.is_number_float()) {  // 3.0 is an integer written as a float
+            // Limits::max() rounds up to 2^digits as a double, which the cast could not take:
+            // compare with that power of two, exactly representable, as an exclusive bound.
+            constexpr double kEnd = static_cast<double>(Limits::max() / 2 + 1) * 2.0;
             double number = value.get<double>();
             if (!std::isfinite(number) || number != std::trunc(number) || number < static_cast<double>(Limits::min()) ||
-                number > static_cast<double>(Limits::max()))
+                number >= kEnd)
                 return std::nullopt;
             return static_cast<T>(number);
         }

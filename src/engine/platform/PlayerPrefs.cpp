@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -12,8 +13,8 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
+#include <vector>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -30,18 +31,24 @@ struct KeyHash {
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
-using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
-using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+// A deleted key stays as an absent entry until its deletion is committed.
+struct Entry {
+    Value value;
+    bool present = true;
+    bool dirty = false;
+};
+using ValueMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+// The entries written since the last commit; map nodes keep their address until erased.
+using DirtyList = std::vector<ValueMap::value_type*>;
 
 // Why opening failed decides whether the file is kept aside (it is not a store we can read)
-// or left alone (busy, out of memory, disk trouble: the file may be fine).
+// or left alone (no access, busy, out of memory, disk trouble: the file may be fine).
 enum class OpenOutcome { Ok, Unreadable, Failed };
 
 bool IsUnreadable(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
         case SQLITE_ERROR:  // a table of another shape
         case SQLITE_FORMAT:
         case SQLITE_MISMATCH:
@@ -49,6 +56,37 @@ bool IsUnreadable(int code) {
         default:
             return false;
     }
+}
+
+// Refusals of access rather than of content: the file may be a good store we may only read.
+bool IsAccessDenied(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A file URI for sqlite3_open_v2: every byte but the unreserved ones and '/' percent-encoded.
+std::string FileUri(const fs::path& path, std::string_view query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
 }
 
 class Database {
@@ -59,30 +97,32 @@ public:
         sqlite3_close(_db);
     }
 
-    // Fills values from the file; on failure error holds the reason.
-    OpenOutcome Open(const fs::path& path, ValueMap& values, std::string& error) {
-        int code = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (code != SQLITE_OK) return Fail(code, error);
-        sqlite3_extended_result_codes(_db, 1);
-        sqlite3_busy_timeout(_db, 1000);
-
-        // Checked before anything is written, so a file kept aside is kept as it was found.
-        std::string check;
-        if ((code = Query("PRAGMA quick_check", check)) != SQLITE_OK) return Fail(code, error);
-        if (check != "ok") {
-            error = "integrity check failed: " + check;
-            return OpenOutcome::Unreadable;
+    // Fills values from the file; on failure error holds the reason. A store that may be read but
+    // not written (a read-only file or folder) opens read-only: readOnly tells.
+    OpenOutcome Open(const fs::path& path, ValueMap& values, std::string& error, bool& readOnly) {
+        readOnly = false;
+        int code = Connect(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (code == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 1) code = SQLITE_READONLY;
+        if (code == SQLITE_OK) code = Inspect(error);
+        if (code != SQLITE_OK && IsAccessDenied(code)) {
+            Disconnect();
+            code = Connect(path.c_str(), SQLITE_OPEN_READONLY);
+            if (code == SQLITE_OK) code = Inspect(error);
+            // In a folder we may not write, the shared-memory index cannot be created; a file
+            // without a write-ahead log holds everything, so it can be read as unchanging.
+            std::error_code ec;
+            const fs::path wal = path.string() + "-wal";
+            if (code != SQLITE_OK && IsAccessDenied(code) && (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) {
+                Disconnect();
+                code = Connect(FileUri(path, "immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+                if (code == SQLITE_OK) code = Inspect(error);
+            }
+            if (code != SQLITE_OK) return error.empty() ? Fail(code, error) : Outcome(code);
+            readOnly = true;
+            if (_hasTable && (code = Load(values)) != SQLITE_OK) return Fail(code, error);
+            return OpenOutcome::Ok;
         }
-        std::string tables;
-        if ((code = Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", tables)) !=
-            SQLITE_OK)
-            return Fail(code, error);
-        if (tables != "0") {
-            sqlite3_stmt* probe = nullptr;
-            code = sqlite3_prepare_v2(_db, "SELECT key, type, value FROM prefs LIMIT 0", -1, &probe, nullptr);
-            sqlite3_finalize(probe);
-            if (code != SQLITE_OK) return Fail(code, error);
-        }
+        if (code != SQLITE_OK) return error.empty() ? Fail(code, error) : Outcome(code);
 
         std::string journal;
         if ((code = Query("PRAGMA journal_mode=WAL", journal)) != SQLITE_OK) return Fail(code, error);
@@ -107,25 +147,25 @@ public:
     }
 
     // One transaction for everything; on failure nothing of it is stored.
-    bool Commit(bool clearAll, const KeySet& dirty, const ValueMap& values, std::string& error) {
+    bool Commit(bool clearAll, const DirtyList& dirty, std::string& error) {
         int code = Step(_begin);
         if (code == SQLITE_DONE && clearAll) code = Step(_removeAll);
-        for (auto key = dirty.begin(); code == SQLITE_DONE && key != dirty.end(); ++key) {
-            const std::string& name = *key;
-            auto found = values.find(name);
-            if (found == values.end()) {
+        for (auto node = dirty.begin(); code == SQLITE_DONE && node != dirty.end(); ++node) {
+            const std::string& name = (*node)->first;
+            const Entry& entry = (*node)->second;
+            if (!entry.present) {
                 sqlite3_bind_text64(_remove, 1, name.data(), name.size(), SQLITE_STATIC, SQLITE_UTF8);
                 code = Step(_remove);
                 continue;
             }
             sqlite3_bind_text64(_upsert, 1, name.data(), name.size(), SQLITE_STATIC, SQLITE_UTF8);
-            sqlite3_bind_int(_upsert, 2, static_cast<int>(found->second.index()));
-            if (const int* number = std::get_if<int>(&found->second))
+            sqlite3_bind_int(_upsert, 2, static_cast<int>(entry.value.index()));
+            if (const int* number = std::get_if<int>(&entry.value))
                 sqlite3_bind_int(_upsert, 3, *number);
-            else if (const float* real = std::get_if<float>(&found->second))
+            else if (const float* real = std::get_if<float>(&entry.value))
                 sqlite3_bind_double(_upsert, 3, *real);  // NaN is stored as NULL and read back as NaN
             else {
-                const std::string& text = std::get<std::string>(found->second);
+                const std::string& text = std::get<std::string>(entry.value);
                 sqlite3_bind_text64(_upsert, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
             }
             code = Step(_upsert);
@@ -138,9 +178,52 @@ public:
     }
 
 private:
+    int Connect(const char* name, int flags) {
+        int code = sqlite3_open_v2(name, &_db, flags, nullptr);
+        if (code != SQLITE_OK) {
+            _openError = sqlite3_errstr(code);
+            Disconnect();
+            return code;
+        }
+        sqlite3_extended_result_codes(_db, 1);
+        sqlite3_busy_timeout(_db, 1000);
+        return SQLITE_OK;
+    }
+
+    void Disconnect() {
+        sqlite3_close(_db);
+        _db = nullptr;
+    }
+
+    // Checked before anything is written, so a file kept aside is kept as it was found. A failed
+    // integrity check sets error (and returns SQLITE_CORRUPT); other failures leave it empty.
+    int Inspect(std::string& error) {
+        error.clear();
+        std::string check;
+        int code = Query("PRAGMA quick_check", check);
+        if (code != SQLITE_OK) return code;
+        if (check != "ok") {
+            error = "integrity check failed: " + check;
+            return SQLITE_CORRUPT;
+        }
+        std::string tables;
+        if ((code = Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", tables)) !=
+            SQLITE_OK)
+            return code;
+        _hasTable = tables != "0";
+        if (_hasTable) {
+            sqlite3_stmt* probe = nullptr;
+            code = sqlite3_prepare_v2(_db, "SELECT key, type, value FROM prefs LIMIT 0", -1, &probe, nullptr);
+            sqlite3_finalize(probe);
+        }
+        return code;
+    }
+
+    static OpenOutcome Outcome(int code) { return IsUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Failed; }
+
     OpenOutcome Fail(int code, std::string& error) {
-        error = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
-        return IsUnreadable(code) ? OpenOutcome::Unreadable : OpenOutcome::Failed;
+        error = _db ? sqlite3_errmsg(_db) : _openError.empty() ? sqlite3_errstr(code) : _openError;
+        return Outcome(code);
     }
 
     int Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
@@ -183,7 +266,7 @@ private:
                                                     static_cast<size_t>(sqlite3_column_bytes(statement, 0)))
                                       : std::string();
             if (std::optional<Value> value = ReadValue(statement))
-                values.insert_or_assign(std::move(key), std::move(*value));
+                values.insert_or_assign(std::move(key), Entry{std::move(*value)});
             else
                 Log::Warning("PlayerPrefs: ignoring the stored value of \"" + key + "\": it is not in a known form");
         }
@@ -216,6 +299,8 @@ private:
     }
 
     sqlite3* _db = nullptr;
+    bool _hasTable = false;
+    std::string _openError;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _remove = nullptr;
     sqlite3_stmt* _removeAll = nullptr;
@@ -253,17 +338,36 @@ bool KeepAside(const fs::path& path, fs::path& aside) {
 struct Store {
     std::mutex mutex;
     ValueMap values;
-    KeySet dirty;
+    DirtyList dirty;
     bool clearAll = false;
     std::unique_ptr<Database> db;
     fs::path path;
+    bool readOnly = false;
     bool commitFailing = false;
 
     ~Store() { CommitLocked(); }
 
-    void MarkDirty(std::string_view key) {
+    void MarkDirty(ValueMap::value_type& node) {
         if (!db) return;  // nothing to commit to
-        if (dirty.find(key) == dirty.end()) dirty.emplace(key);
+        if (node.second.dirty) return;
+        node.second.dirty = true;
+        dirty.push_back(&node);
+    }
+
+    // After a commit (or a frame a read-only store could not take): nothing is pending and the
+    // committed deletions are forgotten.
+    void Settle() {
+        for (ValueMap::value_type* node : dirty) {
+            node->second.dirty = false;
+            if (!node->second.present) values.erase(values.find(node->first));
+        }
+        dirty.clear();
+        clearAll = false;
+    }
+
+    const Entry* Find(std::string_view key) const {
+        auto found = values.find(key);
+        return found != values.end() && found->second.present ? &found->second : nullptr;
     }
 
     void CommitLocked() {
@@ -273,10 +377,16 @@ struct Store {
             return;
         }
         if (dirty.empty() && !clearAll) return;
+        if (readOnly) {
+            // Never silent, and at most one line for a frame's writes.
+            Log::Error("PlayerPrefs: the store at \"" + path.string() + "\" is read-only; " +
+                       std::to_string(dirty.size() + (clearAll ? 1 : 0)) + " change(s) are kept in memory only");
+            Settle();
+            return;
+        }
         std::string error;
-        if (db->Commit(clearAll, dirty, values, error)) {
-            dirty.clear();
-            clearAll = false;
+        if (db->Commit(clearAll, dirty, error)) {
+            Settle();
             if (commitFailing) Log::Info("PlayerPrefs: the store at \"" + path.string() + "\" is written again");
             commitFailing = false;
             return;
@@ -293,6 +403,7 @@ struct Store {
         values.clear();
         dirty.clear();
         clearAll = false;
+        readOnly = false;
         commitFailing = false;
     }
 
@@ -306,7 +417,8 @@ struct Store {
         fs::path file = folder / kFileName;
         auto database = std::make_unique<Database>();
         std::string error;
-        OpenOutcome outcome = database->Open(file, values, error);
+        bool onlyReadable = false;
+        OpenOutcome outcome = database->Open(file, values, error, onlyReadable);
         // Only an existing file can be the cause; otherwise the folder is the trouble.
         if (outcome == OpenOutcome::Unreadable && !fs::exists(fs::symlink_status(file, ec)))
             outcome = OpenOutcome::Failed;
@@ -322,7 +434,7 @@ struct Store {
             Log::Error("PlayerPrefs: the store at \"" + file.string() + "\" is unreadable (" + error + "); kept as \"" +
                        aside.string() + "\" and replaced by an empty store");
             database = std::make_unique<Database>();
-            outcome = database->Open(file, values, error);
+            outcome = database->Open(file, values, error, onlyReadable);
         }
         if (outcome != OpenOutcome::Ok) {
             values.clear();
@@ -332,25 +444,44 @@ struct Store {
         }
         db = std::move(database);
         path = file;
+        readOnly = onlyReadable;
+        if (readOnly)
+            Log::Warning("PlayerPrefs: the store at \"" + file.string() +
+                         "\" can only be read; its values are used and changes are kept in memory only");
     }
 
     template <class T>
     T Get(std::string_view key, T defaultValue) {
         std::lock_guard lock(mutex);
-        auto found = values.find(key);
-        if (found == values.end()) return defaultValue;
-        const T* value = std::get_if<T>(&found->second);
+        const Entry* entry = Find(key);
+        const T* value = entry ? std::get_if<T>(&entry->value) : nullptr;
         return value ? *value : defaultValue;
     }
 
-    void Set(std::string_view key, Value value) {
+    template <class T>
+    void Set(std::string_view key, T&& value) {
         std::lock_guard lock(mutex);
         auto found = values.find(key);
-        if (found == values.end())
-            values.emplace(std::string(key), std::move(value));
-        else
-            found->second = std::move(value);
-        MarkDirty(key);
+        if (found == values.end()) {
+            found = values.emplace(std::string(key), Entry{Value(std::forward<T>(value))}).first;
+        } else {
+            found->second.value = std::forward<T>(value);
+            found->second.present = true;
+        }
+        MarkDirty(*found);
+    }
+
+    void Delete(std::string_view key) {
+        std::lock_guard lock(mutex);
+        auto found = values.find(key);
+        if (!db) {
+            if (found != values.end()) values.erase(found);
+            return;
+        }
+        // Also clears a stored row that was ignored at load because of its form.
+        if (found == values.end()) found = values.emplace(std::string(key), Entry{}).first;
+        found->second.present = false;
+        MarkDirty(*found);
     }
 };
 
@@ -380,42 +511,37 @@ bool PlayerPrefs::IsPersistent() {
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-    Prefs().Set(key, Value(value));
+    Prefs().Set(key, value);
 }
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     return Prefs().Get<int>(key, defaultValue);
 }
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Prefs().Set(key, Value(value));
+    Prefs().Set(key, value);
 }
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     return Prefs().Get<float>(key, defaultValue);
 }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Prefs().Set(key, Value(std::string(value)));
+    Prefs().Set(key, std::string(value));
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     Store& store = Prefs();
     std::lock_guard lock(store.mutex);
-    auto found = store.values.find(key);
-    if (found != store.values.end())
-        if (const std::string* text = std::get_if<std::string>(&found->second)) return *text;
+    if (const Entry* entry = store.Find(key))
+        if (const std::string* text = std::get_if<std::string>(&entry->value)) return *text;
     return std::string(defaultValue);
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     Store& store = Prefs();
     std::lock_guard lock(store.mutex);
-    return store.values.find(key) != store.values.end();
+    return store.Find(key) != nullptr;
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    Store& store = Prefs();
-    std::lock_guard lock(store.mutex);
-    if (auto found = store.values.find(key); found != store.values.end()) store.values.erase(found);
-    // Also clears a stored row that was ignored at load because of its form.
-    store.MarkDirty(key);
+    Prefs().Delete(key);
 }
 
 void PlayerPrefs::DeleteAll() {

@@ -15,7 +15,9 @@ namespace engine {
 //
 // Backed by "prefs.sqlite" in the folder given to Open. A store that cannot be read as one is
 // kept aside (renamed "prefs.sqlite.corrupt-<UTC time>", never deleted), logged, and replaced
-// by an empty store.
+// by an empty store. A store we may read but not write (a read-only file or folder) is opened
+// read-only: its values are used, and each frame's writes stay in memory with one error line. A
+// store we may not open at all is left untouched and the game runs on memory (logged).
 //
 // Before Open and after Close the store lives in memory only and starts empty, so code that
 // uses preferences can be tested without a file; Close also serves as the reset for tests.
@@ -28,7 +30,7 @@ public:
     static void Open(const std::filesystem::path& folder);
     // Commits, closes and forgets every value (back to the empty in-memory store).
     static void Close();
-    // True while a file backs the store.
+    // True while a file backs the store (also a read-only one).
     static bool IsPersistent();
 
     static void SetInt(std::string_view key, int value);

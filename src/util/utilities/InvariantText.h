@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TavikEnumNames.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -57,14 +58,17 @@ std::string ToStringInvariant(const engine::Ref<T>& obj, std::string_view format
     return ToStringInvariant(static_cast<const engine::Object*>(obj.Get()), format);
 }
 
-// Enumerations give the name found by an ADL `ToString(value)` beside the enumeration, else
-// their number; the formats "D" and "d" give the number.
+// Enumerations give the name registered in `TavikEnumNames` or found by an ADL `ToString(value)`
+// beside the enumeration, else their number; the formats "D" and "d" give the number.
 template <class E>
     requires std::is_enum_v<E>
 std::string ToStringInvariant(E obj, std::string_view format) {
     using U = std::underlying_type_t<E>;
     const bool numeric = !format.empty() && (format[0] == 'D' || format[0] == 'd');
-    if constexpr (requires { ToString(obj); }) {
+    if constexpr (TavikEnum<E>) {
+        if (!numeric)
+            if (auto name = EnumName(obj)) return std::string(*name);
+    } else if constexpr (requires { ToString(obj); }) {
         if (!numeric) return std::string(ToString(obj));
     }
     return engine::FormatNumber(static_cast<U>(obj), numeric ? format : std::string_view{});

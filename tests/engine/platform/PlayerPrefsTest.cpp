@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -357,6 +358,103 @@ TEST_F(PlayerPrefsTest, OpeningAnotherFolderCommitsTheFirst) {
     EXPECT_EQ(PlayerPrefs::GetInt("first"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("second"));
 }
+
+// File permissions as an ordinary user meets them: root passes every permission check, so a
+// test run as root takes an unprivileged effective user for the scope.
+class AsUnprivilegedUser {
+public:
+    AsUnprivilegedUser() {
+        if (geteuid() != 0) return;
+        _switched = setegid(65534) == 0 && seteuid(65534) == 0;
+        if (!_switched) setegid(0);
+    }
+    ~AsUnprivilegedUser() {
+        if (!_switched) return;
+        (void)seteuid(0);
+        (void)setegid(0);
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+    bool Ok() const { return geteuid() != 0; }
+
+private:
+    bool _switched = false;
+};
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct AccessCase {
+    const char* name;
+    fs::perms file;
+    fs::perms folder;
+    bool readable;
+};
+
+class PlayerPrefsAccessTest : public PlayerPrefsTest, public ::testing::WithParamInterface<AccessCase> {};
+
+TEST_P(PlayerPrefsAccessTest, AStoreWeMayNotWriteIsNeverSetAside) {
+    const AccessCase& c = GetParam();
+    PlayerPrefs::Open(_folder);
+    PlayerPrefs::SetInt("level", 7);
+    PlayerPrefs::SetString("name", "kept");
+    PlayerPrefs::Close();
+    const std::string original = Bytes(File());
+    fs::permissions(File(), c.file);
+    fs::permissions(_folder, c.folder);
+
+    LogCapture log;
+    {
+        AsUnprivilegedUser user;
+        if (!user.Ok()) {
+            GTEST_SKIP() << "cannot take an unprivileged user";
+        }
+        PlayerPrefs::Open(_folder);
+        if (c.readable) {
+            EXPECT_TRUE(PlayerPrefs::IsPersistent());
+            EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
+            EXPECT_EQ(PlayerPrefs::GetString("name"), "kept");
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "can only be read"));
+            EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        } else {
+            EXPECT_FALSE(PlayerPrefs::IsPersistent());
+            EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot open the store at \"" + File().string() + "\""));
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        }
+        log.Clear();
+        // Writes live in memory; a read-only store says so once for each frame that wrote.
+        for (int frame = 0; frame < 3; ++frame) {
+            PlayerPrefs::SetInt("level", 8);
+            PlayerPrefs::SetInt("other", frame);
+            PlayerPrefs::CommitFrame();
+        }
+        PlayerPrefs::CommitFrame();
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 8);
+        EXPECT_EQ(log.Count(LogLevel::Error), c.readable ? 3 : 0);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "is read-only; 2 change(s) are kept in memory only"), c.readable);
+        PlayerPrefs::Close();
+    }
+    fs::permissions(_folder, fs::perms::owner_all);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(KeptAside().empty());
+    EXPECT_EQ(Bytes(File()), original);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
+}
+
+constexpr fs::perms kOpenFolder = fs::perms::all;
+constexpr fs::perms kReadOnlyFolder = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms kReadOnlyFile = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+INSTANTIATE_TEST_SUITE_P(Permissions, PlayerPrefsAccessTest,
+                         ::testing::Values(AccessCase{"ReadOnlyFile", kReadOnlyFile, kOpenFolder, true},
+                                           AccessCase{"ReadOnlyFolder", kReadOnlyFile, kReadOnlyFolder, true},
+                                           AccessCase{"NoAccessToTheFile", fs::perms::none, kOpenFolder, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeCreatedLeavesTheStoreInMemory) {
     std::ofstream(_folder / "file") << "x";
