@@ -19,7 +19,11 @@ layout(location = 9) in vec4 a_instanceParams;
 uniform mat4 u_viewProjection;
 uniform mat4 u_view;
 uniform vec4 u_mainTexST;
-out vec3 v_normal;
+uniform vec3 u_lightDirection;  // towards the light
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+// Lit per vertex: the game's meshes are low-poly, and a software rasteriser pays per fragment.
+out vec3 v_light;
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_world;
@@ -28,7 +32,13 @@ out float v_alpha;
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = mat3(a_model) * a_normal;
+#ifdef LIT
+    vec3 n = mat3(a_model) * a_normal;
+    float len = length(n);
+    v_light = u_ambient + u_lightColor * max(dot(len > 0.0 ? n / len : n, u_lightDirection), 0.0);
+#else
+    v_light = vec3(1.0);
+#endif
     v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
     v_color = a_instanceColor;
 #ifdef VERTEX_COLOR
@@ -41,16 +51,13 @@ void main() {
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec3 v_normal;
+in vec3 v_light;
 in vec2 v_uv;
 in vec4 v_color;
 in vec3 v_world;
 in float v_viewDepth;
 in float v_alpha;
 uniform sampler2D u_mainTex;
-uniform vec3 u_lightDirection;  // towards the light
-uniform vec3 u_lightColor;
-uniform vec3 u_ambient;
 uniform vec3 u_emission;
 uniform float u_cutoff;
 uniform vec4 u_fog;  // rgb, density
@@ -80,9 +87,7 @@ void main() {
 #endif
     vec3 rgb = albedo.rgb;
 #ifdef LIT
-    vec3 n = normalize(v_normal);
-    float lambert = max(dot(n, u_lightDirection), 0.0);
-    rgb = albedo.rgb * (u_ambient + u_lightColor * lambert);
+    rgb = albedo.rgb * v_light;
 #endif
 #ifdef EMISSION
     rgb += u_emission;
