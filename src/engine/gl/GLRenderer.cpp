@@ -435,6 +435,26 @@ void GLRenderer::BindForDrawing(RenderTexture* texture) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void GLRenderer::AppendInstance(const Matrix4x4& m, Color c, float alpha) {
+    const float v[kInstanceFloats] = {m.m00, m.m10, m.m20, m.m30, m.m01, m.m11, m.m21, m.m31, m.m02, m.m12, m.m22, m.m32,
+                                      m.m03, m.m13, m.m23, m.m33, c.r,   c.g,   c.b,   c.a,   alpha, 0,     0,     0};
+    _instanceData.insert(_instanceData.end(), v, v + kInstanceFloats);
+}
+
+// Into the shared instance buffer, pointed at by the bound mesh's per-instance attributes.
+void GLRenderer::UploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const size_t bytes = _instanceData.size() * sizeof(float);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
+    for (GLuint i = 0; i < 6; ++i)
+        glVertexAttribPointer(kInstanceModel + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                              reinterpret_cast<void*>(i * 4 * sizeof(float)));
+}
+
 // --- immediate commands ---------------------------------------------------------------------
 
 void GLRenderer::Clear(RenderTexture* target, bool clearDepth, bool clearColor, Color color, float depth) {
@@ -484,20 +504,10 @@ void GLRenderer::DrawMeshNow(RenderTexture* target, const Mesh& mesh, const Draw
         glUniform1i(p.U("u_mainTex"), 0);
         glDisable(GL_BLEND);
     }
-    const Color color(Find(pass.properties, "_Color", Vector4(1, 1, 1, 1)));
-    const float instance[kInstanceFloats] = {pass.matrix.m00, pass.matrix.m10, pass.matrix.m20, pass.matrix.m30,
-                                             pass.matrix.m01, pass.matrix.m11, pass.matrix.m21, pass.matrix.m31,
-                                             pass.matrix.m02, pass.matrix.m12, pass.matrix.m22, pass.matrix.m32,
-                                             pass.matrix.m03, pass.matrix.m13, pass.matrix.m23, pass.matrix.m33,
-                                             color.r,         color.g,         color.b,         color.a,
-                                             1,               0,               0,               0};
+    _instanceData.clear();
+    AppendInstance(pass.matrix, Color(Find(pass.properties, "_Color", Vector4(1, 1, 1, 1))), 1);
     glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof instance, instance, GL_STREAM_DRAW);
-    _instanceCapacity = 0;
-    for (GLuint i = 0; i < 6; ++i)
-        glVertexAttribPointer(kInstanceModel + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
-                              reinterpret_cast<void*>(i * 4 * sizeof(float)));
+    UploadInstances();
     for (size_t s = 0; s < gpu->subs.size(); ++s) {
         if (pass.subMesh >= 0 && static_cast<int>(s) != pass.subMesh) continue;
         const auto& sub = gpu->subs[s];
@@ -818,25 +828,9 @@ void GLRenderer::DrawMeshItems(std::vector<Item>& items, size_t begin, size_t en
     glUniform2f(p.U("u_viewportOrigin"), viewport.x, viewport.y);
 
     _instanceData.clear();
-    for (size_t i = begin; i < end; ++i) {
-        const Matrix4x4& m = items[i].matrix;
-        const Color& c = items[i].color;
-        const float v[kInstanceFloats] = {m.m00, m.m10, m.m20, m.m30, m.m01, m.m11, m.m21, m.m31,
-                                          m.m02, m.m12, m.m22, m.m32, m.m03, m.m13, m.m23, m.m33,
-                                          c.r,   c.g,   c.b,   c.a,   items[i].alpha, 0, 0, 0};
-        _instanceData.insert(_instanceData.end(), v, v + kInstanceFloats);
-    }
+    for (size_t i = begin; i < end; ++i) AppendInstance(items[i].matrix, items[i].color, items[i].alpha);
     glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const size_t bytes = _instanceData.size() * sizeof(float);
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
-    for (GLuint i = 0; i < 6; ++i)
-        glVertexAttribPointer(kInstanceModel + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
-                              reinterpret_cast<void*>(i * 4 * sizeof(float)));
+    UploadInstances();
     const auto count = static_cast<GLsizei>(end - begin);
     glDrawElementsInstanced(sub.mode, sub.count, GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(static_cast<size_t>(sub.first) * sizeof(uint32_t)), count);

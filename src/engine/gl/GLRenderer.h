@@ -126,6 +126,8 @@ private:
     void DrawStream(const std::vector<StreamVertex>& vertices, const std::vector<uint32_t>& indices, GLuint texture,
                     const Matrix4x4& matrix, bool alphaFromRed, bool additive);
     void ApplyBlend(const MaterialState& state, bool transparent);
+    void AppendInstance(const Matrix4x4& matrix, Color color, float alpha);
+    void UploadInstances();
     static unsigned ActiveEffects(const VolumeProfile& profile);
     void PostProcess(int width, int height, const VolumeProfile& profile, unsigned effects);
     // Overlay canvases (no camera) or the canvases one camera sees.
