@@ -27,6 +27,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/Vignette.h"
 #include "engine/render/VolumeManager.h"
+#include "engine/ui/WorldText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +77,8 @@ std::shared_ptr<Texture> FindTexture(const MaterialProperties& p, const std::str
 }
 
 // The first enabled directional light, else none.
-const Light* MainLight() {
-    const Light* best = nullptr;
+Light* MainLight() {
+    Light* best = nullptr;
     for (Light* light : FindObjectsOfType<Light>())
         if (light->isActiveAndEnabled() && light->type == LightType::Directional &&
             (!best || light->intensity > best->intensity))
@@ -125,6 +126,7 @@ struct GLRenderer::Item {
     int firstIndex = 0, indexCount = 0;
     GLuint texture = 0;
     bool additive = false;
+    bool glyphs = false;
     // Sorting.
     int queue = 2000;
     int sortingOrder = 0;
@@ -743,6 +745,30 @@ void GLRenderer::CollectItems(Camera& camera, const std::vector<Renderer*>& rend
         item.indexCount = static_cast<int>(gStreamIndices.size()) - item.firstIndex;
         if (item.indexCount > 0) transparent.push_back(item);
     }
+    // Floating world texts: glyph quads in their objects' space.
+    for (WorldText* text : FindObjectsOfType<WorldText>()) {
+        if (!text->isActiveAndEnabled() || !(camera.cullingMask & (1 << text->gameObject()->layer()))) continue;
+        UIDraw draw;
+        if (!CanvasGeometryBuilder::BuildWorldText(*text, draw)) continue;
+        const Matrix4x4 m = text->transform()->localToWorldMatrix();
+        Item item;
+        item.queue = 3000;
+        item.sortingOrder = text->sortingOrder;
+        item.distance = (m.MultiplyPoint(Vector3::zero()) - eye).sqrMagnitude();
+        item.firstIndex = static_cast<int>(gStreamIndices.size());
+        item.texture = TextureFor(draw.texture.get());
+        item.glyphs = true;
+        const auto base = static_cast<uint32_t>(gStream.size());
+        const Color tint = text->color;
+        for (const UIVertex& v : draw.vertices) {
+            const Vector3 p = m.MultiplyPoint(v.position);
+            const Color c = v.color * tint;
+            gStream.push_back({p.x, p.y, p.z, v.uv.x, v.uv.y, c.r, c.g, c.b, c.a});
+        }
+        for (uint32_t index : draw.indices) gStreamIndices.push_back(base + index);
+        item.indexCount = static_cast<int>(draw.indices.size());
+        transparent.push_back(item);
+    }
 }
 
 void GLRenderer::DrawMeshItems(std::vector<Item>& items, size_t begin, size_t end, const Matrix4x4& view,
@@ -768,7 +794,7 @@ void GLRenderer::DrawMeshItems(std::vector<Item>& items, size_t begin, size_t en
         glUniform1i(p.U("u_maskTex"), 1);
         glActiveTexture(GL_TEXTURE0);
     }
-    const Light* light = MainLight();
+    const Light* light = _light.Get();
     const Vector3 toLight = light && light->transform() ? -light->transform()->forward() : Vector3(0, 1, 0);
     const Color lightColor = light ? light->color * light->intensity : Color::black();
     const Color ambient = RenderSettings::ambientLight * RenderSettings::ambientIntensity;
@@ -919,13 +945,14 @@ void GLRenderer::RenderCamera(Camera& camera, Target& target, float scale, const
                 indices.insert(indices.end(), gStreamIndices.begin() + it.firstIndex,
                                gStreamIndices.begin() + it.firstIndex + it.indexCount);
                 if (j >= transparent.size() || transparent[j].mesh || transparent[j].texture != transparent[i].texture ||
-                    transparent[j].additive != transparent[i].additive)
+                    transparent[j].additive != transparent[i].additive || transparent[j].glyphs != transparent[i].glyphs)
                     break;
                 ++j;
             }
             glDisable(GL_CULL_FACE);
             glDepthMask(GL_FALSE);
-            DrawStream(gStream, indices, transparent[i].texture, viewProjection, false, transparent[i].additive);
+            DrawStream(gStream, indices, transparent[i].texture, viewProjection, transparent[i].glyphs,
+                       transparent[i].additive);
         }
         i = j;
     }
@@ -1021,6 +1048,7 @@ void GLRenderer::RenderFrame(int width, int height) {
     for (Renderer* r : FindObjectsOfType<Renderer>())
         if (r->enabled() && r->gameObject() && r->gameObject()->activeInHierarchy()) renderers.push_back(r);
     _canvases = CanvasGeometryBuilder::BuildAll();
+    _light = Ref<Light>(MainLight());
     std::vector<Camera*> cameras;
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->isActiveAndEnabled()) cameras.push_back(c);

@@ -2,6 +2,7 @@
 
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/GLShaders.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
@@ -18,6 +19,7 @@
 namespace engine {
 class Camera;
 class Canvas;
+class Light;
 class Material;
 class MaterialPropertyBlock;
 class Renderer;
@@ -146,6 +148,7 @@ private:
     int64_t _frame = 0;
     std::vector<float> _instanceData;
     std::vector<CanvasGeometry> _canvases;  // this frame's
+    Ref<Light> _light;                      // this frame's main light
 };
 
 }  // namespace engine::gl
