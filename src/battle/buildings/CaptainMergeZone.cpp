@@ -30,7 +30,9 @@ CaptainController* CaptainOf(engine::Collider* collider) {
     return collider->gameObject()->GetComponentInParent<CaptainController>(true);
 }
 
-bool Standing(const CaptainController& captain) { return captain.Inputs.direction() == engine::Vector3::zero(); }
+bool Standing(const CaptainController& captain) {
+    return captain.Inputs.direction() == engine::Vector3::zero();
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ bool Standing(const CaptainController& captain) { return captain.Inputs.directio
 CaptainMergeZone::CaptainMergeZone(const CaptainMergeZone& other)
     : TavikBehavior(other), _team(other._team), _distanceThreshold(other._distanceThreshold) {}
 
-CaptainMergeZone::~CaptainMergeZone() { Unfollow(); }
+CaptainMergeZone::~CaptainMergeZone() {
+    Unfollow();
+}
 
 void CaptainMergeZone::OnFirstFrame() {
     _text = engine::Ref<engine::Text>(gameObject()->GetComponentInChildren<engine::Text>(true));

@@ -25,10 +25,15 @@ const engine::Vector3 kAbove{0, 1, 0};
 
 // A copy carries nothing yet: its captain's first frame makes its own trophy.
 DropAbility::DropAbility(const DropAbility& other)
-    : BaseAbility(other), trophy(other.trophy), index(other.index), meshes(other.meshes),
+    : BaseAbility(other),
+      trophy(other.trophy),
+      index(other.index),
+      meshes(other.meshes),
       triggerListener(other.triggerListener) {}
 
-CaptainController* DropAbility::captain() const { return dynamic_cast<CaptainController*>(characterController()); }
+CaptainController* DropAbility::captain() const {
+    return dynamic_cast<CaptainController*>(characterController());
+}
 
 void DropAbility::OnFirstFrame() {
     Init();
@@ -39,8 +44,8 @@ void DropAbility::OnFirstFrame() {
         listener->colliderEvent.AddListener(this, [this](engine::Collider* collider) { OnTrigger(collider); });
     if (owner) owner->OnStateChanged.Subscribe(this, [this](BaseCharacterState* state) { OnStateChanged(state); });
     if (engine::GameObject* source = trophy.Get()) {
-        auto* own = dynamic_cast<engine::GameObject*>(
-            Instantiate(source, transform()->position(), transform()->rotation()));
+        auto* own =
+            dynamic_cast<engine::GameObject*>(Instantiate(source, transform()->position(), transform()->rotation()));
         if (own) {
             TavikExtensions::MoveToLevelScene(own);
             if (auto* filter = own->GetComponentInChildren<engine::MeshFilter>(true);

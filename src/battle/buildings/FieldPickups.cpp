@@ -72,8 +72,8 @@ void Gate::OnOverlapEnter(engine::Collider* other) {
         if (n > 0)
             if (SoldierController* from = pack[static_cast<size_t>(i % n)].Get()) source = from->transform();
         const engine::Vector3 offset = engine::Random::insideUnitSphere();
-        engine::GameObject* copy = engine::Instantiate(soldierTemplate, source->position() + engine::Vector3(offset.x, 0, offset.z),
-                                                       source->rotation());
+        engine::GameObject* copy = engine::Instantiate(
+            soldierTemplate, source->position() + engine::Vector3(offset.x, 0, offset.z), source->rotation());
         TavikExtensions::SetGlobalParent(copy->transform(), "Soldiers/Team " + std::to_string(captain->team()), true);
         copy->transform()->set_localScale(soldierTemplate->transform()->localScale());
         auto* soldier = copy->GetComponent<SoldierController>();
@@ -147,7 +147,8 @@ void Bump::OnEnabled() {
     auto* body = GetComponent<engine::Rigidbody>();
     if (!body) return;
     const float angle = engine::Random::Range(0.0f, 360.0f);
-    const engine::Vector3 direction = engine::Quaternion::AngleAxis(angle, engine::Vector3::up()) * engine::Vector3(0.75f, 1, 0);
+    const engine::Vector3 direction =
+        engine::Quaternion::AngleAxis(angle, engine::Vector3::up()) * engine::Vector3(0.75f, 1, 0);
     body->AddForce(direction * force, engine::ForceMode::VelocityChange);
 }
 
