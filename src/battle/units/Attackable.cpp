@@ -148,6 +148,7 @@ void Attackable::Add() {
     }
     const engine::Ref<Attackable> self(this);
     if (std::find(list->begin(), list->end(), self) == list->end()) list->push_back(self);
+    _registeredTeam = team;
     _isRemoved = false;
 }
 
@@ -155,7 +156,9 @@ void Attackable::Remove() {
     engine::Ref<Attackable> self(this);
     OnDeath().Invoke(this);
     if (!self || _isRemoved) return;
-    if (TeamList* list = TeamOf(team)) {
+    // The list it joined, even when `team` was written directly since (content and the level
+    // builder set it before the unit's first frame): a stale entry would stay a target forever.
+    if (TeamList* list = TeamOf(_registeredTeam)) {
         auto it = std::find(list->begin(), list->end(), self);
         if (it != list->end()) {
             list->erase(it);

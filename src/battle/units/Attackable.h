@@ -95,6 +95,7 @@ private:
 
     engine::Vector3 _lastBulletDirection;
     bool _isRemoved = true;
+    int _registeredTeam = 0;
 };
 
 }  // namespace game
