@@ -8,11 +8,14 @@ find_package(pugixml REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(CLI11 2 CONFIG REQUIRED)
 
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
+# GL ES 3 headers and loader; SDL makes the context through EGL itself.
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 
 # Recast/Detour ship neither a .pc nor a config package.
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
@@ -35,6 +38,7 @@ add_library(deps::stb ALIAS PkgConfig::STB)
 add_library(deps::bullet ALIAS PkgConfig::BULLET)
 add_library(deps::lz4 ALIAS PkgConfig::LZ4)
 add_library(deps::polyclipping ALIAS PkgConfig::POLYCLIPPING)
+add_library(deps::glesv2 ALIAS PkgConfig::GLESV2)
 
 if(CROWD_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -4,7 +4,14 @@
 #include "content/GameDataAsset.h"
 #include "content/Levels.h"
 #include "content/Scenes.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/FlatBattleScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/feedback/Feedbacks.h"
+#include "content/maps/Maps.h"
+#include "content/ui/Theme.h"
+
+#include "core/GameData.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -25,8 +32,14 @@ void Register() {
     RegisterSplashScene();
     RegisterMainScene();
     RegisterLevelScenes();
-    CreateGameData(CreateLevelList());
+    game::GameData* data = CreateGameData(CreateLevelList());
+    CreateTheme(*data);
+    RegisterFeedbacks(*data);
+    RegisterCurrencies(*data);
     RegisterCharacterTemplates();
+    RegisterBattleContent(data);
+    RegisterFlatBattleScene();
+    RegisterMaps();
 }
 
 }  // namespace content

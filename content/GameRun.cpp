@@ -5,6 +5,8 @@
 
 #include "core/BaseGameData.h"
 #include "core/RemoteDataSettings.h"
+#include "core/RemoteVariablesManager.h"
+#include "core/TavikBool.h"
 #include "util/StartupHooks.h"
 
 #include "engine/core/Application.h"
@@ -14,11 +16,99 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/gl/Display.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 namespace content {
+namespace {
+
+std::atomic<bool> quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "RequestQuit must be safe in a signal handler");
+
+std::string BootWaitingFor() {
+    if (!engine::SceneManager::GetSceneByName(BootScenePath()).IsValid()) return {};
+    const game::BaseGameData* data = game::BaseGameData::Instance();
+    if (!engine::FindObjectsOfType<game::RemoteVariablesManager>(true).empty() &&
+        !(data && game::TavikBool::ValueOf(data->hasLoadedRemoteVariables)))
+        return "the remote configuration";
+    if (!engine::SceneManager::GetSceneByName(MainScenePath()).isLoaded()) return "the main scene";
+    return "the first level";
+}
+
+}  // namespace
+
+void RequestQuit() noexcept {
+    quitRequested.store(true);
+}
+
+std::optional<std::string> DataFolderProblem(const std::string& path) {
+    if (path.empty()) return "needs a folder";
+    const std::filesystem::path folder(path);
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec))
+        return "'" + path + "' is not a folder";
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return "cannot create the folder '" + path + "': " + ec.message();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write in the folder '" + path + "': " + std::generic_category().message(errno);
+    return std::nullopt;
+}
+
+bool OpenDisplay(const RunOptions& options) {
+    const bool wantsPicture = !options.screenshot.empty();
+    if (options.headless && !wantsPicture) return false;
+    // Without a display, SDL's offscreen driver still gives a GL ES context.
+    if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::DisplayOptions display;
+    if (options.window) {
+        display.width = options.window->width;
+        display.height = options.window->height;
+    }
+    display.hidden = options.headless;
+    display.vsync = !options.headless;
+    if (engine::Display::Open(display)) return !options.headless;
+    if (!options.headless) engine::Log::Warning("No game window could be opened: this run is headless, in real time");
+    return false;
+}
+
+void WriteScreenshot(const RunOptions& options, RunSummary& summary) {
+    if (options.screenshot.empty()) return;
+    summary.screenshotFailed =
+        !engine::Display::IsOpen() || summary.frames == 0 || !engine::Display::SaveScreenshot(options.screenshot);
+    if (summary.screenshotFailed) engine::Log::Error("No screenshot was written to \"" + options.screenshot + "\"");
+}
+
+long RunFrames(std::optional<long> frameLimit, bool realTime) {
+    constexpr float kFrameTime = 1.0f / 60.0f;
+    long frames = 0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!engine::Application::isQuitRequested()) {
+        if ((frameLimit && frames >= *frameLimit) || quitRequested.exchange(false)) {
+            engine::Application::Quit();
+            break;
+        }
+        engine::Engine::Frame(kFrameTime);
+        ++frames;
+        if (!realTime) continue;
+        // The cap paces the loop only; game time stays the fixed step.
+        const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame > now)
+            std::this_thread::sleep_until(nextFrame);
+        else
+            nextFrame = now;
+    }
+    return frames;
+}
 
 RunSummary RunGame(const RunOptions& options) {
     engine::EngineOptions engineOptions;
@@ -43,17 +133,17 @@ RunSummary RunGame(const RunOptions& options) {
         play->levelCount = options.playLevels;
         play->levelSeconds = options.levelSeconds;
         player = engine::Ref<UnattendedPlay>(play);
-        if (!frameLimit) frameLimit = 600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 20) * 60);
+        if (!frameLimit)
+            frameLimit =
+                600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 20) * 60);
     }
 
-    constexpr float kFrameTime = 1.0f / 60.0f;
+    OpenDisplay(options);
+
     RunSummary summary;
-    while (!engine::Application::isQuitRequested()) {
-        engine::Engine::Frame(kFrameTime);
-        ++summary.frames;
-        if (frameLimit && summary.frames >= *frameLimit) engine::Application::Quit();
-        if (!options.headless) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameTime));
-    }
+    summary.frames = RunFrames(frameLimit, !options.headless);
+    WriteScreenshot(options, summary);
+    summary.bootWaitingFor = BootWaitingFor();
     summary.lastScene = engine::SceneManager::GetActiveScene().name();
     summary.gameTime = engine::Time::time();
     if (game::BaseGameData* data = game::BaseGameData::Instance())

@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config ccache
-  libsdl2-dev libgl1-mesa-dri libegl-mesa0 libstb-dev fonts-dejavu-core
+  libsdl2-dev libgles-dev libgl1-mesa-dri libegl-mesa0 libstb-dev fonts-dejavu-core
   libbullet-dev librecast-dev nlohmann-json3-dev libpugixml-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev liblz4-dev
-  libpolyclipping-dev libsqlite3-dev libasio-dev
+  libpolyclipping-dev libsqlite3-dev libasio-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 )
 

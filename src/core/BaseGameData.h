@@ -127,7 +127,7 @@ public:
     bool skipMainMenuOnRetry = false;
     std::vector<SceneReference> skipMainMenuLevels;
     engine::Ref<game::UITheme> UITheme;
-    engine::Ref<engine::Sprite> icon;
+    std::shared_ptr<engine::Sprite> icon;
     engine::Ref<UsernamesAndFlags> usernamesAndFlags;
     engine::Ref<TavikBool> isLoadingRemoteVariables;
     engine::Ref<TavikBool> hasLoadedRemoteVariables;
@@ -139,7 +139,8 @@ public:
     std::vector<DebugPopulate::Category> tweakCategories;
     std::vector<engine::Ref<TavikAsset>> tweakTavikVar;
     std::vector<engine::Ref<TweakProfile>> tweakProfiles;
-    std::vector<engine::Ref<engine::Material>> UIGradients;
+    // Materials are shared by the graphics that draw with them, so the list shares them too.
+    std::vector<std::shared_ptr<engine::Material>> UIGradients;
     std::vector<engine::Ref<FeedbackObject>> feedbacks;
     // Debug watch list: variable name -> (the asset that reported it, its value text).
     std::map<std::string, std::pair<engine::Ref<engine::Object>, std::string>> watchedVariables;

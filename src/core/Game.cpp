@@ -1,6 +1,6 @@
 #include "core/Game.h"
 
-#include "battle/GameManager.h"
+#include "battle/match/GameManager.h"
 
 namespace game::Game {
 

@@ -1,6 +1,6 @@
 #include "core/TavikBehavior.h"
 
-#include "battle/GameManager.h"
+#include "battle/match/GameManager.h"
 #include "core/BaseGameData.h"
 #include "core/BaseGameManager.h"
 #include "core/GameData.h"

@@ -2,9 +2,15 @@
 
 #include "content/GameRun.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <unistd.h>
 
@@ -45,6 +51,80 @@ TEST_F(GameRunTest, UnattendedLevelsAdvanceAndTheNextRunContinues) {
     const RunSummary second = Run(0, 120);
     EXPECT_EQ(second.frames, 120);
     EXPECT_EQ(second.levelNumber, 4);
+}
+
+TEST_F(GameRunTest, AFrameLimitOfZeroRunsNoFrameAndAnEarlyEndNamesWhatTheBootAwaits) {
+    const RunSummary none = Run(0, 0);
+    EXPECT_EQ(none.frames, 0);
+
+    const RunSummary early = Run(0, 1);
+    EXPECT_EQ(early.frames, 1);
+    EXPECT_EQ(early.bootWaitingFor, "the remote configuration");
+
+    const RunSummary booted = Run(0, 120);
+    EXPECT_EQ(booted.bootWaitingFor, "");
+}
+
+TEST_F(GameRunTest, ARunMeantForAWindowSaysOnceThatItIsHeadless) {
+    engine::LogCapture log;
+    ResetFrameworkStatics();
+    RunOptions options;
+    options.dataDir = dataDir.string();
+    options.configUrl = "";
+    options.headless = false;
+    options.frames = 0;
+    RunGame(options);
+    int notices = 0;
+    for (const engine::LogEntry& entry : log.Entries()) notices += entry.message.find("headless") != std::string::npos;
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(GameRunTest, AHeadlessScreenshotDrawsTheLastFrameOffscreen) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver = previous ? previous : "";
+    engine::LogCapture log;
+    ResetFrameworkStatics();
+    RunOptions options;
+    options.dataDir = dataDir.string();
+    options.configUrl = "";
+    options.frames = 5;  // the boot splash with its progress bar
+    options.window = WindowSize{270, 585};
+    options.screenshot = (dataDir / "boot.png").string();
+    const RunSummary summary = RunGame(options);
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    for (const engine::LogEntry& entry : log.Entries())
+        if (entry.message.find("no GL ES 3 context") != std::string::npos) GTEST_SKIP() << entry.message;
+    ASSERT_FALSE(summary.screenshotFailed);
+
+    auto image = std::make_shared<engine::Texture2D>(1, 1);
+    std::ifstream in(options.screenshot, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(image->LoadImage(bytes));
+    EXPECT_EQ(image->width(), 270);
+    EXPECT_EQ(image->height(), 585);
+    // The progress bar's background crosses the middle of the portrait screen.
+    EXPECT_EQ(image->GetPixel(135, 292), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(image->GetPixel(5, 5), engine::Color(0, 0, 0, 1));
+}
+
+TEST_F(GameRunTest, AScreenshotWithoutAnyFrameFails) {
+    ResetFrameworkStatics();
+    RunOptions options;
+    options.dataDir = dataDir.string();
+    options.configUrl = "";
+    options.frames = 0;
+    options.screenshot = (dataDir / "none.png").string();
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver = previous ? previous : "";
+    EXPECT_TRUE(RunGame(options).screenshotFailed);
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    EXPECT_FALSE(std::filesystem::exists(options.screenshot));
+}
+
+TEST_F(GameRunTest, AQuitRequestEndsTheRunAtAFrameBoundary) {
+    RequestQuit();
+    EXPECT_EQ(Run(0, 1000).frames, 0);
+    EXPECT_EQ(Run(0, 2).frames, 2);
 }
 
 }  // namespace

@@ -1,16 +1,35 @@
 #pragma once
 
-#include "battle/units/CharacterController.h"
+#include "battle/units/CaptainController.h"
 
 namespace game {
 
-// The controller of the player's captain; BaseCharacterController::isPlayer is true exactly for
-// this class and its subclasses.
-class PlayerController : public CharacterController {
+class Leaderboard;
+class TavikString;
+
+// The player's captain: the match counters, the crown while it leads, the target marker and the
+// kill tally. BaseCharacterController::isPlayer is true exactly for this class and its subclasses.
+class PlayerController : public CaptainController {
 public:
     PlayerController() = default;
     PlayerController(const PlayerController& other) = default;
     ~PlayerController() override = default;
+
+    engine::Ref<TavikString> playerName;
+    engine::Ref<engine::Transform> targetCircle;
+    engine::Ref<engine::GameObject> crown;
+
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+    void OnLateFrame() override;
+    void AddMerge(SoldierController* soldier) override;
+    void OnDestroyed() override;
+    virtual void OnCaptainKilled(CaptainController* victim, CaptainController* killer);
+
+private:
+    engine::Ref<engine::Transform> _diamond;
+    engine::Ref<Leaderboard> _leaderboard;
+    uint64_t _killToken = 0;
 };
 
 }  // namespace game

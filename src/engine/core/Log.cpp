@@ -3,9 +3,12 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -23,20 +26,51 @@ SinkSet& Sinks() {
     return set;
 }
 
-const char* LevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "?";
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Standard error and the file; one lock so that lines from several threads never interleave.
+struct Output {
+    std::mutex mutex;
+    std::unique_ptr<std::FILE, FileCloser> file;
+    std::atomic<LogLevel> least{LogLevel::Info};
+};
+
+// Never destroyed: network threads may still log while the process exits.
+Output& Out() {
+    static Output* output = new Output;
+    return *output;
 }
 
 }  // namespace
 
-void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
-void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
-void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "?";
+}
+
+void Log::Debug(std::string_view message, const Object* context) {
+    Write(LogLevel::Debug, message, context);
+}
+void Log::Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
+void Log::Warning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, context);
+}
+void Log::Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     LogEntry entry{level, std::string(message), context ? context->GetInstanceID() : 0};
@@ -49,12 +83,17 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
         for (auto& [handle, sink] : set.sinks) sinks.push_back(sink);
         console = set.console;
     }
-    if (console) {
-        FILE* out = level == LogLevel::Info ? stdout : stderr;
-        if (context)
-            std::fprintf(out, "[%s] %s (%s)\n", LevelName(level), entry.message.c_str(), context->name.c_str());
-        else
-            std::fprintf(out, "[%s] %s\n", LevelName(level), entry.message.c_str());
+    Output& out = Out();
+    if (level >= out.least.load(std::memory_order_relaxed)) {
+        std::string line = std::string("[") + LevelName(level) + "] " + entry.message;
+        if (context) line += " (" + context->name + ")";
+        line += '\n';
+        std::lock_guard lock(out.mutex);
+        if (console) std::fwrite(line.data(), 1, line.size(), stderr);
+        if (out.file) {
+            std::fwrite(line.data(), 1, line.size(), out.file.get());
+            std::fflush(out.file.get());
+        }
     }
     // Called outside the lock so a sink may log or remove itself.
     for (auto& sink : sinks) sink(entry);
@@ -78,6 +117,25 @@ void Log::SetConsoleEnabled(bool enabled) {
     SinkSet& set = Sinks();
     std::lock_guard lock(set.mutex);
     set.console = enabled;
+}
+
+void Log::SetOutputLevel(LogLevel least) {
+    Out().least.store(least);
+}
+LogLevel Log::OutputLevel() {
+    return Out().least.load();
+}
+
+std::optional<std::string> Log::SetFile(const std::string& path) {
+    std::unique_ptr<std::FILE, FileCloser> file;
+    if (!path.empty()) {
+        file.reset(std::fopen(path.c_str(), "w"));
+        if (!file) return std::error_code(errno, std::generic_category()).message();
+    }
+    Output& out = Out();
+    std::lock_guard lock(out.mutex);
+    out.file = std::move(file);
+    return std::nullopt;
 }
 
 struct LogCapture::State {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@ namespace engine {
 
 class Object;
 
-enum class LogLevel { Info, Warning, Error };
+// In rising order of severity.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level = LogLevel::Info;
@@ -18,12 +20,14 @@ struct LogEntry {
     int contextId = 0;
 };
 
-// The engine log. Messages go to every sink; the console sink is installed by default.
-// Sinks are called on the thread that logs: the LAN link logs from its poll threads.
+// The engine log. Messages go to every sink, and from the output level up to standard error
+// (never standard output: that is the program's own) and to the log file when one is set, one
+// whole line each. Sinks are called on the thread that logs: the LAN link logs from its poll threads.
 class Log {
 public:
     using Sink = std::function<void(const LogEntry&)>;
 
+    static void Debug(std::string_view message, const Object* context = nullptr);
     static void Info(std::string_view message, const Object* context = nullptr);
     static void Warning(std::string_view message, const Object* context = nullptr);
     static void Error(std::string_view message, const Object* context = nullptr);
@@ -34,6 +38,14 @@ public:
     static void RemoveSink(int handle);
     // Console output can be silenced (tests keep their own sink).
     static void SetConsoleEnabled(bool enabled);
+    // The least level written to standard error and the log file (default Info); sinks get every entry.
+    static void SetOutputLevel(LogLevel least);
+    static LogLevel OutputLevel();
+    // Also writes the output to this file, truncated first; an empty path closes it. On failure the
+    // reason is returned and the earlier file, if any, stays.
+    static std::optional<std::string> SetFile(const std::string& path);
+    // "debug", "info", "warning", "error".
+    static const char* LevelName(LogLevel level);
 };
 
 // Collects every entry while alive; used by tests to assert on what was logged.

@@ -1,4 +1,4 @@
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 
 #include <charconv>
 #include <exception>
@@ -15,6 +15,10 @@ JsonResult<nlohmann::json> Json::Parse(std::string_view text) {
 
 std::string Json::Write(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Json::Write(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 JsonResult<std::map<std::string, std::string>> Json::ParseStringMap(std::string_view text) {

@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/internal/GraphicsState.h"
+#include "engine/render/internal/RenderBackend.h"
 #include "engine/render/internal/RenderSystem.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMes
         return;
     }
     DrawRecord record = state.MakeRecord(mesh, matrix, subMesh);
+    if (auto* backend = internal::RenderBackend::active()) backend->DrawMeshNow(RenderTexture::active(), mesh, record);
     if (RenderTexture* target = RenderTexture::active()) {
         if (!target->IsCreated()) target->Create();
         target->_draws.push_back(std::move(record));
@@ -113,7 +115,9 @@ int64_t Graphics::lastFrameNumber() {
     return internal::GraphicsState::Get().lastFrameNumber;
 }
 
-void GL::Clear(bool, bool clearColor, Color backgroundColor, float) {
+void GL::Clear(bool clearDepth, bool clearColor, Color backgroundColor, float depth) {
+    if (auto* backend = internal::RenderBackend::active())
+        backend->Clear(RenderTexture::active(), clearDepth, clearColor, backgroundColor, depth);
     if (RenderTexture* target = RenderTexture::active()) {
         if (!target->IsCreated()) target->Create();
         if (clearColor) target->ClearColor(backgroundColor);

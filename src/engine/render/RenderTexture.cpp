@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/render/internal/RenderBackend.h"
 #include "engine/render/internal/RenderSystem.h"
 
 #include <algorithm>
@@ -27,7 +28,9 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
     _height = height;
 }
 
-RenderTexture::~RenderTexture() = default;
+RenderTexture::~RenderTexture() {
+    if (auto* backend = internal::RenderBackend::active()) backend->Forget(*this);
+}
 
 bool RenderTexture::Create() {
     if (_created) return true;
@@ -37,6 +40,7 @@ bool RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
+    if (auto* backend = internal::RenderBackend::active()) backend->Forget(*this);
     _created = false;
     _color.clear();
     _color.shrink_to_fit();

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/internal/RenderBackend.h"
 
+#include <limits>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -129,6 +131,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
 
 void Texture2D::Apply(bool, bool makeNoLongerReadable) {
     ++_uploadCount;
+    if (auto* backend = internal::RenderBackend::active()) backend->Upload(*this);
     if (makeNoLongerReadable) {
         _readable = false;
         _pixels.clear();
@@ -173,11 +176,18 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& data, bool markNonReadable
     return true;
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-    if (!CheckReadable()) return {};
+bool Texture2D::ReadImageSize(const std::vector<uint8_t>& data, int& width, int& height) {
+    int components = 0;
+    width = height = 0;
+    if (data.empty() || data.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+    return stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &components) == 1;
+}
+
+// Rows top first, as image files store them.
+std::vector<uint8_t> Texture2D::TopDownBytes() const {
     std::vector<uint8_t> bytes(_pixels.size() * 4);
     for (int y = 0; y < _height; ++y) {
-        const int row = _height - 1 - y;  // PNG rows go top first
+        const int row = _height - 1 - y;
         for (int x = 0; x < _width; ++x) {
             const Color32& c = _pixels[static_cast<size_t>(y * _width + x)];
             uint8_t* out = &bytes[static_cast<size_t>((row * _width + x) * 4)];
@@ -187,22 +197,51 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
             out[3] = c.a;
         }
     }
+    return bytes;
+}
+
+namespace {
+void AppendChunk(void* context, void* chunk, int size) {
+    auto* target = static_cast<std::vector<uint8_t>*>(context);
+    auto* begin = static_cast<uint8_t*>(chunk);
+    target->insert(target->end(), begin, begin + size);
+}
+}  // namespace
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    if (!CheckReadable()) return {};
+    const std::vector<uint8_t> bytes = TopDownBytes();
     std::vector<uint8_t> png;
-    auto write = [](void* context, void* chunk, int size) {
-        auto* target = static_cast<std::vector<uint8_t>*>(context);
-        auto* begin = static_cast<uint8_t*>(chunk);
-        target->insert(target->end(), begin, begin + size);
-    };
-    if (!stbi_write_png_to_func(write, &png, _width, _height, 4, bytes.data(), _width * 4)) {
+    if (!stbi_write_png_to_func(AppendChunk, &png, _width, _height, 4, bytes.data(), _width * 4)) {
         Log::Error("Texture2D.EncodeToPNG: encoding failed", this);
         return {};
     }
     return png;
 }
 
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    if (!CheckReadable()) return {};
+    const std::vector<uint8_t> bytes = TopDownBytes();
+    std::vector<uint8_t> jpg;
+    if (!stbi_write_jpg_to_func(AppendChunk, &jpg, _width, _height, 4, bytes.data(), std::clamp(quality, 1, 100))) {
+        Log::Error("Texture2D.EncodeToJPG: encoding failed", this);
+        return {};
+    }
+    return jpg;
+}
+
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     if (!CheckReadable()) return;
     RenderTexture* target = RenderTexture::active();
+    if (auto* backend = internal::RenderBackend::active()) {
+        std::vector<Color32> read;
+        if (backend->ReadPixels(target, source, read)) {
+            const int w = static_cast<int>(source.width);
+            for (int j = 0; j < static_cast<int>(source.height); ++j)
+                for (int i = 0; i < w; ++i) SetPixel(destX + i, destY + j, Color(read[static_cast<size_t>(j * w + i)]));
+            return;
+        }
+    }
     for (int j = 0; j < static_cast<int>(source.height); ++j) {
         for (int i = 0; i < static_cast<int>(source.width); ++i) {
             const int sx = static_cast<int>(source.x) + i, sy = static_cast<int>(source.y) + j;

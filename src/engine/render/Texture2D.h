@@ -37,18 +37,27 @@ public:
     // Uploads the pixels (headless: counts the uploads). makeNoLongerReadable drops CPU access.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     int uploadCount() const { return _uploadCount; }
+    // The stored pixels without the readable check, for the GPU backend's uploads (empty once
+    // made non-readable).
+    const std::vector<Color32>& storedPixels() const { return _pixels; }
     bool Reinitialize(int width, int height);
 
     // Decodes PNG or JPEG bytes (stb_image); the texture takes the image's size and RGBA32.
     // Bad bytes are logged and leave the texture unchanged.
     bool LoadImage(const std::vector<uint8_t>& data, bool markNonReadable = false);
+    // The pixel size a PNG or JPEG holds, read from its header without decoding it; false for
+    // bytes that are no such image.
+    static bool ReadImageSize(const std::vector<uint8_t>& data, int& width, int& height);
     std::vector<uint8_t> EncodeToPNG() const;
+    // quality 1..100.
+    std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
     // Copies a block of the active render texture (headless contents) into this texture.
     void ReadPixels(Rect source, int destX, int destY);
 
 private:
     bool CheckReadable() const;
+    std::vector<uint8_t> TopDownBytes() const;
     int Index(int x, int y) const;
     Color32 Store(Color color) const;
     TextureFormat _format;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/text/Utf8.h"
 
-#include <algorithm>
 
 namespace engine {
 namespace {
@@ -14,9 +14,9 @@ constexpr int kMaxWidth = 100'000;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 size_t CodePointCount(std::string_view text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    size_t count = 0;
+    ForEachCodePoint(text, [&](char32_t) { ++count; });
+    return count;
 }
 
 struct Item {

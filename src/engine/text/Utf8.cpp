@@ -1,42 +1,54 @@
 #include "engine/text/Utf8.h"
 
+#include <cstdint>
+
 namespace engine {
+
+Utf8Step DecodeUtf8At(std::string_view text, std::size_t offset) {
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(text[at]); };
+    const std::uint8_t b0 = byte(offset);
+    if (b0 < 0x80) return {b0, 1};
+    // The lead byte fixes the length and the range of the second byte; the narrowed ranges after
+    // E0, ED, F0 and F4 are what exclude overlong forms, surrogates and values beyond U+10FFFF.
+    int length = 0;
+    char32_t cp = 0;
+    std::uint8_t lower = 0x80;
+    std::uint8_t upper = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) lower = 0xA0;
+        if (b0 == 0xED) upper = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) lower = 0x90;
+        if (b0 == 0xF4) upper = 0x8F;
+    } else {
+        return {kReplacementCharacter, 1};
+    }
+    std::size_t at = offset + 1;
+    for (int k = 1; k < length; ++k, ++at) {
+        const std::uint8_t lo = k == 1 ? lower : 0x80;
+        const std::uint8_t hi = k == 1 ? upper : 0xBF;
+        if (at >= text.size() || byte(at) < lo || byte(at) > hi) return {kReplacementCharacter, at - offset};
+        cp = (cp << 6) | (byte(at) & 0x3F);
+    }
+    return {cp, at - offset};
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        int length = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b >> 6) != 0x2) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += length;
-    }
+    ForEachCodePoint(text, [&](char32_t cp) { out.push_back(cp); });
     return out;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = U'\uFFFD';
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacementCharacter;
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {

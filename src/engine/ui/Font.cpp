@@ -5,6 +5,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,6 +101,24 @@ float Font::GetKerning(char32_t left, char32_t right, float size, FontStyle styl
     const Face& f = FaceFor(style);
     const int kern = stbtt_GetCodepointKernAdvance(&f.info, static_cast<int>(left), static_cast<int>(right));
     return static_cast<float>(kern) * size / f.unitsPerEm;
+}
+
+bool Font::RasterizeGlyph(char32_t c, float pixelSize, FontStyle style, GlyphBitmap& out) const {
+    out = GlyphBitmap{};
+    if (!(pixelSize > 0) || pixelSize > 4096) return false;
+    const Face& f = FaceFor(style);
+    const float scale = stbtt_ScaleForMappingEmToPixels(&f.info, pixelSize);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&f.info, static_cast<int>(c), scale, scale, &x0, &y0, &x1, &y1);
+    out.left = x0;
+    out.top = -y0;
+    out.width = std::max(0, x1 - x0);
+    out.height = std::max(0, y1 - y0);
+    out.coverage.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
+    if (out.width > 0 && out.height > 0)
+        stbtt_MakeCodepointBitmap(&f.info, out.coverage.data(), out.width, out.height, out.width, scale, scale,
+                                  static_cast<int>(c));
+    return true;
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +14,16 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 // A TrueType font read with stb_truetype. Sizes are em sizes in canvas units (or pixels).
 // Bold and italic use the family's sibling files ("-Bold", "-Oblique", "-BoldOblique" next to
 // the regular file) when they exist, else the regular face. Shared through std::shared_ptr.
+// One glyph's coverage image; `left` and `top` place its upper-left pixel from the pen on the
+// baseline (y up), in pixels.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<uint8_t> coverage;  // rows from the top
+};
+
 class Font : public Object {
 public:
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -34,6 +46,8 @@ public:
     float LineHeight(float size, FontStyle style = FontStyle::Normal) const;
     float GetAdvance(char32_t character, float size, FontStyle style = FontStyle::Normal) const;
     float GetKerning(char32_t left, char32_t right, float size, FontStyle style = FontStyle::Normal) const;
+    // Rasterises a glyph at an em size in pixels; false for a size that is not positive.
+    bool RasterizeGlyph(char32_t character, float pixelSize, FontStyle style, GlyphBitmap& out) const;
 
 private:
     struct Face;

@@ -13,25 +13,12 @@
 namespace game::TavikExtensions {
 namespace {
 
-// Decodes the UTF-8 code point at `i` and advances `i`; a stray byte reads as itself.
+// The code point at `i`, advancing `i`; ill-formed bytes read as U+FFFD.
 char32_t NextCodePoint(std::string_view text, size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (i + static_cast<size_t>(length) > text.size()) length = 1;
-    char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-        if ((next & 0xC0) != 0x80) {
-            length = 1;
-            cp = lead;
-            break;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    i += static_cast<size_t>(length);
-    return cp;
+    const engine::Utf8Step step = engine::DecodeUtf8At(text, i);
+    i += step.length;
+    return step.codePoint;
 }
-
 
 // The white space of the Unicode space separators, line and paragraph separators and controls.
 bool IsWhiteSpace(char32_t cp) {

@@ -1,4 +1,4 @@
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -103,6 +103,22 @@ TEST(JsonTest, ReadingIsStrictAboutKinds) {
     auto mixed = Json::ReadValues<int>("{\"values\": [1, \"two\", 3]}");
     EXPECT_FALSE(mixed);
     EXPECT_NE(mixed.error.find("element 1"), std::string::npos) << mixed.error;
+}
+
+TEST(JsonTest, IntegersWrittenAsFloatsMustFitTheirType) {
+    // The largest integer type's bound as a double is one past its maximum.
+    EXPECT_FALSE(Json::Decode<std::int64_t>(9223372036854775808.0));
+    EXPECT_FALSE(Json::Decode<std::int64_t>(-9223372036854777856.0));
+    EXPECT_FALSE(Json::Decode<std::uint64_t>(18446744073709551616.0));
+    EXPECT_FALSE(Json::Decode<std::uint64_t>(-1.0));
+    EXPECT_FALSE(Json::Decode<std::int32_t>(2147483648.0));
+    EXPECT_FALSE(Json::Decode<std::int16_t>(-32769.0));
+    EXPECT_FALSE(Json::ReadValue<long long>("{\"value\": 1e300}"));
+    EXPECT_EQ(Json::Decode<std::int64_t>(-9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Json::Decode<std::int64_t>(9223372036854774784.0), 9223372036854774784LL);
+    EXPECT_EQ(Json::Decode<std::uint64_t>(18446744073709549568.0), 18446744073709549568ULL);
+    EXPECT_EQ(Json::Decode<std::int32_t>(-2147483648.0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Json::Decode<std::int32_t>(2147483647.0), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/tween/detail/TextTweener.h"
 
 #include "engine/core/Random.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,6 @@ struct Token {
     bool tag = false;
 };
 
-size_t CodePointLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 std::vector<Token> Split(std::string_view text, bool richText) {
     std::vector<Token> tokens;
     size_t i = 0;
@@ -33,7 +27,7 @@ std::vector<Token> Split(std::string_view text, bool richText) {
                 continue;
             }
         }
-        const size_t length = std::min(CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const size_t length = DecodeUtf8At(text, i).length;
         tokens.push_back({text.substr(i, length), false});
         i += length;
     }

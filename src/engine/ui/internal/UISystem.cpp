@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGeometry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -89,6 +90,7 @@ void UISystem::EnsureRegistered() {
 void UISystem::Reset() {
     S() = State{};
     MouseMessages::Reset();
+    GlyphAtlas::Get().Reset();
     UIResources::Release();
 }
 

@@ -1,0 +1,99 @@
+#include "content/battle/BattleMeshes.h"
+
+#include "engine/math/Vector3.h"
+#include "engine/render/Mesh.h"
+
+#include <cmath>
+#include <vector>
+
+namespace content {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr int kSides = 12;
+
+std::shared_ptr<engine::Mesh> Finish(const std::string& name, std::vector<engine::Vector3> vertices, std::vector<int> triangles) {
+    auto mesh = std::make_shared<engine::Mesh>(name);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// A ring of kSides points at height y and radius r.
+void Ring(std::vector<engine::Vector3>& v, float y, float r) {
+    for (int i = 0; i < kSides; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / kSides;
+        v.emplace_back(r * std::cos(a), y, r * std::sin(a));
+    }
+}
+
+// Joins ring `a` to ring `b` (each kSides points starting at those indexes).
+void Band(std::vector<int>& t, int a, int b) {
+    for (int i = 0; i < kSides; ++i) {
+        const int j = (i + 1) % kSides;
+        t.insert(t.end(), {a + i, b + i, b + j, a + i, b + j, a + j});
+    }
+}
+
+void Cap(std::vector<int>& t, int ring, int tip, bool up) {
+    for (int i = 0; i < kSides; ++i) {
+        const int j = (i + 1) % kSides;
+        if (up)
+            t.insert(t.end(), {tip, ring + j, ring + i});
+        else
+            t.insert(t.end(), {tip, ring + i, ring + j});
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> BoxMesh() {
+    static const auto mesh = [] {
+        std::vector<engine::Vector3> v;
+        for (int i = 0; i < 8; ++i)
+            v.emplace_back((i & 1) ? 0.5f : -0.5f, (i & 2) ? 1.0f : 0.0f, (i & 4) ? 0.5f : -0.5f);
+        std::vector<int> t = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                              2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+        return Finish("Box", std::move(v), std::move(t));
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> CylinderMesh() {
+    static const auto mesh = [] {
+        std::vector<engine::Vector3> v;
+        Ring(v, 0, 0.5f);
+        Ring(v, 1, 0.5f);
+        v.emplace_back(0, 0, 0);
+        v.emplace_back(0, 1, 0);
+        std::vector<int> t;
+        Band(t, 0, kSides);
+        Cap(t, 0, 2 * kSides, false);
+        Cap(t, kSides, 2 * kSides + 1, true);
+        return Finish("Cylinder", std::move(v), std::move(t));
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> CapsuleMesh() {
+    static const auto mesh = [] {
+        // A cylinder of radius 0.5 from 0.5 to 1.5 with a shallow cone cap at each end: a
+        // capsule of height 2 at the resolution a stand-in needs.
+        std::vector<engine::Vector3> v;
+        Ring(v, 0.5f, 0.5f);
+        Ring(v, 1.5f, 0.5f);
+        v.emplace_back(0, 0, 0);
+        v.emplace_back(0, 2, 0);
+        std::vector<int> t;
+        Band(t, 0, kSides);
+        Cap(t, 0, 2 * kSides, false);
+        Cap(t, kSides, 2 * kSides + 1, true);
+        return Finish("Capsule", std::move(v), std::move(t));
+    }();
+    return mesh;
+}
+
+}  // namespace content

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "../content/ContentTestWorld.h"
+
+#include "content/Content.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/FlatBattleScene.h"
+
+#include "battle/buildings/Building.h"
+#include "battle/match/GameManager.h"
+#include "battle/units/Attackable.h"
+#include "battle/units/BotController.h"
+#include "battle/units/CaptainController.h"
+#include "battle/units/ColorData.h"
+#include "battle/units/PlayerController.h"
+#include "battle/units/ProcAbility.h"
+#include "battle/units/SoldierController.h"
+#include "characters/inputs/CrowdInputs.h"
+#include "core/GameData.h"
+#include "core/TavikBool.h"
+#include "core/TavikGameState.h"
+#include "core/TavikInt.h"
+#include "util/ObjectPooler.h"
+#include "util/StartupHooks.h"
+#include "util/TavikExtensions.h"
+
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/testing/TestEngine.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace battletest {
+
+inline void ResetBattleStatics() {
+    game::Attackable::ResetForTests();
+    game::CaptainController::ResetForTests();
+    game::CrowdInputs::ResetForTests();
+}
+
+// A headless engine with the authored content (game data, battle templates and layers) and a
+// scene holding the game manager and the object pool; the first frame starts the match. Units
+// are made from the templates and take their team before their first frame, as towers and the
+// level builder give it to them.
+class BattleWorld {
+public:
+    explicit BattleWorld(bool withManager = true) {
+        content::testing::ResetFrameworkStatics();
+        ResetBattleStatics();
+        engine::Random::InitState(12345);
+        game::RegisterStartupHooks();
+        content::Register();
+        data = game::GameData::Instance();
+        engine::SceneManager::RegisterScene("Battle/Test", [withManager](engine::Scene) {
+            if (withManager) engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
+            auto* poolerObject = engine::GameObject::Create("ObjectPooler");
+            poolerObject->SetActive(false);
+            auto* pooler = poolerObject->AddComponent<game::ObjectPooler>();
+            for (const std::string* name : {&content::SoldierTemplateName, &content::BulletTemplateName})
+                pooler->objectPools.push_back(std::make_shared<game::ObjectPooler::ObjectPool>(
+                    engine::AssetRegistry::GetTemplate(*name), nullptr));
+            poolerObject->SetActive(true);
+            auto* ground = engine::GameObject::Create("Ground");
+            ground->transform()->set_position({0, -0.5f, 0});
+            ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
+        });
+        engine::SceneManager::LoadScene("Battle/Test");
+        engine.StepFrame();
+    }
+    ~BattleWorld() { ResetBattleStatics(); }
+    BattleWorld(const BattleWorld&) = delete;
+    BattleWorld& operator=(const BattleWorld&) = delete;
+
+    game::GameManager* manager() const { return dynamic_cast<game::GameManager*>(game::BaseGameManager::Instance()); }
+
+    template <class Controller = game::BotController>
+    Controller* Captain(int team, engine::Vector3 position) {
+        const std::string& name = team == 0 ? content::PlayerCaptainTemplateName : content::BotCaptainTemplateName;
+        auto* object = engine::Instantiate(engine::AssetRegistry::GetTemplate(name), position, engine::Quaternion::identity());
+        object->GetComponent<game::Attackable>()->team = team;
+        return object->GetComponent<Controller>();
+    }
+    game::PlayerController* Player(engine::Vector3 position = {}) { return Captain<game::PlayerController>(0, position); }
+
+    // A soldier of the captain's team taken from the pool, already following it.
+    game::SoldierController* Soldier(game::CaptainController* captain, engine::Vector3 position) {
+        auto* object = game::ObjectPooler::Instantiate(engine::AssetRegistry::GetTemplate(content::SoldierTemplateName),
+                                                       position, engine::Quaternion::identity(), nullptr);
+        auto* soldier = object->GetComponent<game::SoldierController>();
+        soldier->SetTeam(captain ? captain->team() : -1);
+        if (captain) soldier->SetCaptain(captain);
+        return soldier;
+    }
+    game::SoldierController* LooseSoldier(int team, engine::Vector3 position) {
+        game::SoldierController* soldier = Soldier(nullptr, position);
+        soldier->SetTeam(team);
+        return soldier;
+    }
+
+    game::Building* Tower(engine::Vector3 position, int team, float health) {
+        auto* object = engine::Instantiate(engine::AssetRegistry::GetTemplate(content::TowerTemplateName), position,
+                                           engine::Quaternion::identity());
+        object->GetComponent<game::Attackable>()->team = team;
+        auto* tower = object->GetComponent<game::Building>();
+        tower->set_Health(health);
+        return tower;
+    }
+
+    // Gathers the captain's soldiers into its pack at once, as its next physics step would.
+    void Pack(game::CaptainController* captain) {
+        for (const auto& s : captain->soldiers)
+            if (s && std::find(captain->soldiersPack.begin(), captain->soldiersPack.end(), s) == captain->soldiersPack.end())
+                captain->soldiersPack.push_back(s);
+    }
+
+    int Counter(const engine::Ref<game::TavikInt>& counter) const { return counter ? counter->value() : 0; }
+
+    engine::testing::TestEngine engine;
+    game::GameData* data = nullptr;
+};
+
+}  // namespace battletest
+
+namespace battletest {
+
+// How many log lines contain `text`.
+inline int LogCount(engine::testing::TestEngine& engine, const std::string& text) {
+    int count = 0;
+    for (const engine::LogEntry& entry : engine.log().Entries()) count += entry.message.find(text) != std::string::npos;
+    return count;
+}
+
+}  // namespace battletest
