@@ -339,8 +339,11 @@ void BotInputs::RandomizePathPoints(float scale) {
     }
 }
 
+// Navigation-mesh heights are quantised and may lie on or just under the surface, where a ray
+// starting inside the ground would miss it: the ray starts half a unit above the point.
 bool BotInputs::IsPointOnGround(Vector3 point) const {
-    return engine::Physics::Raycast(point, Vector3::down(), 5, ~0);
+    constexpr float kLift = 0.5f;
+    return engine::Physics::Raycast(point + Vector3(0, kLift, 0), Vector3::down(), 5 + kLift, ~0);
 }
 
 Vector3 BotInputs::GetDirectionTowardTarget() {
