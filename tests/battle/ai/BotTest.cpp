@@ -65,6 +65,9 @@ struct Bot {
 Bot MakeBot(BattleWorld& world, Vector3 at) {
     Bot bot;
     bot.captain = world.Captain(1, at);
+    // The template's own driver and behaviours give way to the test's.
+    if (engine::Transform* authored = bot.captain->transform()->Find("AI"))
+        engine::DestroyImmediate(authored->gameObject());
     bot.inputs = bot.captain->gameObject()->AddComponent<game::BotInputs>();
     bot.inputs->randomizePersonality = false;
     bot.inputs->movementSmoothness = 0;
