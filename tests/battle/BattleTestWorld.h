@@ -34,7 +34,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,5 +128,16 @@ public:
     engine::testing::TestEngine engine;
     game::GameData* data = nullptr;
 };
+
+}  // namespace battletest
+
+namespace battletest {
+
+// How many log lines contain `text`.
+inline int LogCount(engine::testing::TestEngine& engine, const std::string& text) {
+    int count = 0;
+    for (const engine::LogEntry& entry : engine.log().Entries()) count += entry.message.find(text) != std::string::npos;
+    return count;
+}
 
 }  // namespace battletest

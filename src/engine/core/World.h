@@ -18,6 +18,7 @@ namespace engine {
 // half gaps, so destroying many roots costs time in proportion to their number.
 class RootList {
 public:
+    // Appends an object not yet listed.
     void push_back(GameObject* object);
     // Whether the object was listed.
     bool erase(const GameObject* object);
