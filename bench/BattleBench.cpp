@@ -4,6 +4,7 @@
 // 0.02 s frames, so each iteration is exactly one physics step plus one frame's updates.
 #include "content/Content.h"
 #include "content/battle/BattleContent.h"
+#include "content/battle/FlatBattleScene.h"
 
 #include "battle/match/GameManager.h"
 #include "battle/units/Attackable.h"
@@ -46,15 +47,7 @@ public:
         game::GameData::Instance()->soldiersMaxCount = 0;  // the crowds are made here, not by towers
         engine::SceneManager::RegisterScene("Bench/Battle", [](engine::Scene) {
             engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
-            auto* poolerObject = engine::GameObject::Create("ObjectPooler");
-            poolerObject->SetActive(false);
-            auto* pooler = poolerObject->AddComponent<game::ObjectPooler>();
-            pooler->objectPools.push_back(std::make_shared<game::ObjectPooler::ObjectPool>(
-                engine::AssetRegistry::GetTemplate(content::SoldierTemplateName), nullptr));
-            poolerObject->SetActive(true);
-            auto* ground = engine::GameObject::Create("Ground");
-            ground->transform()->set_position({0, -0.5f, 0});
-            ground->AddComponent<engine::BoxCollider>()->size = {400, 1, 400};
+            content::BuildBattleGround();
         });
         engine::SceneManager::LoadScene("Bench/Battle");
         engine.StepFrame();
