@@ -7,7 +7,11 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/FlatBattleScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/feedback/Feedbacks.h"
 #include "content/maps/Maps.h"
+#include "content/ui/Theme.h"
+
+#include "core/GameData.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -29,6 +33,9 @@ void Register() {
     RegisterMainScene();
     RegisterLevelScenes();
     game::GameData* data = CreateGameData(CreateLevelList());
+    CreateTheme(*data);
+    RegisterFeedbacks(*data);
+    RegisterCurrencies(*data);
     RegisterCharacterTemplates();
     RegisterBattleContent(data);
     RegisterFlatBattleScene();

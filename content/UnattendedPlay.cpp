@@ -7,8 +7,15 @@
 #include "ui/views/UIView.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 
 namespace content {
 namespace {
@@ -24,25 +31,77 @@ bool GameReady() {
            LevelReady();
 }
 
+bool MenuReady() { return LevelReady() && game::UIView::IsVisible("Main"); }
+bool Playing() {
+    game::BaseGameData* data = game::BaseGameData::Instance();
+    return data && data->IsPlaying();
+}
+bool WinShown() { return game::UIView::IsVisible("EndComplete"); }
+bool FailShown() { return game::UIView::IsVisible("EndFail"); }
+
+// The shown button with that action, once its view takes touches (its show animation done).
+game::UIButton* ShownButton(game::UIButton::Action action) {
+    for (game::UIButton* button : engine::FindObjectsOfType<game::UIButton>(false)) {
+        if (button->action != action || !button->isActiveAndEnabled()) continue;
+        auto* receiver = button->GetComponentInParent<engine::GraphicRaycaster>();
+        if (receiver && receiver->isActiveAndEnabled()) return button;
+    }
+    return nullptr;
+}
+
+// Long enough for any show animation; a button that never comes ends the run.
+constexpr float kButtonWait = 5;
+
 }  // namespace
 
 void UnattendedPlay::OnFirstFrame() { StartRoutine(Play()); }
 
+engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped) {
+    *tapped = false;
+    const double giveUp = engine::Time::unscaledTime() + kButtonWait;
+    while (!ShownButton(action) && engine::Time::unscaledTime() < giveUp) co_await engine::NextFrame();
+    game::UIButton* button = ShownButton(action);
+    auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) co_return;
+    engine::Canvas::ForceUpdateCanvases();
+    const auto corners = rect->GetWorldCorners();
+    // The master canvas is a screen-space overlay: world corners are screen pixels.
+    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::InputFeed::TouchDown(0, centre);
+    co_await engine::NextFrame();
+    engine::InputFeed::TouchUp(0, centre);
+    co_await engine::NextFrame();
+    *tapped = true;
+}
+
 engine::Routine UnattendedPlay::Play() {
     co_await engine::Until([] { return GameReady(); });
+    bool tapped = false;
     while (_levelsPlayed < levelCount) {
-        co_await engine::Until([] { return LevelReady(); });
+        co_await engine::Until([] { return MenuReady(); });
+        co_await Tap(game::UIButton::Action::Play, &tapped);
+        if (!tapped || !Playing()) {
+            engine::Log::Error("Unattended play: the play button did not start the level", this);
+            break;
+        }
+        co_await engine::Seconds(levelSeconds);
         game::BaseGameManager* manager = game::BaseGameManager::Instance();
         if (!manager) break;
-        manager->StartLevel();
-        game::UIView::Show(manager->gameView);
-        co_await engine::Seconds(levelSeconds);
-        if (!(manager = game::BaseGameManager::Instance())) break;
-        manager->LevelComplete();
-        co_await engine::NextFrame();
-        if (!(manager = game::BaseGameManager::Instance())) break;
-        manager->MainMenu();
+        const bool lose = failEvery > 0 && (_levelsPlayed + 1) % failEvery == 0;
+        if (lose) {
+            manager->LevelFail();
+            co_await engine::Until([] { return FailShown(); });
+        } else {
+            manager->LevelComplete();
+            co_await engine::Until([] { return WinShown(); });
+        }
+        co_await Tap(lose ? game::UIButton::Action::Skip : game::UIButton::Action::Next, &tapped);
+        if (!tapped || !game::UIView::IsVisible("Main")) {
+            engine::Log::Error("Unattended play: the end screen's button did not lead to the next level", this);
+            break;
+        }
         ++_levelsPlayed;
+        if (lose) ++_levelsLost;
         engine::Log::Info("Unattended play: " + std::to_string(_levelsPlayed) + " of " + std::to_string(levelCount) +
                           " levels played");
     }

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs the fuzz targets briefly and then every test with CTest.
+# runs every test with CTest and then the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCROWD_SANITIZE=ON -DCROWD_WERROR=ON
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCROWD_SANITIZE=ON -DCROWD_WERROR=ON -DCROWD_DEBUG_BUILD=ON
 cmake --build build/asan -j "$jobs"
-# The LAN library's wire readers under libFuzzer, briefly (a long run: scripts/fuzz.sh 3600).
-bash scripts/fuzz.sh 10
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
+# The LAN library's wire readers and the game's readers of outside input under libFuzzer,
+# briefly (a long run: scripts/fuzz.sh 3600).
+bash scripts/fuzz.sh 10
+# The LAN library's threads under ThreadSanitizer (clang, like the fuzz build; the tests only).
+CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCROWD_BUILD_BENCH=OFF \
+  -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
+cmake --build build/tsan --target glimmet_tests -j "$jobs"
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/glimmet_tests --gtest_brief=1

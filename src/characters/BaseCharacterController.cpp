@@ -51,8 +51,8 @@ void BaseCharacterController::set_Renderer(engine::Renderer* renderer) {
     engine::Animator* previous = _animator.Get();
     engine::Animator* found = renderer->GetComponentInParent<engine::Animator>(true);
     _animator = found;
-    // The animator's state is not carried over to a new animator: the engine offers no copy yet.
-    (void)previous;
+    // A swapped model carries on where the old one was.
+    if (previous && found && previous != found) TavikExtensions::CopyAnimatorState(found, previous);
     if (found) _characters = found->transform();
 }
 

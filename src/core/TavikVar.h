@@ -9,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include <algorithm>

@@ -60,8 +60,8 @@ protected:
 };
 
 // The field-by-field clone every entry type shares.
-template <class Derived>
-class FeedbackDataClone : public FeedbackData {
+template <class Derived, class Base = FeedbackData>
+class FeedbackDataClone : public Base {
 public:
     std::shared_ptr<FeedbackData> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));

@@ -11,6 +11,12 @@ namespace game {
 
 bool FeedbackObject::PassesGate() const { return FeedbackData::GateOpen(enabled, useTavikBool, smartEnabled, reverse); }
 
+FeedbackTween& FeedbackObject::SettingsFor(const FeedbackObject* asset, FeedbackTween& localSettings) {
+    if (asset && asset->useGlobalSettings && !localSettings.overrideGlobalSettings && asset->globalSettings)
+        return *asset->globalSettings;
+    return localSettings;
+}
+
 void FeedbackObject::Execute() {
     if (!engine::Application::isPlaying()) return;
     std::shared_ptr<FeedbackRuntimeObject> runtime = Feedback::Execute(name);

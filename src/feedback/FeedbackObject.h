@@ -42,6 +42,10 @@ public:
         return added;
     }
 
+    // The settings a value-changing entry runs on: its own record, or the asset's global one
+    // when the asset asks for it and the entry's record does not override it.
+    static FeedbackTween& SettingsFor(const FeedbackObject* asset, FeedbackTween& localSettings);
+
     // The asset's own switch gate: true when it may play now.
     bool PassesGate() const;
 

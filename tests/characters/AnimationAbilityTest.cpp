@@ -85,6 +85,26 @@ TEST(AnimationAbilityTest, VelocityIgnoresTheVerticalSpeedAndNeverFallsBelowTheM
     EXPECT_NEAR(hero.animator()->GetFloat("Velocity"), 4.0f, 1e-3f);
 }
 
+TEST(AnimationAbilityTest, ASwappedModelTakesOverTheAnimatorState) {
+    CharacterWorld world;
+    Animated hero = BeginAnimated(world, kAllParameters);
+    CharacterWorld::Finish(hero.controller);
+    world.engine.StepFrame();
+    engine::Animator* old = hero.animator();
+    old->SetFloat("Velocity", 2.5f);
+    old->SetBool("Grounded", true);
+
+    auto* model = engine::GameObject::Create("NewModel");
+    model->transform()->SetParent(hero.controller->transform(), false);
+    auto* animator = model->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(hero.animatorController);
+    hero.controller->set_Renderer(model->AddComponent<engine::SkinnedMeshRenderer>());
+    ASSERT_EQ(hero.animator(), animator);
+    EXPECT_EQ(hero.controller->characters(), model->transform());
+    EXPECT_FLOAT_EQ(animator->GetFloat("Velocity"), 2.5f);
+    EXPECT_TRUE(animator->GetBool("Grounded"));
+}
+
 TEST(AnimationAbilityTest, DeadIsClearedAtCreationAndSetOnDeath) {
     CharacterWorld world;
     Animated hero = BeginAnimated(world, kAllParameters);

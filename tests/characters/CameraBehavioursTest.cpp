@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+
 #include "CharacterTestWorld.h"
 
 #include "characters/camera/BaseCameraFollowRotation.h"
@@ -377,7 +379,8 @@ TEST_P(CameraLookAtTest, TurnsTheOwnCameraToTheTargetPlusOffset) {
 
 INSTANTIATE_TEST_SUITE_P(Offsets, CameraLookAtTest,
                          ::testing::Values(LookCase{"world offset", false, {0, 0, 1}},
-                                           LookCase{"relative offset", true, {1, 0, 1}}));
+                                           LookCase{"relative offset", true, {1, 0, 1}}),
+                         testing_support::CaseName());
 
 TEST(CameraLookAtResetTest, ResetFacesForwardThenSmoothsBackToTheTarget) {
     CharacterWorld world;
@@ -432,7 +435,8 @@ TEST_P(CameraFollowRotationTest, KeepsTheHeadingRelativeToTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Axes, CameraFollowRotationTest,
                          ::testing::Values(FollowRotationCase{"all axes", {true, true, true}, 120},
-                                           FollowRotationCase{"heading not followed", {true, false, true}, 30}));
+                                           FollowRotationCase{"heading not followed", {true, false, true}, 30}),
+                         testing_support::CaseName());
 
 TEST(CameraFollowRotationResetTest, ResetJumpsToTheFollowRotationAndANewTargetGetsANewHelper) {
     CharacterWorld world;

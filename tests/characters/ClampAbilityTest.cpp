@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+
 #include "CharacterTestWorld.h"
 
 #include "characters/BaseClampMoveAbility.h"
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"beyond the front limit", {0, 0, 2.5f}, 0, true, false, false, false},
                       LockCase{"beyond the back limit", {0, 0, -2.5f}, 0, false, false, false, true},
                       // Turned a quarter right, world +Z is the character's own -X.
-                      LockCase{"turned: world z is own x", {0, 0, 4}, 90, false, true, false, false}));
+                      LockCase{"turned: world z is own x", {0, 0, 4}, 90, false, true, false, false}),
+    testing_support::CaseName());
 
 TEST(ClampMoveAbilityTest, AnAxisWithoutClampKeepsItsLocksAndADisabledClampWritesNone) {
     CharacterWorld world;
@@ -183,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{
                           "minimum above maximum ends on the maximum", false, 2, 1, {0, 5, 1.5f}, 0, {1, 1, 1}},
                       // Turned a quarter right, world (5, 0, 0) is own (0, 0, 5): clamped to own z 4.
-                      PositionCase{"turned: clamped in own axes", true, 0, 4, {5, 0, 0}, 90, {4, 0, 0}}));
+                      PositionCase{"turned: clamped in own axes", true, 0, 4, {5, 0, 0}, 90, {4, 0, 0}}),
+    testing_support::CaseName());
 
 TEST(ClampPositionAbilityTest, HoldsAMovingBodyAtTheLimit) {
     CharacterWorld world;

@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+
 #include "CharacterTestWorld.h"
 
 #include "characters/inputs/BaseInputsData.h"
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"x feeds nothing", Axis::None, Axis::Z, 100, {0, 0, 5}},
                       MappingCase{"y feeds nothing", Axis::X, Axis::None, 100, {2, 0, 0}},
                       MappingCase{"swapped axes", Axis::Z, Axis::X, 100, {5, 0, 2}},
-                      MappingCase{"factor scales both", Axis::X, Axis::Z, 10, {0.2f, 0, 0.5f}}));
+                      MappingCase{"factor scales both", Axis::X, Axis::Z, 10, {0.2f, 0, 0.5f}}),
+    testing_support::CaseName());
 
 TEST(DeltaInputsTest, StillFingerSteersNowhereButStaysDownAndEveryFrameWrites) {
     CharacterWorld world;

@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+
 #include "CharacterTestWorld.h"
 
 #include "characters/BaseClimbAbility.h"
@@ -188,6 +190,7 @@ TEST_P(ClimbTest, ClimbsOnlyWhenTheStateIsAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, ClimbTest,
-                         ::testing::Values(ClimbCase{"accepted", false}, ClimbCase{"refused", true}));
+                         ::testing::Values(ClimbCase{"accepted", false}, ClimbCase{"refused", true}),
+                         testing_support::CaseName());
 
 }  // namespace

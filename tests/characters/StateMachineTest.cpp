@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+
 #include "CharacterTestWorld.h"
 
 #include "characters/BaseAbility.h"
@@ -116,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"disable of a state not on does nothing", "set Running Default disable Shooting Default",
                   {"Running", "Grounded"}, "Running"},
         StateCase{"fallback from another layer enters with layer Default",
-                  "set Spin Grounded disable Spin Grounded", {"Shooting"}, "Shooting"}));
+                  "set Spin Grounded disable Spin Grounded", {"Shooting"}, "Shooting"}),
+    testing_support::CaseName());
 
 // Fallback from another layer: "Default" states other than the fallback go off, and the ground
 // layer is left empty because "Spin" was disabled.

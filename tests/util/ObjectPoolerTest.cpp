@@ -3,12 +3,14 @@
 #include "core/TavikBehavior.h"
 #include "util/ObjectPooler.h"
 #include "util/PooledObject.h"
+#include "util/PooledParticles.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,36 @@ TEST_F(ObjectPoolerTest, SecondPoolerDestroysItself) {
     world.engine.StepFrame();
     EXPECT_EQ(ObjectPooler::Instance(), pooler);
     EXPECT_EQ(engine::FindObjectsOfType<ObjectPooler>(true).size(), 1u);
+}
+
+TEST(PooledParticlesTest, AnEffectGoesBackToItsPoolWhenItsSystemStops) {
+    utiltest::UtilWorld world;
+    GameObject* effect = GameObject::CreateDetached("Sparks");
+    effect->AddComponent<game::PooledParticles>();
+    auto* system = effect->AddComponent<engine::ParticleSystem>();
+    system->main.loop = false;
+    system->main.duration = 0.1f;
+    system->main.startLifetime = 0.1f;
+    system->main.stopAction = engine::ParticleSystemStopAction::Callback;
+    system->emission.rateOverTime = 0.0f;
+    system->emission.bursts = {{0.0f, 3}};
+    GameObject* poolerObject = GameObject::Create("ObjectPooler");
+    poolerObject->SetActive(false);
+    auto* pooler = poolerObject->AddComponent<ObjectPooler>();
+    pooler->objectPools.push_back(std::make_shared<ObjectPooler::ObjectPool>(effect, nullptr));
+    poolerObject->SetActive(true);
+    ObjectPooler::ObjectPool& sparks = *pooler->objectPools.front();
+
+    engine::Ref<GameObject> instance(ObjectPooler::Instantiate(effect, Vector3(0, 0, 0), Quaternion::identity(), nullptr));
+    ASSERT_TRUE(instance);
+    instance->GetComponent<engine::ParticleSystem>()->Play();
+    world.engine.StepFrame();
+    EXPECT_TRUE(instance->activeSelf()) << "still playing";
+    ASSERT_TRUE(world.engine.StepUntil([&] { return !instance || !instance->activeSelf(); }, 100));
+    ASSERT_TRUE(instance) << "returned, not destroyed";
+    EXPECT_EQ(sparks.used.size(), 0u);
+    EXPECT_EQ(sparks.pool.size(), 1u);
+    EXPECT_EQ(instance->transform()->parent(), pooler->poolsParent.Get());
 }
 
 TEST(ObjectPoolerWakeTest, WakeDropsRecordsWithoutTemplateAndMissingEntries) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), _physicsNotices(other._physicsNotices), _enabled(other._enabled) {}
 
 Behaviour::~Behaviour() {
     Routines::StopAll(this);

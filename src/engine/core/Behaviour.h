@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
@@ -55,8 +56,26 @@ public:
 
     bool IsCreated() const { return _created; }
 
+    // The contact and overlap moments a behaviour's class overrides, as bits, so that the physics
+    // world builds records only for those someone hears. Set when the component is added; a
+    // behaviour attached any other way counts as hearing all of them.
+    enum PhysicsNotice : uint8_t {
+        kContactEnter = 1 << 0,
+        kContactStay = 1 << 1,
+        kContactExit = 1 << 2,
+        kOverlapEnter = 1 << 3,
+        kOverlapStay = 1 << 4,
+        kOverlapExit = 1 << 5,
+        kAllPhysicsNotices = (1 << 6) - 1,
+    };
+    uint8_t physicsNotices() const { return _physicsNotices; }
+    template <class T>
+    static constexpr uint8_t PhysicsNoticesOf();
+
 private:
     friend class World;
+    friend class GameObject;
+    uint8_t _physicsNotices = kAllPhysicsNotices;
     bool _enabled = true;
     bool _created = false;
     bool _enabledCalled = false;  // OnEnabled ran without a matching OnDisabled
@@ -64,6 +83,23 @@ private:
     bool _firstFramePending = false;
     uint64_t _sequence = 0;  // attach order among equal execution orders
     int _listIndex = -1;     // position in the world's behaviour list, -1 when not listed
+    int _pendingIndex = -1;  // position among those waiting to join it, -1 when not waiting
 };
+
+// A moment counts as overridden unless naming it through T still names Behaviour's own (an
+// overload set or a hidden override cannot be named that way and counts as overridden).
+template <class T>
+constexpr uint8_t Behaviour::PhysicsNoticesOf() {
+    using ContactMoment = void (Behaviour::*)(const Collision&);
+    using OverlapMoment = void (Behaviour::*)(Collider*);
+    uint8_t bits = 0;
+    if constexpr (!requires { { &T::OnContactEnter } -> std::same_as<ContactMoment>; }) bits |= kContactEnter;
+    if constexpr (!requires { { &T::OnContactStay } -> std::same_as<ContactMoment>; }) bits |= kContactStay;
+    if constexpr (!requires { { &T::OnContactExit } -> std::same_as<ContactMoment>; }) bits |= kContactExit;
+    if constexpr (!requires { { &T::OnOverlapEnter } -> std::same_as<OverlapMoment>; }) bits |= kOverlapEnter;
+    if constexpr (!requires { { &T::OnOverlapStay } -> std::same_as<OverlapMoment>; }) bits |= kOverlapStay;
+    if constexpr (!requires { { &T::OnOverlapExit } -> std::same_as<OverlapMoment>; }) bits |= kOverlapExit;
+    return bits;
+}
 
 }  // namespace engine

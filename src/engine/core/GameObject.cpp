@@ -45,6 +45,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->_gameObject = this;
     if (raw->name.empty()) raw->name = name;
     _components.push_back(std::move(component));
+    ++_componentVersion;
     World::Get().OnComponentAttached(this, raw);
     return raw;
 }

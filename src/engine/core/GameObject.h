@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Scene;
 struct SceneHandle;
 
@@ -65,6 +66,8 @@ public:
     void SendMessage(const std::string& operation) const;
 
     uint32_t sceneId() const { return _sceneId; }
+    // Changes whenever a component is added or removed, so caches of the list know they are stale.
+    uint64_t componentVersion() const { return _componentVersion; }
 
 private:
     friend class World;
@@ -80,6 +83,7 @@ private:
     std::string _tag = "Untagged";
     bool _activeSelf = true;
     uint32_t _sceneId = 0;  // 0: no scene
+    uint64_t _componentVersion = 0;
 };
 
 // Implementation of the component templates.
@@ -94,6 +98,7 @@ T* GameObject::AddComponent(Args&&... args) {
             return std::make_unique<T>(static_cast<const T&>(source));
         };
     }
+    if constexpr (std::is_base_of_v<Behaviour, T>) component->_physicsNotices = T::template PhysicsNoticesOf<T>();
     return static_cast<T*>(AttachComponent(std::move(component)));
 }
 

@@ -35,8 +35,10 @@ size_t MainThreadDispatcher::PendingCount() const {
 }
 
 MainThreadDispatcher& MainThreadDispatcher::Main() {
-    static MainThreadDispatcher dispatcher;
-    return dispatcher;
+    // Never destroyed: worker threads that live to the end of the process (the LAN link's) may
+    // still post while static objects are torn down at exit.
+    static MainThreadDispatcher* dispatcher = new MainThreadDispatcher();
+    return *dispatcher;
 }
 
 }  // namespace engine

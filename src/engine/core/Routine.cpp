@@ -8,6 +8,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace {
 struct Entry {
     Routine::Handle handle;
     Ref<Behaviour> host;
+    const Behaviour* hostKey = nullptr;  // the host's address, never dereferenced: the index key
     bool hosted = false;
     detail::WaitRequest wait;
     int64_t parkedFrame = 0;     // frame in which the wait began
@@ -28,8 +30,18 @@ struct Entry {
 
 struct Scheduler {
     std::map<uint64_t, Entry> entries;  // ordered by start, so resumption order is deterministic
+    // Each host's routines in start order, so stopping a host's routines never scans the others.
+    std::unordered_map<const Behaviour*, std::vector<uint64_t>> byHost;
     uint64_t nextId = 1;
     int64_t physicsSteps = 0;
+
+    void Unindex(const Entry& entry, uint64_t id) {
+        if (!entry.hosted) return;
+        auto it = byHost.find(entry.hostKey);
+        if (it == byHost.end()) return;
+        std::erase(it->second, id);
+        if (it->second.empty()) byHost.erase(it);
+    }
 };
 
 Scheduler& S() {
@@ -63,6 +75,7 @@ void Finish(uint64_t id) {
     if (it == S().entries.end()) return;
     Routine::Handle handle = it->second.handle;
     uint64_t parent = it->second.parent;
+    S().Unindex(it->second, id);
     S().entries.erase(it);
     handle.destroy();
     if (parent != 0) {
@@ -85,9 +98,11 @@ uint64_t Register(Routine routine, Behaviour* host, uint64_t parent) {
     Entry entry;
     entry.handle = handle;
     entry.host = Ref<Behaviour>(host);
+    entry.hostKey = host;
     entry.hosted = host != nullptr;
     entry.parent = parent;
     S().entries.emplace(id, std::move(entry));
+    if (host) S().byHost[host].push_back(id);
     return id;
 }
 
@@ -244,10 +259,14 @@ void Routines::Stop(RoutineHandle handle) {
 }
 
 void Routines::StopAll(const Behaviour* host) {
-    std::vector<uint64_t> ids;
-    for (auto& [id, entry] : S().entries)
-        if (entry.hosted && entry.host.Get() == host) ids.push_back(id);
-    for (uint64_t id : ids) Stop(RoutineHandle{id});
+    auto hosted = S().byHost.find(host);
+    if (hosted == S().byHost.end()) return;
+    // Stopping edits the index: work from a copy.
+    std::vector<uint64_t> ids = hosted->second;
+    for (uint64_t id : ids) {
+        auto it = S().entries.find(id);
+        if (it != S().entries.end() && it->second.host.Get() == host) Stop(RoutineHandle{id});
+    }
 }
 
 bool Routines::IsRunning(RoutineHandle handle) {
@@ -267,6 +286,7 @@ void Routines::ResumeFrame() { ResumePhase(detail::WaitKind::Frames); }
 void Routines::ResumeEndOfFrame() { ResumePhase(detail::WaitKind::EndOfFrame); }
 
 void Routines::Shutdown() {
+    S().byHost.clear();
     while (!S().entries.empty()) {
         auto it = S().entries.begin();
         Routine::Handle handle = it->second.handle;

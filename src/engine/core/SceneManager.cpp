@@ -33,7 +33,7 @@ int Scene::rootCount() const {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     const auto* scene = World::Get().FindScene(_id);
-    return scene ? scene->roots : std::vector<GameObject*>{};
+    return scene ? scene->roots.items() : std::vector<GameObject*>{};
 }
 
 // ---------------------------------------------------------------- SceneManager
@@ -124,7 +124,7 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
         Log::Warning("Only root objects can be moved to another scene", object);
         return;
     }
-    if (auto* current = world.FindScene(object->sceneId())) std::erase(current->roots, object);
+    if (auto* current = world.FindScene(object->sceneId())) current->roots.erase(object);
     bool wasActive = object->activeInHierarchy();
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {

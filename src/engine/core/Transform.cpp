@@ -159,8 +159,8 @@ int Transform::GetSiblingIndex() const {
     }
     const auto* scene = World::Get().FindScene(gameObject()->sceneId());
     if (!scene) return 0;
-    auto it = std::find(scene->roots.begin(), scene->roots.end(), gameObject());
-    return static_cast<int>(it - scene->roots.begin());
+    int index = scene->roots.IndexOf(gameObject());
+    return index < 0 ? static_cast<int>(scene->roots.size()) : index;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -174,7 +174,7 @@ void Transform::SetSiblingIndex(int index) {
     if (_parent) {
         place(_parent->_children, this);
     } else if (auto* scene = World::Get().FindScene(gameObject()->sceneId())) {
-        place(scene->roots, gameObject());
+        scene->roots.MoveTo(gameObject(), index);
     }
 }
 

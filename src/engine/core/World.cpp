@@ -20,6 +20,52 @@ void SubtreePostOrder(GameObject* root, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- roots
+
+void RootList::push_back(GameObject* object) {
+    if (contains(object)) return;
+    if (_gaps * 2 > _slots.size()) Compact();
+    _index[object] = _slots.size();
+    _slots.push_back(object);
+}
+
+bool RootList::erase(const GameObject* object) {
+    auto it = _index.find(object);
+    if (it == _index.end()) return false;
+    _slots[it->second] = nullptr;
+    _index.erase(it);
+    ++_gaps;
+    return true;
+}
+
+int RootList::IndexOf(const GameObject* object) const {
+    Compact();
+    auto it = _index.find(object);
+    return it == _index.end() ? -1 : static_cast<int>(it->second);
+}
+
+void RootList::MoveTo(const GameObject* object, int index) {
+    int from = IndexOf(object);
+    if (from < 0) return;
+    GameObject* item = _slots[static_cast<size_t>(from)];
+    _slots.erase(_slots.begin() + from);
+    int to = std::clamp(index, 0, static_cast<int>(_slots.size()));
+    _slots.insert(_slots.begin() + to, item);
+    for (size_t i = static_cast<size_t>(std::min(from, to)); i < _slots.size(); ++i) _index[_slots[i]] = i;
+}
+
+const std::vector<GameObject*>& RootList::items() const {
+    Compact();
+    return _slots;
+}
+
+void RootList::Compact() const {
+    if (_gaps == 0) return;
+    std::erase(_slots, nullptr);
+    for (size_t i = 0; i < _slots.size(); ++i) _index[_slots[i]] = i;
+    _gaps = 0;
+}
+
 World& World::Get() {
     // Never destroyed: objects still alive at exit must not call back into a dead world.
     static World* world = new World();
@@ -73,18 +119,22 @@ void World::OnComponentAttached(GameObject* owner, Component* component) {
 
 void World::RegisterBehaviour(Behaviour* behaviour) {
     behaviour->_listIndex = -1;
+    behaviour->_pendingIndex = static_cast<int>(_pendingBehaviours.size());
     _pendingBehaviours.push_back(behaviour);
 }
 
 void World::UnregisterBehaviour(Behaviour* behaviour) {
-    if (behaviour->_listIndex >= 0 && behaviour->_listIndex < static_cast<int>(_behaviours.size()) &&
-        _behaviours[behaviour->_listIndex] == behaviour) {
-        _behaviours[behaviour->_listIndex] = nullptr;
+    auto listedAt = [behaviour](std::vector<Behaviour*>& list, int index) {
+        return index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<size_t>(index)] == behaviour;
+    };
+    if (listedAt(_behaviours, behaviour->_listIndex)) {
+        _behaviours[static_cast<size_t>(behaviour->_listIndex)] = nullptr;
         _behavioursDirty = true;
-    } else {
-        std::replace(_pendingBehaviours.begin(), _pendingBehaviours.end(), behaviour, static_cast<Behaviour*>(nullptr));
+    } else if (listedAt(_pendingBehaviours, behaviour->_pendingIndex)) {
+        _pendingBehaviours[static_cast<size_t>(behaviour->_pendingIndex)] = nullptr;
     }
     behaviour->_listIndex = -1;
+    behaviour->_pendingIndex = -1;
 }
 
 void World::MergePendingBehaviours() {
@@ -99,6 +149,7 @@ void World::MergePendingBehaviours() {
     std::merge(_behaviours.begin(), _behaviours.end(), _pendingBehaviours.begin(), _pendingBehaviours.end(),
                std::back_inserter(merged), [&](const Behaviour* a, const Behaviour* b) { return key(a) < key(b); });
     _behaviours.swap(merged);
+    for (Behaviour* b : _pendingBehaviours) b->_pendingIndex = -1;
     _pendingBehaviours.clear();
     for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_listIndex = static_cast<int>(i);
     _behavioursDirty = false;
@@ -192,11 +243,10 @@ void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
 void World::OnParentChanged(GameObject* object, bool wasActive) {
     Transform* parent = object->transform()->parent();
     if (parent) {
-        if (SceneData* scene = FindScene(object->_sceneId)) std::erase(scene->roots, object);
+        if (SceneData* scene = FindScene(object->_sceneId)) scene->roots.erase(object);
         SetSceneRecursive(object, parent->gameObject()->_sceneId);
     } else if (SceneData* scene = FindScene(object->_sceneId)) {
-        if (std::find(scene->roots.begin(), scene->roots.end(), object) == scene->roots.end())
-            scene->roots.push_back(object);
+        if (!scene->roots.contains(object)) scene->roots.push_back(object);
     }
     bool isActive = object->activeInHierarchy();
     if (!wasActive && isActive) Activate(object);
@@ -213,7 +263,7 @@ void World::DetachFromScene(GameObject* object) {
         std::erase(parent->_children, object->transform());
         object->transform()->_parent = nullptr;
     } else if (SceneData* scene = FindScene(object->_sceneId)) {
-        std::erase(scene->roots, object);
+        scene->roots.erase(object);
     }
 }
 
@@ -226,7 +276,7 @@ void World::MarkDontDestroyOnLoad(GameObject* object) {
         FindScene(dontDestroyScene)->loaded = true;
     }
     if (root->_sceneId == dontDestroyScene) return;
-    if (SceneData* scene = FindScene(root->_sceneId)) std::erase(scene->roots, root);
+    if (SceneData* scene = FindScene(root->_sceneId)) scene->roots.erase(root);
     SetSceneRecursive(root, dontDestroyScene);
     FindScene(dontDestroyScene)->roots.push_back(root);
 }
@@ -311,6 +361,7 @@ void World::DestroyComponentNow(Component* component) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        ++owner->_componentVersion;
     }
 }
 
@@ -365,17 +416,19 @@ void World::RunAppPause(bool paused) {
 }
 
 void World::RunEndOfFrame() {
-    for (size_t i = 0; i < _timedDestroys.size();) {
-        if (!_timedDestroys[i].object) {
-            _timedDestroys.erase(_timedDestroys.begin() + static_cast<long>(i));
-        } else if (Time::time() >= _timedDestroys[i].time - 1e-5) {
-            Object* object = _timedDestroys[i].object.Get();
-            _timedDestroys.erase(_timedDestroys.begin() + static_cast<long>(i));
-            RequestDestroy(object, 0);
+    // One pass that keeps the waiting ones in order: many expiring together stay linear.
+    size_t kept = 0;
+    for (size_t i = 0; i < _timedDestroys.size(); ++i) {
+        Object* object = _timedDestroys[i].object.Get();
+        if (!object) continue;
+        if (Time::time() >= _timedDestroys[i].time - 1e-5) {
+            RequestDestroy(object, 0);  // never adds a timed entry
         } else {
-            ++i;
+            if (kept != i) _timedDestroys[kept] = std::move(_timedDestroys[i]);
+            ++kept;
         }
     }
+    _timedDestroys.resize(kept);
     // OnDestroyed may destroy more; those go in the same pass.
     for (int pass = 0; pass < 64 && !_destroyQueue.empty(); ++pass) {
         std::vector<Ref<Object>> queue;

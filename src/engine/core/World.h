@@ -13,6 +13,34 @@
 
 namespace engine {
 
+// A scene's roots in their order (what root enumeration and sibling indices show). Removing
+// one leaves a gap that is closed in one pass when the list is next read or has grown
+// half gaps, so destroying many roots costs time in proportion to their number.
+class RootList {
+public:
+    // Appends an object not yet listed.
+    void push_back(GameObject* object);
+    // Whether the object was listed.
+    bool erase(const GameObject* object);
+    bool contains(const GameObject* object) const { return _index.count(object) != 0; }
+    // Position among the roots, or -1.
+    int IndexOf(const GameObject* object) const;
+    // Moves a listed object to `index`, clamped to the list.
+    void MoveTo(const GameObject* object, int index);
+    size_t size() const { return _slots.size() - _gaps; }
+    bool empty() const { return size() == 0; }
+    // The roots without gaps; valid until the list next changes.
+    const std::vector<GameObject*>& items() const;
+    std::vector<GameObject*>::const_iterator begin() const { return items().begin(); }
+    std::vector<GameObject*>::const_iterator end() const { return items().end(); }
+
+private:
+    void Compact() const;
+    mutable std::vector<GameObject*> _slots;  // null: a removed root
+    mutable std::unordered_map<const GameObject*, size_t> _index;
+    mutable size_t _gaps = 0;
+};
+
 // The runtime behind scenes, objects and moments: owns every GameObject, keeps the behaviour
 // list in execution order, and carries out creation, activation and deferred destruction.
 // Only the engine's own code talks to it; everyone else uses GameObject, SceneManager and the
@@ -42,7 +70,7 @@ public:
         std::string name;
         std::string path;
         bool loaded = false;
-        std::vector<GameObject*> roots;
+        RootList roots;
     };
     SceneData* FindScene(uint32_t id);
     const SceneData* FindScene(uint32_t id) const;
@@ -104,7 +132,7 @@ private:
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> _objects;
     std::vector<Behaviour*> _behaviours;  // created behaviours, sorted by (order, sequence); null = removed
-    std::vector<Behaviour*> _pendingBehaviours;
+    std::vector<Behaviour*> _pendingBehaviours;  // null = removed before the merge
     std::vector<Ref<Behaviour>> _firstFrameQueue;
     bool _behavioursDirty = false;
     uint64_t _nextSequence = 1;

@@ -16,9 +16,10 @@
 #include <fstream>
 #include <memory>
 
-// Mesa's software driver keeps a few allocations past context teardown; they are the driver's.
+// Mesa's software driver (and D-Bus, which SDL starts for visible windows) keep a few allocations
+// past teardown; they are theirs.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\n";
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libdbus-1\n";
 }
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/GLShaders.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
@@ -18,10 +19,12 @@
 namespace engine {
 class Camera;
 class Canvas;
+class Light;
 class Material;
 class MaterialPropertyBlock;
 class Renderer;
 class Texture;
+class VolumeProfile;
 }  // namespace engine
 
 namespace engine::gl {
@@ -123,7 +126,10 @@ private:
     void DrawStream(const std::vector<StreamVertex>& vertices, const std::vector<uint32_t>& indices, GLuint texture,
                     const Matrix4x4& matrix, bool alphaFromRed, bool additive);
     void ApplyBlend(const MaterialState& state, bool transparent);
-    void PostProcess(int width, int height);
+    void AppendInstance(const Matrix4x4& matrix, Color color, float alpha);
+    void UploadInstances();
+    static unsigned ActiveEffects(const VolumeProfile& profile);
+    void PostProcess(int width, int height, const VolumeProfile& profile, unsigned effects);
     // Overlay canvases (no camera) or the canvases one camera sees.
     void DrawCanvases(Camera* camera, const Matrix4x4* viewProjection, int width, int height);
     void DrawCanvas(const CanvasGeometry& canvas, const Matrix4x4& viewProjection);
@@ -132,6 +138,7 @@ private:
     bool _ready = false;
     std::map<unsigned, Program> _meshPrograms;
     std::map<ProgramKind, Program> _programs;
+    std::map<unsigned, Program> _postPrograms;  // by effects
     std::unordered_map<int, GpuMesh> _meshes;
     std::unordered_map<int, GpuTexture> _textures;
     std::unordered_map<int, Target> _targets;
@@ -146,6 +153,7 @@ private:
     int64_t _frame = 0;
     std::vector<float> _instanceData;
     std::vector<CanvasGeometry> _canvases;  // this frame's
+    Ref<Light> _light;                      // this frame's main light
 };
 
 }  // namespace engine::gl

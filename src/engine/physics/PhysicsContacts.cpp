@@ -20,6 +20,42 @@ void CollectBehaviours(GameObject* object, std::vector<Ref<Behaviour>>& out) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
 }
 
+uint8_t NoticeBit(NoticeKind kind, bool trigger) {
+    switch (kind) {
+        case NoticeKind::Enter: return trigger ? Behaviour::kOverlapEnter : Behaviour::kContactEnter;
+        case NoticeKind::Stay: return trigger ? Behaviour::kOverlapStay : Behaviour::kContactStay;
+        case NoticeKind::Exit: return trigger ? Behaviour::kOverlapExit : Behaviour::kContactExit;
+    }
+    return 0;
+}
+
+// Calls one notice on every receiver that hears it; handles are looked up again before each call
+// because a callback may destroy anything.
+void Notify(const std::vector<Ref<Behaviour>>& receivers, NoticeKind kind, bool trigger, const Ref<Collider>& other,
+            const Collision& record) {
+    const uint8_t bit = NoticeBit(kind, trigger);
+    // By index: nothing a callback does may rebuild the list, but a reallocation must not bite.
+    for (size_t i = 0; i < receivers.size(); ++i) {
+        Behaviour* b = receivers[i].Get();
+        if (!b || !(b->physicsNotices() & bit) || !b->isActiveAndEnabled()) continue;
+        if (trigger) {
+            Collider* o = other.Get();
+            if (!o) return;
+            switch (kind) {
+                case NoticeKind::Enter: b->OnOverlapEnter(o); break;
+                case NoticeKind::Stay: b->OnOverlapStay(o); break;
+                case NoticeKind::Exit: b->OnOverlapExit(o); break;
+            }
+        } else {
+            switch (kind) {
+                case NoticeKind::Enter: b->OnContactEnter(record); break;
+                case NoticeKind::Stay: b->OnContactStay(record); break;
+                case NoticeKind::Exit: b->OnContactExit(record); break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Collider* Collision::collider() const { return _collider.Get(); }
@@ -36,37 +72,136 @@ Transform* Collision::transform() const {
     return c ? c->transform() : nullptr;
 }
 
-PhysicsWorld::Notice PhysicsWorld::MakeNotice(NoticeKind kind, const PairState& state, const PairAccumulator* acc) const {
+PhysicsWorld::Notice PhysicsWorld::MakeExit(const ContactPair& pair) const {
     Notice n;
-    n.kind = kind;
-    n.trigger = state.trigger;
-    n.a = state.a;
-    n.b = state.b;
-    Collider* ca = state.a.Get();
-    Collider* cb = state.b.Get();
+    n.kind = NoticeKind::Exit;
+    n.trigger = pair.trigger;
+    n.a = pair.a;
+    n.b = pair.b;
+    Collider* ca = pair.a.Get();
+    Collider* cb = pair.b.Get();
     n.bodyA = ca ? ca->attachedRigidbody() : nullptr;
     n.bodyB = cb ? cb->attachedRigidbody() : nullptr;
-    if (state.trigger) return n;
-    n.forA._collider = state.b;
+    if (pair.trigger) return n;
+    n.forA._collider = pair.b;
     n.forA._rigidbody = n.bodyB;
-    n.forB._collider = state.a;
+    n.forB._collider = pair.a;
     n.forB._rigidbody = n.bodyA;
-    if (!acc) return n;
-    Vector3 va = state.pa->body ? state.pa->body->stepVelocity : Vector3::zero();
-    Vector3 vb = state.pb->body ? state.pb->body->stepVelocity : Vector3::zero();
-    n.forA.relativeVelocity = vb - va;
-    n.forB.relativeVelocity = va - vb;
-    n.forA.impulse = acc->impulseOnA;
-    n.forB.impulse = -acc->impulseOnA;
-    n.forA.contacts = acc->pointsA;
-    n.forB.contacts.reserve(acc->pointsA.size());
-    for (const ContactPoint& p : acc->pointsA)
-        n.forB.contacts.push_back({p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
     return n;
 }
 
+NoticeReceivers& PhysicsWorld::ReceiversOf(ColliderProxy& proxy) {
+    NoticeReceivers& r = proxy.receivers;
+    Collider* collider = proxy.owner.Get();
+    GameObject* object = collider ? collider->gameObject() : nullptr;
+    if (!object) {
+        r.behaviours.clear();
+        r.heard = 0;
+        r.built = false;
+        return r;
+    }
+    Rigidbody* body = collider->attachedRigidbody();
+    GameObject* bodyObject = body && body->gameObject() != object ? body->gameObject() : nullptr;
+    uint64_t objectVersion = object->componentVersion();
+    uint64_t bodyObjectVersion = bodyObject ? bodyObject->componentVersion() : 0;
+    if (r.built && r.body == body && r.objectVersion == objectVersion && r.bodyObjectVersion == bodyObjectVersion)
+        return r;
+    r.built = true;
+    r.body = body;
+    r.objectVersion = objectVersion;
+    r.bodyObjectVersion = bodyObjectVersion;
+    r.behaviours.clear();
+    r.heard = 0;
+    for (GameObject* go : {object, bodyObject}) {
+        if (!go) continue;
+        for (auto& c : go->components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b || !b->physicsNotices()) continue;
+            r.behaviours.emplace_back(b);
+            r.heard |= b->physicsNotices();
+        }
+    }
+    return r;
+}
+
+// A collider touching many (the ground) is checked once per step while contacts are gathered.
+uint8_t PhysicsWorld::HeardBy(ColliderProxy& proxy) {
+    NoticeReceivers& r = proxy.receivers;
+    if (r.checkedStep != _stepCount) {
+        ReceiversOf(proxy);
+        r.checkedStep = _stepCount;
+    }
+    return r.heard;
+}
+
+void PhysicsWorld::UnlinkFrom(ColliderProxy& proxy, ContactPair* pair) {
+    auto slotOf = [&proxy](ContactPair* p) -> size_t& { return p->pa == &proxy ? p->slotInA : p->slotInB; };
+    size_t slot = slotOf(pair);
+    ContactPair* last = proxy.pairs.back();
+    proxy.pairs[slot] = last;
+    slotOf(last) = slot;
+    proxy.pairs.pop_back();
+}
+
+void PhysicsWorld::Unlink(ContactPair& pair) {
+    UnlinkFrom(*pair.pa, &pair);
+    UnlinkFrom(*pair.pb, &pair);
+}
+
+// The pair of two colliders seen touching this step; its first touch in the step decides what
+// happens to it and whether its points are worth keeping.
+ContactPair& PhysicsWorld::Touch(ColliderProxy* c0, ColliderProxy* c1) {
+    auto [it, inserted] = _pairs.try_emplace(SerialKey(c0, c1));
+    ContactPair& pair = it->second;
+    if (pair.step == _stepCount) return pair;
+    bool trigger = c0->collider->isTrigger || c1->collider->isTrigger;
+    pair.flipped = false;
+    if (inserted || pair.gone) {
+        bool ordered = c0->serial < c1->serial;
+        pair.key = it->first;
+        pair.pa = ordered ? c0 : c1;
+        pair.pb = ordered ? c1 : c0;
+        pair.a = pair.pa->owner;
+        pair.b = pair.pb->owner;
+        pair.slotInA = pair.pa->pairs.size();
+        pair.pa->pairs.push_back(&pair);
+        pair.slotInB = pair.pb->pairs.size();
+        pair.pb->pairs.push_back(&pair);
+        pair.gone = false;
+        pair.entered = true;
+    } else {
+        pair.entered = false;
+        pair.flipped = pair.trigger != trigger;
+    }
+    pair.trigger = trigger;
+    pair.step = _stepCount;
+    _touched.push_back(&pair);
+
+    pair.heard = HeardBy(*pair.pa) | HeardBy(*pair.pb);
+    NoticeKind kind = pair.entered || pair.flipped ? NoticeKind::Enter : NoticeKind::Stay;
+    pair.collect = !trigger && (pair.heard & NoticeBit(kind, false)) != 0;
+    if (pair.collect) {
+        pair.points.clear();
+        pair.impulseOnA = Vector3::zero();
+        Vector3 va = pair.pa->body ? pair.pa->body->stepVelocity : Vector3::zero();
+        Vector3 vb = pair.pb->body ? pair.pb->body->stepVelocity : Vector3::zero();
+        pair.relativeVelocityForA = vb - va;
+    }
+    return pair;
+}
+
 void PhysicsWorld::GatherContacts() {
-    std::unordered_map<uint64_t, PairAccumulator> current;
+    ++_stepCount;
+    _touched.clear();
+    auto addPoint = [](ContactPair& pair, const ColliderProxy* c0, const btManifoldPoint& point) {
+        // Bullet's normal points from body 1 toward body 0.
+        bool aIs0 = pair.pa == c0;
+        Vector3 normal = FromBt(point.m_normalWorldOnB);
+        Vector3 onOther = FromBt(aIs0 ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
+        Vector3 normalForA = aIs0 ? normal : -normal;
+        pair.points.push_back({onOther, normalForA, point.getDistance()});
+        pair.impulseOnA += normalForA * point.getAppliedImpulse();
+    };
     const int count = _dispatcher->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
@@ -75,72 +210,99 @@ void PhysicsWorld::GatherContacts() {
         auto* t0 = static_cast<const ObjectTag*>(m->getBody0()->getUserPointer());
         auto* t1 = static_cast<const ObjectTag*>(m->getBody1()->getUserPointer());
         if (!t0 || !t1) continue;
+        if (t0->single && t1->single) {
+            // One collider on each side: every point belongs to the same pair.
+            if (t0->single == t1->single) continue;
+            ContactPair& pair = Touch(t0->single, t1->single);
+            if (pair.collect)
+                for (int p = 0; p < points; ++p) addPoint(pair, t0->single, m->getContactPoint(p));
+            continue;
+        }
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& point = m->getContactPoint(p);
             ColliderProxy* c0 = Resolve(m->getBody0(), point.m_index0);
             ColliderProxy* c1 = Resolve(m->getBody1(), point.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
-            uint64_t key = SerialKey(c0, c1);
-            auto [it, fresh] = current.try_emplace(key);
-            PairAccumulator& acc = it->second;
-            if (fresh) {
-                bool ordered = c0->serial < c1->serial;
-                acc.a = ordered ? c0 : c1;
-                acc.b = ordered ? c1 : c0;
-                acc.trigger = c0->collider->isTrigger || c1->collider->isTrigger;
-            }
-            if (acc.trigger) continue;
-            // Bullet's normal points from body 1 toward body 0.
-            bool aIs0 = acc.a == c0;
-            Vector3 normal = FromBt(point.m_normalWorldOnB);
-            Vector3 onOther = FromBt(aIs0 ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
-            Vector3 normalForA = aIs0 ? normal : -normal;
-            acc.pointsA.push_back({onOther, normalForA, point.getDistance(), acc.a->owner, acc.b->owner});
-            acc.impulseOnA += normalForA * point.getAppliedImpulse();
+            ContactPair& pair = Touch(c0, c1);
+            if (pair.collect) addPoint(pair, c0, point);
         }
     }
 
-    std::vector<Notice> notices;
-    notices.reserve(current.size() + 8);
-    std::unordered_map<uint64_t, PairState> next;
-    next.reserve(current.size());
-    for (auto& [key, acc] : current) {
-        PairState state{acc.a->owner, acc.b->owner, acc.a, acc.b, acc.trigger};
-        auto old = _pairs.find(key);
-        if (old != _pairs.end() && old->second.trigger != acc.trigger) {
-            notices.push_back(MakeNotice(NoticeKind::Exit, old->second, nullptr));
-            old = _pairs.end();
+    // The last step's pairs that no longer touch exit; those a removed collider ended go.
+    _stale.clear();
+    for (ContactPair* pair : _live) {
+        if (pair->step == _stepCount) continue;
+        if (pair->gone) {
+            _pairs.erase(pair->key);
+            continue;
         }
-        notices.push_back(MakeNotice(old == _pairs.end() ? NoticeKind::Enter : NoticeKind::Stay, state, &acc));
-        next.emplace(key, state);
+        Unlink(*pair);
+        pair->heard = ReceiversOf(*pair->pa).heard | ReceiversOf(*pair->pb).heard;
+        _stale.push_back(pair);
     }
-    for (auto& [key, state] : _pairs)
-        if (next.find(key) == next.end()) notices.push_back(MakeNotice(NoticeKind::Exit, state, nullptr));
-    _pairs.swap(next);
 
     // Exits raised by colliders disabled since the last step come first.
     std::vector<Notice> queued;
     queued.swap(_queuedExits);
-    queued.insert(queued.end(), std::make_move_iterator(notices.begin()), std::make_move_iterator(notices.end()));
     Deliver(queued);
+    for (ContactPair* pair : _touched) {
+        if (pair->flipped) DeliverPair(*pair, NoticeKind::Exit, !pair->trigger);
+        DeliverPair(*pair, pair->entered || pair->flipped ? NoticeKind::Enter : NoticeKind::Stay, pair->trigger);
+    }
+    for (ContactPair* pair : _stale) DeliverPair(*pair, NoticeKind::Exit, pair->trigger);
+    for (ContactPair* pair : _stale) _pairs.erase(pair->key);
+    _stale.clear();
+    _live.swap(_touched);
     // Exits raised during the notices, after them.
     for (int round = 0; round < 4 && !_queuedExits.empty(); ++round) {
         std::vector<Notice> late;
         late.swap(_queuedExits);
         Deliver(late);
     }
+    _retired.clear();
     _busy = false;
 }
 
-void PhysicsWorld::ExitPairsOf(ColliderProxy* proxy) {
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (it->second.pa == proxy || it->second.pb == proxy) {
-            _queuedExits.push_back(MakeNotice(NoticeKind::Exit, it->second, nullptr));
-            it = _pairs.erase(it);
-        } else {
-            ++it;
-        }
+void PhysicsWorld::FillRecord(const ContactPair& pair, NoticeKind kind, bool toA) {
+    Collision& record = _record;
+    record._collider = toA ? pair.b : pair.a;
+    Collider* other = record._collider.Get();
+    record._rigidbody = other ? other->attachedRigidbody() : nullptr;
+    record.contacts.clear();
+    if (kind == NoticeKind::Exit) {
+        record.relativeVelocity = record.impulse = Vector3::zero();
+        return;
     }
+    record.relativeVelocity = toA ? pair.relativeVelocityForA : -pair.relativeVelocityForA;
+    record.impulse = toA ? pair.impulseOnA : -pair.impulseOnA;
+    const Ref<Collider>& self = toA ? pair.a : pair.b;
+    for (const PairPoint& p : pair.points)
+        record.contacts.push_back({p.onOther, toA ? p.normal : -p.normal, p.separation, self, record._collider});
+}
+
+// Each side hears the notice through its collider's receivers; a side whose collider or other
+// collider is gone is skipped, since its record would name something that no longer exists.
+void PhysicsWorld::DeliverPair(ContactPair& pair, NoticeKind kind, bool trigger) {
+    const uint8_t bit = NoticeBit(kind, trigger);
+    if (!(pair.heard & bit)) return;
+    for (bool toA : {true, false}) {
+        const Ref<Collider>& self = toA ? pair.a : pair.b;
+        const Ref<Collider>& other = toA ? pair.b : pair.a;
+        if (!self || !other) continue;
+        NoticeReceivers& receivers = ReceiversOf(toA ? *pair.pa : *pair.pb);
+        if (!(receivers.heard & bit)) continue;
+        if (!trigger) FillRecord(pair, kind, toA);
+        Notify(receivers.behaviours, kind, trigger, other, _record);
+    }
+}
+
+void PhysicsWorld::ExitPairsOf(ColliderProxy* proxy) {
+    for (ContactPair* pair : proxy->pairs) {
+        _queuedExits.push_back(MakeExit(*pair));
+        UnlinkFrom(pair->pa == proxy ? *pair->pb : *pair->pa, pair);
+        pair->gone = true;
+    }
+    proxy->pairs.clear();
 }
 
 void PhysicsWorld::Deliver(std::vector<Notice>& notices) {
@@ -151,38 +313,17 @@ void PhysicsWorld::Deliver(std::vector<Notice>& notices) {
     }
 }
 
-// The receiving collider's object and its body's object hear the notice; handles are looked up
-// again before each call because a callback may destroy anything.
+// An exit after its pair was forgotten: the receivers are found from the handles it holds.
 void PhysicsWorld::DeliverOne(const Notice& n, bool toA) {
     const Ref<Collider>& self = toA ? n.a : n.b;
     const Ref<Collider>& other = toA ? n.b : n.a;
     const Ref<Rigidbody>& body = toA ? n.bodyA : n.bodyB;
     Collider* selfCollider = self.Get();
-    // A notice about a collider that is gone would hand out a dangling record: skipped.
     if (!selfCollider || !other) return;
     std::vector<Ref<Behaviour>> targets;
     CollectBehaviours(selfCollider->gameObject(), targets);
     if (Rigidbody* r = body.Get(); r && r->gameObject() != selfCollider->gameObject()) CollectBehaviours(r->gameObject(), targets);
-    const Collision& record = toA ? n.forA : n.forB;
-    for (auto& ref : targets) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->isActiveAndEnabled()) continue;
-        if (n.trigger) {
-            Collider* o = other.Get();
-            if (!o) return;
-            switch (n.kind) {
-                case NoticeKind::Enter: b->OnOverlapEnter(o); break;
-                case NoticeKind::Stay: b->OnOverlapStay(o); break;
-                case NoticeKind::Exit: b->OnOverlapExit(o); break;
-            }
-        } else {
-            switch (n.kind) {
-                case NoticeKind::Enter: b->OnContactEnter(record); break;
-                case NoticeKind::Stay: b->OnContactStay(record); break;
-                case NoticeKind::Exit: b->OnContactExit(record); break;
-            }
-        }
-    }
+    Notify(targets, n.kind, n.trigger, other, toA ? n.forA : n.forB);
 }
 
 }  // namespace engine

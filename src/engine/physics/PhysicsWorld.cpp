@@ -190,10 +190,12 @@ PhysicsWorld::~PhysicsWorld() {
         if (joint->joint) joint->joint->_proxy = nullptr;
     }
     for (auto& proxy : _colliders) {
+        if (!proxy) continue;
         RemoveOwnObject(*proxy);
         if (proxy->collider) proxy->collider->_proxy = nullptr;
     }
     for (auto& body : _bodies) {
+        if (!body) continue;
         if (body->inWorld) _world->removeRigidBody(body->body.get());
         if (body->rigidbody) body->rigidbody->_proxy = nullptr;
     }
@@ -217,7 +219,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
         }
     }
     collider->_proxy = proxy.get();
-    _colliders.push_back(std::move(proxy));
+    _colliders.Add(std::move(proxy));
     _hierarchyDirty = true;
 }
 
@@ -227,7 +229,8 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     ExitPairsOf(proxy);
     SetMode(*proxy, ColliderProxy::Mode::None, nullptr);
     collider->_proxy = nullptr;
-    std::erase_if(_colliders, [proxy](const auto& p) { return p.get() == proxy; });
+    std::unique_ptr<ColliderProxy> owned = _colliders.Take(proxy);
+    if (_busy) _retired.push_back(std::move(owned));
 }
 
 void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
@@ -251,7 +254,7 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
     proxy->lastRotation = t->rotation();
     proxy->depth = DepthOf(t);
     rigidbody->_proxy = proxy.get();
-    _bodies.push_back(std::move(proxy));
+    _bodies.Add(std::move(proxy));
     _writeOrderDirty = true;
     _hierarchyDirty = true;
 }
@@ -268,7 +271,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
     rigidbody->_velocity = FromBt(proxy->body->getLinearVelocity());
     rigidbody->_angularVelocity = FromBt(proxy->body->getAngularVelocity());
     rigidbody->_proxy = nullptr;
-    std::erase_if(_bodies, [proxy](const auto& p) { return p.get() == proxy; });
+    _bodies.Take(proxy);
     _writeOrderDirty = true;
     _hierarchyDirty = true;
 }
@@ -714,6 +717,8 @@ void PhysicsWorld::Refilter() {
 }
 
 void PhysicsWorld::Sync() {
+    _colliders.Compact();
+    _bodies.Compact();
     if (_filterDirty) Refilter();
     for (auto& proxy : _colliders) SyncCollider(*proxy);
     if (_hierarchyDirty) {
@@ -777,7 +782,8 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::WriteBack() {
     if (_writeOrderDirty) {
         _writeOrder.clear();
-        for (auto& body : _bodies) _writeOrder.push_back(body.get());
+        for (auto& body : _bodies)
+            if (body) _writeOrder.push_back(body.get());
         std::stable_sort(_writeOrder.begin(), _writeOrder.end(),
                          [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
         _writeOrderDirty = false;

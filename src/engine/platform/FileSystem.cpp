@@ -118,8 +118,11 @@ bool WriteAtomic(const fs::path& target, const std::uint8_t* data, size_t size) 
     fs::create_directories(folder, ec);  // a failure shows when the temporary is created
 
     static std::atomic<unsigned> counter{0};
-    fs::path temp = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(counter.fetch_add(1)));
+    // Appended, not `"." + string`: GCC 12 reports a false -Wrestrict inside that operator+ at -O2.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    fs::path temp = folder / name;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         LogFailure("create a temporary file for", target, errno);

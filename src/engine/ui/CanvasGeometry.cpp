@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,30 +216,35 @@ void BuildImage(const Image& image, Builder& b) {
     }
 }
 
+// Glyph quads of a layout whose box has its upper-left corner at `topLeft`; `unit` is the size
+// of one font pixel in the output's space, `pixelScale` the raster pixels per font pixel.
+void GlyphQuads(const TextLayout& layout, const Font& font, Vector2 topLeft, float unit, float pixelScale, Color tint,
+                Builder& b) {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    b.draw.glyphs = true;
+    const float alpha = b.color.a;
+    for (const TextGlyph& g : layout.glyphs) {
+        const FontStyle style = static_cast<FontStyle>((g.bold ? 1 : 0) | (g.italic ? 2 : 0));
+        const int pixels = std::max(1, static_cast<int>(std::lround(g.size * pixelScale)));
+        GlyphAtlas::Entry e;
+        if (!atlas.Find(font, g.character, pixels, style, e)) continue;
+        const float k = unit * g.size / static_cast<float>(pixels);  // raster pixels to output units
+        const Vector2 pen(topLeft.x + g.position.x * unit, topLeft.y + g.position.y * unit);
+        b.color = g.color * tint;
+        b.color.a *= alpha;
+        b.Quad({pen.x + e.quad.x * k, pen.y + e.quad.y * k}, {pen.x + e.quad.xMax() * k, pen.y + e.quad.yMax() * k},
+               e.uv.min(), e.uv.max());
+    }
+    b.draw.texture = atlas.texture(font);
+}
+
 void BuildText(const Text& text, Builder& b, float pixelScale) {
     const RectTransform* rt = text.rectTransform();
     if (!rt || text.text().empty()) return;
     const std::shared_ptr<Font> font = text.font();
     if (!font) return;
     const Rect box = rt->rect();
-    const TextLayout& layout = text.layout();
-    GlyphAtlas& atlas = GlyphAtlas::Get();
-    b.draw.glyphs = true;
-    const Color tint = text.canvasRendererColor();
-    const float alpha = b.color.a;
-    for (const TextGlyph& g : layout.glyphs) {
-        const FontStyle style = static_cast<FontStyle>((g.bold ? 1 : 0) | (g.italic ? 2 : 0));
-        const int pixels = std::max(1, static_cast<int>(std::lround(g.size * pixelScale)));
-        GlyphAtlas::Entry e;
-        if (!atlas.Find(*font, g.character, pixels, style, e)) continue;
-        const float k = 1.0f / e.scale;
-        const Vector2 pen(box.x + g.position.x, box.yMax() + g.position.y);
-        b.color = g.color * tint;
-        b.color.a *= alpha;
-        b.Quad({pen.x + e.quad.x * k, pen.y + e.quad.y * k}, {pen.x + e.quad.xMax() * k, pen.y + e.quad.yMax() * k},
-               e.uv.min(), e.uv.max());
-    }
-    b.draw.texture = atlas.texture(*font);
+    GlyphQuads(text.layout(), *font, Vector2(box.x, box.yMax()), 1.0f, pixelScale, text.canvasRendererColor(), b);
 }
 
 }  // namespace
@@ -274,7 +280,6 @@ bool GlyphAtlas::Find(const Font& font, char32_t c, int pixelSize, FontStyle sty
     GlyphBitmap bitmap;
     font.RasterizeGlyph(c, static_cast<float>(pixelSize), style, bitmap);
     Entry e;
-    e.scale = 1;
     if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width < kAtlasSize - 2 && bitmap.height < kAtlasSize - 2) {
         if (page.x + bitmap.width + 1 > kAtlasSize) {
             page.x = 1;
@@ -342,6 +347,19 @@ bool CanvasGeometryBuilder::BuildGraphic(const Graphic& graphic, UIDraw& draw, f
         const Rect r = rt->rect();
         b.Quad(r.min(), r.max(), {0, 0}, {1, 1});
     }
+    return !draw.indices.empty();
+}
+
+bool CanvasGeometryBuilder::BuildWorldText(const WorldText& text, UIDraw& draw) {
+    draw.vertices.clear();
+    draw.indices.clear();
+    if (text.text.empty()) return false;
+    const std::shared_ptr<Font> font = text.font ? text.font : Font::Default();
+    if (!font) return false;
+    Builder b{draw, Color::white()};
+    // Rasterised at least at 32 pixels so that small world texts stay legible close up.
+    const float pixelScale = std::max(1.0f, 32.0f / static_cast<float>(std::max(text.fontSize, 1)));
+    GlyphQuads(text.layout(), *font, text.blockOrigin(), text.worldUnitsPerPixel(), pixelScale, Color::white(), b);
     return !draw.indices.empty();
 }
 

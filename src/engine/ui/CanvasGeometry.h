@@ -19,6 +19,7 @@ class Canvas;
 class Graphic;
 class Texture;
 class Texture2D;
+class WorldText;
 
 struct UIVertex {
     Vector3 position;  // world space (for an overlay canvas: screen pixels)
@@ -52,8 +53,7 @@ class GlyphAtlas {
 public:
     struct Entry {
         Rect uv;        // in the atlas, 0..1
-        Rect quad;      // pixels from the pen on the baseline, y up
-        float scale = 1;  // raster pixels per unit of the requested size
+        Rect quad;  // raster pixels from the pen on the baseline, y up
     };
     static GlyphAtlas& Get();
     // The glyph at an em size in raster pixels; false when it has no image (spaces).
@@ -80,6 +80,8 @@ public:
     static CanvasGeometry Build(Canvas& canvas);
     // The triangles of one graphic in its own local space; false when it draws nothing.
     static bool BuildGraphic(const Graphic& graphic, UIDraw& draw, float pixelScale = 1);
+    // A world text's glyphs in its object's local space (world units).
+    static bool BuildWorldText(const WorldText& text, UIDraw& draw);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 
 #include <functional>
 
@@ -191,6 +192,33 @@ TEST_F(UIRenderTest, CanvasGroupAlphaAndRawImageUvWindow) {
     ExpectColor(At(50, kCentre), Color32(128, 128, 128));
     ExpectColor(At(140, kCentre), kGreen);
     ExpectColor(At(160, kCentre), kGreen);
+}
+
+TEST_F(UIRenderTest, CameraCanvasDrawsWithItsCamera) {
+    Camera* camera = AddCamera(Vector3(0, 0, -10), false, Color(0, 0, 1, 1));
+    auto* canvas = canvasObject->GetComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = Ref<Camera>(camera);
+    canvas->planeDistance = 5;
+    Add<Image>("Badge", Vector2(40, 40))->set_color(Color(1, 0, 0, 1));
+    Frame();
+    ExpectColor(At(kCentre, kCentre), kRed);
+    ExpectColor(At(kCentre + 30, kCentre), Color32(0, 0, 255));
+}
+
+TEST_F(UIRenderTest, WorldTextFloatsAtItsObjectInItsColour) {
+    AddCamera(Vector3(0, 0, -10), true)->orthographicSize = 1;  // 100 pixels a unit
+    GameObject* go = GameObject::Create("Damage");
+    go->transform()->set_position(Vector3(0.5f, 0, 0));
+    auto* text = go->AddComponent<WorldText>();
+    text->text = "\xe2\x96\x88";  // a full block
+    text->fontSize = 100;
+    text->characterSize = 0.1f;  // 100 font pixels are one unit
+    text->anchor = TextAnchor::MiddleCenter;
+    text->color = Color(1, 0, 0, 1);
+    Frame();
+    ExpectColor(At(150, kCentre), kRed, 20);
+    ExpectColor(At(50, kCentre), kBlack);
 }
 
 }  // namespace

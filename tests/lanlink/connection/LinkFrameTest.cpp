@@ -128,7 +128,12 @@ TEST(DataChannel, CompressedCipherIsUnpickledThenDecrypted) {
 }
 
 TEST(DataChannel, UndecryptablePayloadIsDroppedNotDecodedFromGarbage) {
-    auto cipher = std::make_shared<const AesCipher>();
+    // A fixed key: with a random one the garbage block would end in valid filling 1 time in 256.
+    ByteArray key(32);
+    ByteArray iv(16);
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < iv.size(); ++i) iv[i] = static_cast<std::uint8_t>(0xA0 + i);
+    auto cipher = std::make_shared<const AesCipher>(key, iv);
     AesDecrypter decrypter(cipher);
     DataChannel<std::string> channel(0, QosType::Reliable, Compression::None, Encryption::Aes, nullptr);
     ByteArray payload{0, 0, 0, 16};

@@ -2,11 +2,16 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
+#include <asio/post.hpp>
 #include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "lanlink/connection/LoopbackSupport.h"
+#include "lanlink/transport/IoRuntime.h"
 #include "lanlink/transport/TCPConnection.h"
 #include "lanlink/transport/TCPConnector.h"
 #include "lanlink/transport/TCPListener.h"
@@ -58,6 +63,27 @@ TEST_F(TransportFixture, ListenerOnATakenPortReportsFailure) {
     first->Stop();
 }
 
+// The network threads live to the end of the process, so a report they post while the process
+// exits must still find the dispatcher.
+void PostFromTheNetworkThreadsForever() {
+    asio::post(IoRuntime::Context(), [] {
+        Global::Post([] {});
+        PostFromTheNetworkThreadsForever();
+    });
+}
+
+TEST(NetworkThreadsAtExit, ReportsPostedDuringExitFindTheDispatcher) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            DispatcherScope dispatcher;
+            PostFromTheNetworkThreadsForever();
+            while (engine::MainThreadDispatcher::Main().PendingCount() < 100) std::this_thread::yield();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // One accepted connection and the connector's side of it.
 class ConnectedPair : public TransportFixture {
 protected:
@@ -90,13 +116,33 @@ protected:
         PumpFor(std::chrono::milliseconds(5));
     }
 
+    // Bytes appended by a network thread and read by the test's thread.
+    class Received {
+    public:
+        void Append(const ByteArray& buffer, std::int32_t count) {
+            std::lock_guard lock(_mutex);
+            _bytes.insert(_bytes.end(), buffer.begin(), buffer.begin() + count);
+        }
+        std::size_t Size() const {
+            std::lock_guard lock(_mutex);
+            return _bytes.size();
+        }
+        std::vector<std::uint8_t> Copy() const {
+            std::lock_guard lock(_mutex);
+            return _bytes;
+        }
+
+    private:
+        mutable std::mutex _mutex;
+        std::vector<std::uint8_t> _bytes;
+    };
+
     // A poll step that appends every 64-byte block it reads.
-    TCPConnection::PollHandler ReadInto(std::vector<std::uint8_t>& sink) {
+    TCPConnection::PollHandler ReadInto(Received& sink) {
         return [&sink](const std::shared_ptr<TCPConnection>& connection, std::function<void(bool)> next) {
             connection->ReadAsync(64, [connection, next, &sink](const std::error_code& error, std::int32_t read) {
                 if (error || read == 0) return next(false);
-                const auto& buffer = connection->ReceiveBuffer();
-                sink.insert(sink.end(), buffer.begin(), buffer.begin() + read);
+                sink.Append(connection->ReceiveBuffer(), read);
                 next(true);
             });
         };
@@ -106,8 +152,8 @@ protected:
     std::shared_ptr<TCPConnector> connector;
     std::shared_ptr<TCPConnection> accepted;
     std::shared_ptr<TCPConnection> outgoing;
-    std::vector<std::uint8_t> serverBytes;
-    std::vector<std::uint8_t> clientBytes;
+    Received serverBytes;
+    Received clientBytes;
     int serverDisconnects = 0;
     int clientDisconnects = 0;
     int failedAccepts = 0;
@@ -123,9 +169,10 @@ TEST_F(ConnectedPair, ConcurrentSendsNeverInterleave) {
             ++done;
         });
     }
-    ASSERT_TRUE(PumpUntil([&] { return serverBytes.size() == 640u * kSends; }));
+    ASSERT_TRUE(PumpUntil([&] { return serverBytes.Size() == 640u * kSends; }));
+    const std::vector<std::uint8_t> received = serverBytes.Copy();
     for (int i = 0; i < kSends; ++i) {
-        for (int j = 0; j < 640; ++j) ASSERT_EQ(serverBytes[static_cast<std::size_t>(i * 640 + j)], i);
+        for (int j = 0; j < 640; ++j) ASSERT_EQ(received[static_cast<std::size_t>(i * 640 + j)], i);
     }
     EXPECT_EQ(done.load(), kSends);
 }

@@ -18,10 +18,12 @@
 
 namespace engine {
 
+class Behaviour;
 class CharacterJoint;
 class Rigidbody;
 struct BodyProxy;
 struct ColliderProxy;
+struct ContactPair;
 
 inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -48,6 +50,47 @@ struct SurfaceMaterial {
 
     static SurfaceMaterial Of(const PhysicMaterial* material);
     bool operator==(const SurfaceMaterial&) const = default;
+};
+
+// The behaviours that hear a collider's notices: those on its object, then those on its body's
+// object, keeping only the ones whose class overrides a notice. Rebuilt when either object's
+// components or the collider's body change.
+struct NoticeReceivers {
+    std::vector<Ref<Behaviour>> behaviours;
+    uint8_t heard = 0;  // union of their notice bits
+    bool built = false;
+    Ref<Rigidbody> body;
+    uint64_t objectVersion = 0;
+    uint64_t bodyObjectVersion = 0;
+    uint64_t checkedStep = 0;  // validated during this step's gathering
+};
+
+// Proxies in the order they were added. Removing one leaves a gap that the next Compact closes,
+// so removing many costs one pass; iterate only after compacting (the destructor skips gaps).
+template <class Proxy>
+class ProxyList {
+public:
+    Proxy* Add(std::unique_ptr<Proxy> proxy) {
+        proxy->slot = _items.size();
+        _items.push_back(std::move(proxy));
+        return _items.back().get();
+    }
+    std::unique_ptr<Proxy> Take(Proxy* proxy) {
+        ++_gaps;
+        return std::move(_items[proxy->slot]);
+    }
+    void Compact() {
+        if (_gaps == 0) return;
+        std::erase(_items, nullptr);
+        for (size_t i = 0; i < _items.size(); ++i) _items[i]->slot = i;
+        _gaps = 0;
+    }
+    auto begin() { return _items.begin(); }
+    auto end() { return _items.end(); }
+
+private:
+    std::vector<std::unique_ptr<Proxy>> _items;
+    size_t _gaps = 0;
 };
 
 struct ColliderProxy {
@@ -77,6 +120,10 @@ struct ColliderProxy {
     ObjectTag tag;
     bool hasIgnores = false;
 
+    size_t slot = 0;                   // in the world's collider list
+    std::vector<ContactPair*> pairs;   // what it touched at the last step
+    NoticeReceivers receivers;
+
     btTransform WorldPose() const;  // centre pose from its transform
 };
 
@@ -99,6 +146,38 @@ struct BodyProxy {
     btVector3 startLinear{0, 0, 0};
     btVector3 startAngular{0, 0, 0};
     ObjectTag tag;
+    size_t slot = 0;  // in the world's body list
+};
+
+enum class NoticeKind { Enter, Stay, Exit };
+
+// One raw contact point, seen from the pair's first collider.
+struct PairPoint {
+    Vector3 onOther;
+    Vector3 normal;
+    float separation = 0;
+};
+
+// Two colliders that touched at the last step, kept from step to step so that only the change
+// costs anything; `a` has the lower serial.
+struct ContactPair {
+    uint64_t key = 0;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    ColliderProxy* pa = nullptr;
+    ColliderProxy* pb = nullptr;
+    size_t slotInA = 0;  // positions in pa->pairs and pb->pairs
+    size_t slotInB = 0;
+    bool trigger = false;
+    bool gone = false;     // a side left the world; its exit went to the queue
+    uint64_t step = 0;     // last step it was seen touching
+    bool entered = false;  // new at that step
+    bool flipped = false;  // changed between contact and overlap at that step
+    uint8_t heard = 0;     // notice bits either side hears, as of that step
+    bool collect = false;  // someone hears the step's contact record: its points are kept
+    Vector3 relativeVelocityForA;
+    Vector3 impulseOnA;
+    std::vector<PairPoint> points;
 };
 
 struct JointProxy {
@@ -150,14 +229,7 @@ public:
     static uint64_t PairKey(const Collider* a, const Collider* b);
 
 private:
-    struct PairState {
-        Ref<Collider> a;
-        Ref<Collider> b;
-        ColliderProxy* pa;
-        ColliderProxy* pb;
-        bool trigger;
-    };
-    enum class NoticeKind { Enter, Stay, Exit };
+    // An exit whose pair is already forgotten: everything it needs is held by handle.
     struct Notice {
         NoticeKind kind;
         bool trigger;
@@ -167,13 +239,6 @@ private:
         Ref<Rigidbody> bodyB;
         Collision forA;
         Collision forB;
-    };
-    struct PairAccumulator {
-        ColliderProxy* a;
-        ColliderProxy* b;
-        bool trigger;
-        std::vector<ContactPoint> pointsA;  // seen from a
-        Vector3 impulseOnA;
     };
 
     void ResolveAttachment(ColliderProxy& proxy);
@@ -191,11 +256,18 @@ private:
     void DropJointsOf(BodyProxy* body);
     void WriteBack();
     void GatherContacts();
+    ContactPair& Touch(ColliderProxy* c0, ColliderProxy* c1);
+    NoticeReceivers& ReceiversOf(ColliderProxy& proxy);
+    uint8_t HeardBy(ColliderProxy& proxy);
+    void Unlink(ContactPair& pair);
+    void UnlinkFrom(ColliderProxy& proxy, ContactPair* pair);
+    void DeliverPair(ContactPair& pair, NoticeKind kind, bool trigger);
+    void FillRecord(const ContactPair& pair, NoticeKind kind, bool toA);
     void Deliver(std::vector<Notice>& notices);
     void DeliverOne(const Notice& notice, bool toA);
     void ExitPairsOf(ColliderProxy* proxy);
     void Refilter();
-    Notice MakeNotice(NoticeKind kind, const PairState& state, const PairAccumulator* acc) const;
+    Notice MakeExit(const ContactPair& pair) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -204,16 +276,23 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;
 
-    std::vector<std::unique_ptr<ColliderProxy>> _colliders;
-    std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    ProxyList<ColliderProxy> _colliders;
+    ProxyList<BodyProxy> _bodies;
+    // Removed while stepping or delivering: pairs of this step may still point at them.
+    std::vector<std::unique_ptr<ColliderProxy>> _retired;
     std::vector<std::unique_ptr<JointProxy>> _joints;
     std::vector<BodyProxy*> _writeOrder;
     bool _writeOrderDirty = true;
     bool _hierarchyDirty = true;
     bool _filterDirty = false;
-    bool _busy = false;  // stepping or delivering: exits are queued
+    bool _busy = false;  // stepping or delivering: removed colliders are retired, not freed
     uint64_t _nextSerial = 1;
-    std::unordered_map<uint64_t, PairState> _pairs;  // by serials of both proxies
+    uint64_t _stepCount = 0;
+    std::unordered_map<uint64_t, ContactPair> _pairs;  // by serials of both proxies
+    std::vector<ContactPair*> _touched;  // this step's pairs, in the order Bullet reports them
+    std::vector<ContactPair*> _live;     // the last step's
+    std::vector<ContactPair*> _stale;    // the last step's that no longer touch
+    Collision _record;                   // the record handed to each receiver in turn
     std::vector<Notice> _queuedExits;
     int _stageHandle = 0;
 };

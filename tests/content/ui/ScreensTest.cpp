@@ -1,0 +1,111 @@
+#include "../ContentTestWorld.h"
+
+#include "core/BaseGameManager.h"
+#include "core/GameData.h"
+#include "ui/views/UIButton.h"
+#include "ui/views/UITheme.h"
+#include "ui/views/UIView.h"
+#include "ui/widgets/OverallProgression.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+namespace content::testing {
+namespace {
+
+using game::UIButton;
+using game::UIView;
+
+// The real game booted to its main menu on the reference screen.
+class ScreensTest : public ::testing::Test {
+protected:
+    ScreensTest() {
+        engine::Screen::SetResolution(1125, 2436);
+        ResetFrameworkStatics();
+        game::RegisterStartupHooks();
+        Register();
+        data = game::GameData::Instance();
+        engine::SceneManager::LoadScene(BootScenePath());
+        booted = engine.StepUntil([this] { return UIView::IsVisible("Main") && !data->isLoadingLevel->value(); }, 600);
+    }
+    ~ScreensTest() override { engine::Screen::SetResolution(1080, 1920); }
+
+    // A finger on the centre of the shown button with that action.
+    bool Tap(UIButton::Action action) {
+        for (UIButton* button : engine::FindObjectsOfType<UIButton>(false)) {
+            if (button->action != action) continue;
+            engine::Canvas::ForceUpdateCanvases();
+            const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+            engine.TouchDown(0, centre);
+            engine.StepFrame();
+            engine.TouchUp(0, centre);
+            engine.StepFrames(2);
+            return true;
+        }
+        return false;
+    }
+
+    engine::testing::TestEngine engine;
+    game::GameData* data = nullptr;
+    bool booted = false;
+};
+
+TEST_F(ScreensTest, TheButtonsOfTheScreensDriveTheGameFlow) {
+    ASSERT_TRUE(booted);
+    game::BaseGameManager* manager = game::BaseGameManager::Instance();
+    const int first = data->levelNumber->value();
+
+    ASSERT_TRUE(Tap(UIButton::Action::Play));
+    EXPECT_TRUE(UIView::IsVisible("Game"));
+    EXPECT_FALSE(UIView::IsVisible("Main"));
+    EXPECT_TRUE(data->IsPlaying());
+
+    manager->LevelComplete();
+    engine.StepSeconds(0.4f);  // the end screens scale in
+    ASSERT_TRUE(UIView::IsVisible("EndComplete"));
+    ASSERT_TRUE(Tap(UIButton::Action::Next));
+    EXPECT_TRUE(UIView::IsVisible("Main"));
+    EXPECT_EQ(data->levelNumber->value(), first + 1);
+
+    ASSERT_TRUE(engine.StepUntil([this] { return !data->isLoadingLevel->value(); }, 600));
+    ASSERT_TRUE(Tap(UIButton::Action::Play));
+    manager->LevelFail();
+    engine.StepSeconds(0.4f);
+    ASSERT_TRUE(UIView::IsVisible("EndFail"));
+    ASSERT_TRUE(Tap(UIButton::Action::Skip));
+    EXPECT_TRUE(UIView::IsVisible("Main"));
+    EXPECT_EQ(data->levelNumber->value(), first + 2);
+    EXPECT_FALSE(engine.log().Contains(engine::LogLevel::Error, "UI view wasn't found"));
+    EXPECT_FALSE(engine.log().Contains(engine::LogLevel::Warning, "wasn't found!"));
+}
+
+TEST_F(ScreensTest, TheMainMenuShowsTheZoneAndOpensTheColourPickerOnTop) {
+    ASSERT_TRUE(booted);
+    auto strips = engine::FindObjectsOfType<game::OverallProgression>();
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0]->levels().size(), static_cast<size_t>(data->zoningLevelsCount->value()));
+    ASSERT_TRUE(data->UITheme);
+    EXPECT_EQ(data->UIGradients.size(), 3u);
+
+    // The colour picker entry: the menu stays under the picker, whose close button hides it.
+    for (UIButton* button : engine::FindObjectsOfType<UIButton>(false))
+        if (button->view == "ColorPicker") button->Click();
+    engine.StepSeconds(0.4f);
+    EXPECT_TRUE(UIView::IsVisible("ColorPicker"));
+    EXPECT_TRUE(UIView::IsVisible("Main"));
+    ASSERT_TRUE(Tap(UIButton::Action::Close));
+    EXPECT_FALSE(UIView::IsVisible("ColorPicker"));
+    EXPECT_TRUE(UIView::IsVisible("Main"));
+}
+
+}  // namespace
+}  // namespace content::testing
