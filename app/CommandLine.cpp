@@ -132,10 +132,12 @@ void AddOptions(CLI::App& cli, CommandLine& line) {
         ->type_name("URL");
     cli.add_flag("--companion", run.companion,
                  "Run the LAN companion (remote screen, touch pad and haptics for a LAN server) instead of the game");
-    cli.add_option("--log-level", line.logLevel,
-                   "The least level logged on standard error: error, warning, info, debug")
+    // By name only: CLI11's enum mapping would also take the enumerators' numbers.
+    cli.add_option_function<std::string>(
+           "--log-level", [&line](const std::string& name) { line.logLevel = LogLevels().at(name); },
+           "The least level logged on standard error: error, warning, info, debug")
         ->type_name("LEVEL")
-        ->transform(CLI::CheckedTransformer(LogLevels(), CLI::ignore_case));
+        ->transform(CLI::IsMember(LogLevels(), CLI::ignore_case).description(""));
     cli.add_option("--log-file", line.logFile, "Also write the log to FILE (truncated first)")->type_name("FILE");
     cli.add_option("--window", line.windowText, "The window's size in points (default: about 540x1170, fitted to the screen)")
         ->type_name("WxH")

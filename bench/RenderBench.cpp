@@ -86,7 +86,7 @@ const Color kTeams[4] = {{0.2f, 0.5f, 1, 1}, {1, 0.3f, 0.2f, 1}, {0.3f, 0.9f, 0.
 
 class MatchFrame {
 public:
-    MatchFrame() {
+    explicit MatchFrame(bool scene = true) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         _engine = std::make_unique<testing::TestEngine>();
         DisplayOptions options;
@@ -96,7 +96,10 @@ public:
         options.vsync = false;
         ok = Display::Open(options);
         if (!ok) return;
-        Build();
+        if (scene)
+            Build();
+        else
+            EmptyCamera();
         _engine->StepFrame();
     }
     ~MatchFrame() {
@@ -178,6 +181,12 @@ private:
         }
     }
 
+    static void EmptyCamera() {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->set_tag("MainCamera");
+        cam->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+    }
+
     static std::shared_ptr<Material> MaterialOf(Color c) {
         auto m = std::make_shared<Material>(Shader::Find("Standard"));
         m->set_color(c);
@@ -218,5 +227,21 @@ void MatchFrameComplete(benchmark::State& state) {
     state.counters["drawCalls"] = Display::lastFrameStats().drawCalls;
 }
 BENCHMARK(MatchFrameComplete)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The pipeline's fixed cost: one camera clearing an empty scene, the final pass, the read-back.
+void EmptyFrameComplete(benchmark::State& state) {
+    MatchFrame frame(false);
+    if (!frame.ok) {
+        state.SkipWithError("no GL ES 3 context");
+        return;
+    }
+    QualitySettings::renderPipeline()->set_msaaSampleCount(1);
+    for (auto _ : state) {
+        Display::RenderNow();
+        benchmark::DoNotOptimize(Display::ReadPixel(540, 960));
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(EmptyFrameComplete)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/FlatBattleScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/feedback/Feedbacks.h"
 #include "content/maps/Maps.h"
 #include "content/ui/Theme.h"
 
@@ -33,6 +34,8 @@ void Register() {
     RegisterLevelScenes();
     game::GameData* data = CreateGameData(CreateLevelList());
     CreateTheme(*data);
+    RegisterFeedbacks(*data);
+    RegisterCurrencies(*data);
     RegisterCharacterTemplates();
     RegisterBattleContent(data);
     RegisterFlatBattleScene();

@@ -173,7 +173,10 @@ engine::GameObject* Soldier() {
     soldier->crowdCollider = sphere;
     auto* states = root->transform()->Find("States")->gameObject();
     State(states, "Joining")->gameObject()->AddComponent<game::NavMeshInputs>();
-    State(states, "Absorb")->gameObject()->AddComponent<game::ReachInputs>();
+    game::BaseCharacterState* absorb = State(states, "Absorb");
+    absorb->gameObject()->AddComponent<game::ReachInputs>();
+    // A soldier walking into its tower or captain keeps walking: the refresh may not switch it back.
+    absorb->blockedStates = {"Idle", "Running", "Shooting", "Joining"};
     ListStates(soldier);
     return root;
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 #include "engine/text/CultureInfo.h"
 #include "engine/text/NumberFormat.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/TavikValueTraits.h"
 
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 #include "engine/text/CultureInfo.h"
 #include "engine/text/NumberParse.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 
 #include <algorithm>
 #include <cctype>

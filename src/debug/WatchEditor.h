@@ -1,12 +1,47 @@
 #pragma once
 
+#include "debug/DebugTypes.h"
+
+#include "engine/core/Ref.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
 namespace game {
 
-// The debug page's per-frame scan of the members marked for watching (debug builds only).
+// Pushes every member marked with WatchAttribute of every live object into the game data's watch
+// list, every second frame. Idle outside a debug build.
 class WatchEditor {
 public:
-    // Nothing is marked for watching yet, so there is nothing to scan.
-    static void Init() {}
+    struct Attribute {
+        const DebugMember* member = nullptr;
+        WatchAttribute mark;
+    };
+    struct WatchedClass {
+        const DebugType* type = nullptr;
+        std::vector<Attribute> attributes;
+        std::vector<engine::Ref<engine::Object>> components;
+    };
+
+    static constexpr int FindObjectsTickRate = 200;
+    static constexpr int RefreshTickRate = 2;
+
+    static std::vector<WatchedClass> WatchedClasses;
+
+    static void Init();
+    static void Update();
+    static void FindObjects();
+    static void Refresh();
+
+    // The text a watched value is listed with, rounded to the mark's step when it is non-zero.
+    static std::string ValueText(const std::any& value, const WatchAttribute& mark);
+
+    static void ResetForTests();
+
+private:
+    static int _findObjectsTick;
+    static int _refreshTick;
 };
 
 }  // namespace game

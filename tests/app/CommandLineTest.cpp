@@ -105,6 +105,7 @@ TEST(CommandLine, BadCommandLinesExitTwoNamingTheFault) {
         {{"stray"}, {"stray"}},
         {{"--data-dir", ""}, {"--data-dir"}},
         {{"--log-level", "loud"}, {"--log-level", "loud"}},
+        {{"--log-level", "1"}, {"--log-level", "1"}},
         {{"--window", "63x800"}, {"--window", "63x800"}},
         {{"--window", "540x"}, {"--window", "540x"}},
         {{"--window", "540x1170x2"}, {"--window"}},

@@ -34,7 +34,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,16 +63,7 @@ public:
         data = game::GameData::Instance();
         engine::SceneManager::RegisterScene("Battle/Test", [withManager](engine::Scene) {
             if (withManager) engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
-            auto* poolerObject = engine::GameObject::Create("ObjectPooler");
-            poolerObject->SetActive(false);
-            auto* pooler = poolerObject->AddComponent<game::ObjectPooler>();
-            for (const std::string* name : {&content::SoldierTemplateName, &content::BulletTemplateName})
-                pooler->objectPools.push_back(std::make_shared<game::ObjectPooler::ObjectPool>(
-                    engine::AssetRegistry::GetTemplate(*name), nullptr));
-            poolerObject->SetActive(true);
-            auto* ground = engine::GameObject::Create("Ground");
-            ground->transform()->set_position({0, -0.5f, 0});
-            ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
+            content::BuildBattleGround();
         });
         engine::SceneManager::LoadScene("Battle/Test");
         engine.StepFrame();
@@ -126,5 +119,16 @@ public:
     engine::testing::TestEngine engine;
     game::GameData* data = nullptr;
 };
+
+}  // namespace battletest
+
+namespace battletest {
+
+// How many log lines contain `text`.
+inline int LogCount(engine::testing::TestEngine& engine, const std::string& text) {
+    int count = 0;
+    for (const engine::LogEntry& entry : engine.log().Entries()) count += entry.message.find(text) != std::string::npos;
+    return count;
+}
 
 }  // namespace battletest

@@ -5,7 +5,7 @@
 #include "core/TweakProfile.h"
 
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace game::testing {

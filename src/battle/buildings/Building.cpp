@@ -14,6 +14,7 @@
 #include "core/TavikEvent.h"
 #include "core/TavikInt.h"
 #include "feedback/Feedback.h"
+#include "feedback/TweenSequence.h"
 #include "util/TavikExtensions.h"
 
 #include "engine/core/Time.h"
@@ -250,7 +251,7 @@ void Building::SetColor() {
         if (ColorDataGetter* getter = ref.Get()) getter->Refresh();
 }
 
-void Building::OnAttacked(float damage, CharacterController* attacker, engine::Vector3 /*hitPoint*/) {
+void Building::OnAttacked(float damage, CharacterController* attacker, engine::Vector3 hitPoint) {
     if (attacker && attacker->team() == team()) return;
     engine::Ref<CharacterController> attackerRef(attacker);
     set_Health(_health - damage);
@@ -268,7 +269,12 @@ void Building::OnAttacked(float damage, CharacterController* attacker, engine::V
             set_Health(1);
         }
     }
-    Feedback::Execute("Hit")->SetTarget(gameObject());
+    if (TweenSequence* sequence = hitSequence.Get()) sequence->Restart();
+    attacker = attackerRef.Get();
+    // Without an attacker the particle entry keeps its own rotation.
+    std::optional<engine::Quaternion> rotation;
+    if (attacker) rotation = CharacterController::RotationToward(transform(), attacker);
+    CharacterController::PlayHitFeedback("Hit", gameObject(), hitPoint, damage, rotation);
 }
 
 bool Building::IsOpen(engine::Vector2Int direction) const {
@@ -478,6 +484,7 @@ void Building::Absorb(CaptainController* captain) {
         AddOne(data->buildingUpgradeTotal);
         Feedback::Execute("Building_Upgrade")->SetTarget(gameObject());
     }
+    if (TweenSequence* sequence = absorbSequence.Get()) sequence->Restart();
     set_Health(_health + (data ? data->buildingSoldierValue : 0.0f));
     if (_health > 0 && !_spawnRoutine.IsValid()) StartSpawn();
 }

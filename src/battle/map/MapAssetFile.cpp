@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 #include "engine/platform/TextResources.h"
 
 #include <optional>

@@ -14,6 +14,8 @@
 #include "core/TavikSceneObject.h"
 #include "core/TavikSceneReference.h"
 #include "feedback/Feedback.h"
+#include "feedback/effects/ParticleEffectsData.h"
+#include "feedback/effects/TextEffectsData.h"
 #include "util/TavikExtensions.h"
 
 #include "engine/anim/Animator.h"
@@ -287,7 +289,9 @@ void CaptainController::UpdateMergeStats() {
             if (_previousMergeLevel < mergeLevel) {
                 _previousMergeLevel = mergeLevel;
                 if (ProcAbility* ability = procAbility.Get()) ability->Upgrade();
-                Feedback::Execute("Captain_Upgrade")->SetTarget(gameObject());
+                auto upgrade = Feedback::Execute("Captain_Upgrade");
+                upgrade->SetTarget(gameObject());
+                if (game::Attackable* unit = Attackable()) upgrade->GetFeedbackData<TextEffectsData>()->SetPosition(unit->GetCenter());
             }
             set_Renderer(chosen->renderer.Get());
             if (chosenAnimator)
@@ -309,7 +313,9 @@ void CaptainController::AddMerge(SoldierController* /*soldier*/) {
     if (isMaxMergeLevel()) return;
     mergeLevel += 1;
     UpdateMergeStats();
-    Feedback::Execute("Captain_Merge")->SetTarget(gameObject());
+    auto merged = Feedback::Execute("Captain_Merge");
+    merged->SetTarget(gameObject());
+    merged->GetFeedbackData<ParticleEffectsData>()->SetColorRecursively(Color(), true);
     if (isPlayer()) Feedback::Execute("Captain_Merge_Player")->SetTarget(gameObject());
     if (engine::Renderer* r = Renderer()) {
         engine::Tweens::Kill(r->transform(), true);

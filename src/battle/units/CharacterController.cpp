@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/TavikSceneReference.h"
 #include "feedback/Feedback.h"
+#include "feedback/effects/ParticleEffectsData.h"
 #include "util/TavikCoroutiner.h"
 #include "util/TavikExtensions.h"
 
@@ -133,9 +134,24 @@ void CharacterController::OnAttacked(float damage, CharacterController* attacker
     Death();
 }
 
-void CharacterController::HitFeedback(float /*damage*/, CharacterController* /*attacker*/, engine::Vector3 /*hitPoint*/) {
-    Feedback::Execute("Hit")->SetTarget(gameObject());
-    if (isPlayer()) Feedback::Execute("Hit_Player")->SetTarget(gameObject());
+engine::Quaternion CharacterController::RotationToward(const engine::Transform* from, CharacterController* attacker) {
+    if (!from || !attacker) return engine::Quaternion(0, 0, 0, 0);
+    const engine::Vector3 toward = attacker->transform()->position() - from->position();
+    return toward.sqrMagnitude() > 0 ? engine::Quaternion::LookRotation(toward) : engine::Quaternion::identity();
+}
+
+void CharacterController::PlayHitFeedback(const std::string& name, engine::GameObject* target, engine::Vector3 hitPoint,
+                                          float damage, std::optional<engine::Quaternion> rotation) {
+    const int shown = static_cast<int>(TavikExtensions::RoundToNearest(damage, 1));
+    auto played = Feedback::Execute(name);
+    played->SetTarget(target).SetPosition(hitPoint).SetText("-" + std::to_string(shown));
+    if (rotation) played->GetFeedbackData<ParticleEffectsData>()->SetRotation(*rotation);
+}
+
+void CharacterController::HitFeedback(float damage, CharacterController* attacker, engine::Vector3 hitPoint) {
+    const engine::Quaternion rotation = RotationToward(transform(), attacker);
+    PlayHitFeedback("Hit", gameObject(), hitPoint, damage, rotation);
+    if (isPlayer()) PlayHitFeedback("Hit_Player", gameObject(), hitPoint, damage, rotation);
 }
 
 bool CharacterController::CheckTargetValid() {
@@ -167,7 +183,7 @@ bool CharacterController::UnitDeath() {
         body->set_angularVelocity(engine::Vector3::zero());
         body->set_isKinematic(true);
     }
-    Feedback::Execute("Death")->SetTarget(gameObject());
+    Feedback::Execute("Death")->SetTarget(gameObject()).SetColor(Color());
     if (isPlayer()) Feedback::Execute("Death_Player")->SetTarget(gameObject());
     if (dynamic_cast<CaptainController*>(this) && gameData() && gameData()->captainRagdoll) {
         if (auto* ragdoll = gameObject()->GetComponentInChildren<BaseRagdollBehavior>(true)) {

@@ -3,7 +3,11 @@
 #include "characters/BaseCharacterController.h"
 
 #include "engine/core/Ref.h"
+
+#include <optional>
+#include <string>
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace game {
@@ -50,6 +54,13 @@ public:
     virtual void OnAttacked(float damage, CharacterController* attacker, engine::Vector3 hitPoint);
     virtual void HitFeedback(float damage, CharacterController* attacker, engine::Vector3 hitPoint);
     virtual bool CheckTargetValid();
+
+    // Plays a hit feedback: the target, the hit point, "-" and the damage rounded to a whole
+    // number, and the rotation (when given) on its particle entry. Shared by units and towers.
+    static void PlayHitFeedback(const std::string& name, engine::GameObject* target, engine::Vector3 hitPoint,
+                                float damage, std::optional<engine::Quaternion> rotation);
+    // The look rotation from `from` toward the attacker; all four components 0 without one.
+    static engine::Quaternion RotationToward(const engine::Transform* from, CharacterController* attacker);
     void Death() override;
     void OnDestroyed() override;
 

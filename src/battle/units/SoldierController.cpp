@@ -7,7 +7,6 @@
 #include "characters/inputs/NavMeshInputs.h"
 #include "characters/inputs/ReachInputs.h"
 #include "core/GameData.h"
-#include "feedback/Feedback.h"
 #include "util/TavikExtensions.h"
 #include "util/extensions/RandomExtensions.h"
 
@@ -185,7 +184,7 @@ void SoldierController::HitFeedback(float damage, CharacterController* attacker,
                                     [this](const engine::Ref<SoldierController>& s) { return s.Get() == this; });
     if (!inPack) return;
     if ((c->transform()->position() - transform()->position()).magnitude() >= kPlayerFeedbackDistance) return;
-    Feedback::Execute("Hit_Player")->SetTarget(gameObject());
+    PlayHitFeedback("Hit_Player", gameObject(), hitPoint, damage, RotationToward(transform(), attacker));
 }
 
 void SoldierController::Death() {
@@ -222,6 +221,8 @@ void SoldierController::BeginAbsorb() {
     if (auto* crowd = crowdCollider.Get()) crowd->set_enabled(false);
     SetState("Absorb");
     if (game::Attackable* unit = Attackable()) unit->Remove();
+    // It leaves the crowd too, so only its straight-line source steers it in.
+    if (CrowdInputs* crowd = _crowdInputs.Get()) crowd->Stop();
 }
 
 void SoldierController::ReachBuilding(Building* building, std::function<void()> callback) {

@@ -23,6 +23,7 @@ void SubtreePostOrder(GameObject* root, std::vector<GameObject*>& out) {
 // ---------------------------------------------------------------- roots
 
 void RootList::push_back(GameObject* object) {
+    if (contains(object)) return;
     if (_gaps * 2 > _slots.size()) Compact();
     _index[object] = _slots.size();
     _slots.push_back(object);
@@ -107,6 +108,7 @@ std::vector<GameObject*> World::AllObjects(bool includeDetached) const {
 }
 
 void World::OnComponentAttached(GameObject* owner, Component* component) {
+    ++_componentChanges;
     auto* behaviour = dynamic_cast<Behaviour*>(component);
     if (!behaviour) return;
     behaviour->_sequence = _nextSequence++;
@@ -361,6 +363,7 @@ void World::DestroyComponentNow(Component* component) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
         ++owner->_componentVersion;
+        ++_componentChanges;
     }
 }
 
@@ -415,17 +418,19 @@ void World::RunAppPause(bool paused) {
 }
 
 void World::RunEndOfFrame() {
-    for (size_t i = 0; i < _timedDestroys.size();) {
-        if (!_timedDestroys[i].object) {
-            _timedDestroys.erase(_timedDestroys.begin() + static_cast<long>(i));
-        } else if (Time::time() >= _timedDestroys[i].time - 1e-5) {
-            Object* object = _timedDestroys[i].object.Get();
-            _timedDestroys.erase(_timedDestroys.begin() + static_cast<long>(i));
-            RequestDestroy(object, 0);
+    // One pass that keeps the waiting ones in order: many expiring together stay linear.
+    size_t kept = 0;
+    for (size_t i = 0; i < _timedDestroys.size(); ++i) {
+        Object* object = _timedDestroys[i].object.Get();
+        if (!object) continue;
+        if (Time::time() >= _timedDestroys[i].time - 1e-5) {
+            RequestDestroy(object, 0);  // never adds a timed entry
         } else {
-            ++i;
+            if (kept != i) _timedDestroys[kept] = std::move(_timedDestroys[i]);
+            ++kept;
         }
     }
+    _timedDestroys.resize(kept);
     // OnDestroyed may destroy more; those go in the same pass.
     for (int pass = 0; pass < 64 && !_destroyQueue.empty(); ++pass) {
         std::vector<Ref<Object>> queue;

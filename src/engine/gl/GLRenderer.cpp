@@ -146,13 +146,13 @@ GLRenderer::~GLRenderer() = default;
 
 bool GLRenderer::Initialize() {
     if (_ready) return true;
-    for (ProgramKind kind : {ProgramKind::Sprite, ProgramKind::Brush, ProgramKind::Post, ProgramKind::Bloom,
-                             ProgramKind::Blit}) {
+    for (ProgramKind kind : {ProgramKind::Sprite, ProgramKind::Brush, ProgramKind::Bloom, ProgramKind::Blit}) {
         GLuint id = BuildProgram(kind, 0);
         if (!id) return false;
         _programs[kind].id = id;
     }
     if (!MeshProgram(kLit).id) return false;
+    if (!(_postPrograms[0].id = BuildProgram(ProgramKind::Post, 0))) return false;
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_streamVao);
     glGenBuffers(1, &_streamVbo);
@@ -186,8 +186,10 @@ void GLRenderer::Release() {
     if (!_ready) return;
     for (auto& [f, p] : _meshPrograms) glDeleteProgram(p.id);
     for (auto& [k, p] : _programs) glDeleteProgram(p.id);
+    for (auto& [e, p] : _postPrograms) glDeleteProgram(p.id);
     _meshPrograms.clear();
     _programs.clear();
+    _postPrograms.clear();
     for (auto& [id, m] : _meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -433,6 +435,26 @@ void GLRenderer::BindForDrawing(RenderTexture* texture) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void GLRenderer::AppendInstance(const Matrix4x4& m, Color c, float alpha) {
+    const float v[kInstanceFloats] = {m.m00, m.m10, m.m20, m.m30, m.m01, m.m11, m.m21, m.m31, m.m02, m.m12, m.m22, m.m32,
+                                      m.m03, m.m13, m.m23, m.m33, c.r,   c.g,   c.b,   c.a,   alpha, 0,     0,     0};
+    _instanceData.insert(_instanceData.end(), v, v + kInstanceFloats);
+}
+
+// Into the shared instance buffer, pointed at by the bound mesh's per-instance attributes.
+void GLRenderer::UploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const size_t bytes = _instanceData.size() * sizeof(float);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
+    for (GLuint i = 0; i < 6; ++i)
+        glVertexAttribPointer(kInstanceModel + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                              reinterpret_cast<void*>(i * 4 * sizeof(float)));
+}
+
 // --- immediate commands ---------------------------------------------------------------------
 
 void GLRenderer::Clear(RenderTexture* target, bool clearDepth, bool clearColor, Color color, float depth) {
@@ -482,20 +504,10 @@ void GLRenderer::DrawMeshNow(RenderTexture* target, const Mesh& mesh, const Draw
         glUniform1i(p.U("u_mainTex"), 0);
         glDisable(GL_BLEND);
     }
-    const Color color(Find(pass.properties, "_Color", Vector4(1, 1, 1, 1)));
-    const float instance[kInstanceFloats] = {pass.matrix.m00, pass.matrix.m10, pass.matrix.m20, pass.matrix.m30,
-                                             pass.matrix.m01, pass.matrix.m11, pass.matrix.m21, pass.matrix.m31,
-                                             pass.matrix.m02, pass.matrix.m12, pass.matrix.m22, pass.matrix.m32,
-                                             pass.matrix.m03, pass.matrix.m13, pass.matrix.m23, pass.matrix.m33,
-                                             color.r,         color.g,         color.b,         color.a,
-                                             1,               0,               0,               0};
+    _instanceData.clear();
+    AppendInstance(pass.matrix, Color(Find(pass.properties, "_Color", Vector4(1, 1, 1, 1))), 1);
     glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof instance, instance, GL_STREAM_DRAW);
-    _instanceCapacity = 0;
-    for (GLuint i = 0; i < 6; ++i)
-        glVertexAttribPointer(kInstanceModel + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
-                              reinterpret_cast<void*>(i * 4 * sizeof(float)));
+    UploadInstances();
     for (size_t s = 0; s < gpu->subs.size(); ++s) {
         if (pass.subMesh >= 0 && static_cast<int>(s) != pass.subMesh) continue;
         const auto& sub = gpu->subs[s];
@@ -816,25 +828,9 @@ void GLRenderer::DrawMeshItems(std::vector<Item>& items, size_t begin, size_t en
     glUniform2f(p.U("u_viewportOrigin"), viewport.x, viewport.y);
 
     _instanceData.clear();
-    for (size_t i = begin; i < end; ++i) {
-        const Matrix4x4& m = items[i].matrix;
-        const Color& c = items[i].color;
-        const float v[kInstanceFloats] = {m.m00, m.m10, m.m20, m.m30, m.m01, m.m11, m.m21, m.m31,
-                                          m.m02, m.m12, m.m22, m.m32, m.m03, m.m13, m.m23, m.m33,
-                                          c.r,   c.g,   c.b,   c.a,   items[i].alpha, 0, 0, 0};
-        _instanceData.insert(_instanceData.end(), v, v + kInstanceFloats);
-    }
+    for (size_t i = begin; i < end; ++i) AppendInstance(items[i].matrix, items[i].color, items[i].alpha);
     glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const size_t bytes = _instanceData.size() * sizeof(float);
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
-    for (GLuint i = 0; i < 6; ++i)
-        glVertexAttribPointer(kInstanceModel + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
-                              reinterpret_cast<void*>(i * 4 * sizeof(float)));
+    UploadInstances();
     const auto count = static_cast<GLsizei>(end - begin);
     glDrawElementsInstanced(sub.mode, sub.count, GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(static_cast<size_t>(sub.first) * sizeof(uint32_t)), count);
@@ -880,7 +876,10 @@ void GLRenderer::RenderCamera(Camera& camera, Target& target, float scale, const
     const int h = std::max(1, static_cast<int>(std::lround(px.height * scale)));
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
+    if (x > 0 || y > 0 || w < target.width || h < target.height)
+        glEnable(GL_SCISSOR_TEST);
+    else
+        glDisable(GL_SCISSOR_TEST);
     GLbitfield clear = 0;
     if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
         const Color c = camera.backgroundColor;
@@ -961,14 +960,31 @@ void GLRenderer::RenderCamera(Camera& camera, Target& target, float scale, const
     DrawCanvases(&camera, &viewProjection, w, h);
 }
 
-void GLRenderer::PostProcess(int width, int height) {
-    const VolumeProfile profile = VolumeManager::Evaluate();
+unsigned GLRenderer::ActiveEffects(const VolumeProfile& profile) {
+    auto* bloom = profile.Get<Bloom>();
+    auto* vignette = profile.Get<Vignette>();
+    auto* adjust = profile.Get<ColorAdjustments>();
+    auto* chromatic = profile.Get<ChromaticAberration>();
+    auto* lens = profile.Get<LensDistortion>();
+    unsigned effects = 0;
+    if (bloom && bloom->active && bloom->intensity.value() > 0) effects |= kPostBloom;
+    if (vignette && vignette->active && vignette->intensity.value() > 0) effects |= kPostVignette;
+    if (adjust && adjust->active &&
+        (adjust->postExposure.value() != 0 || adjust->contrast.value() != 0 || adjust->saturation.value() != 0 ||
+         adjust->hueShift.value() != 0 || adjust->colorFilter.value() != Color::white()))
+        effects |= kPostAdjust;
+    if (chromatic && chromatic->active && chromatic->intensity.value() > 0) effects |= kPostChromatic;
+    if (lens && lens->active && lens->intensity.value() != 0) effects |= kPostLens;
+    return effects;
+}
+
+void GLRenderer::PostProcess(int width, int height, const VolumeProfile& profile, unsigned effects) {
     auto* vignette = profile.Get<Vignette>();
     auto* bloom = profile.Get<Bloom>();
     auto* adjust = profile.Get<ColorAdjustments>();
     auto* chromatic = profile.Get<ChromaticAberration>();
     auto* lens = profile.Get<LensDistortion>();
-    const bool bloomOn = bloom && bloom->active && bloom->intensity.value() > 0;
+    const bool bloomOn = effects & kPostBloom;
 
     Resolve(_scene);
     glDisable(GL_DEPTH_TEST);
@@ -990,36 +1006,44 @@ void GLRenderer::PostProcess(int width, int height) {
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++_stats.drawCalls;
     }
+    const bool vignetteOn = effects & kPostVignette, adjustOn = effects & kPostAdjust;
+    const bool chromaticOn = effects & kPostChromatic, lensOn = effects & kPostLens;
     glBindFramebuffer(GL_FRAMEBUFFER, _final.framebuffer);
     glViewport(0, 0, width, height);
-    Program& p = Use(ProgramKind::Post);
+    Program& p = _postPrograms[effects];
+    if (!p.id) p.id = BuildProgram(ProgramKind::Post, effects);
+    glUseProgram(p.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _scene.texture);
     glUniform1i(p.U("u_source"), 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, bloomOn ? _bloom.texture : _white);
-    glUniform1i(p.U("u_bloom"), 1);
-    glActiveTexture(GL_TEXTURE0);
-    const Color tint = bloomOn ? bloom->tint.value() : Color::white();
-    glUniform4f(p.U("u_bloomParams"), bloomOn ? bloom->intensity.value() : 0, 0, 0, bloomOn ? 1.0f : 0.0f);
-    glUniform3f(p.U("u_bloomTint"), tint.r, tint.g, tint.b);
-    const bool vignetteOn = vignette && vignette->active && vignette->intensity.value() > 0;
-    const Color vc = vignetteOn ? vignette->color.value() : Color::black();
-    glUniform4f(p.U("u_vignetteColor"), vc.r, vc.g, vc.b, vignetteOn ? vignette->intensity.value() * 1.5f : 0.0f);
-    const Vector2 vcentre = vignetteOn ? vignette->center.value() : Vector2(0.5f, 0.5f);
-    glUniform4f(p.U("u_vignetteShape"), vcentre.x, vcentre.y, vignetteOn ? vignette->smoothness.value() : 0.2f,
-                vignetteOn && vignette->rounded.value() ? 1.0f : 0.0f);
-    glUniform1f(p.U("u_aspect"), static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
-    const bool adjustOn = adjust && adjust->active;
-    glUniform4f(p.U("u_adjust"), adjustOn ? adjust->postExposure.value() : 0, adjustOn ? adjust->contrast.value() : 0,
-                adjustOn ? adjust->saturation.value() : 0, adjustOn ? adjust->hueShift.value() : 0);
-    const Color filter = adjustOn ? adjust->colorFilter.value() : Color::white();
-    glUniform3f(p.U("u_colorFilter"), filter.r, filter.g, filter.b);
-    glUniform1f(p.U("u_chromatic"), chromatic && chromatic->active ? chromatic->intensity.value() : 0.0f);
-    const bool lensOn = lens && lens->active;
-    const Vector2 lcentre = lensOn ? lens->center.value() : Vector2(0.5f, 0.5f);
-    glUniform4f(p.U("u_lens"), lensOn ? lens->intensity.value() * 0.5f : 0.0f, lensOn ? lens->scale.value() : 1.0f,
-                lcentre.x, lcentre.y);
+    if (bloomOn) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, _bloom.texture);
+        glUniform1i(p.U("u_bloom"), 1);
+        glActiveTexture(GL_TEXTURE0);
+        const Color tint = bloom->tint.value();
+        glUniform2f(p.U("u_bloomParams"), bloom->intensity.value(), 0);
+        glUniform3f(p.U("u_bloomTint"), tint.r, tint.g, tint.b);
+    }
+    if (vignetteOn) {
+        const Color vc = vignette->color.value();
+        glUniform4f(p.U("u_vignetteColor"), vc.r, vc.g, vc.b, vignette->intensity.value() * 1.5f);
+        const Vector2 centre = vignette->center.value();
+        glUniform4f(p.U("u_vignetteShape"), centre.x, centre.y, vignette->smoothness.value(),
+                    vignette->rounded.value() ? 1.0f : 0.0f);
+        glUniform1f(p.U("u_aspect"), static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    }
+    if (adjustOn) {
+        glUniform4f(p.U("u_adjust"), adjust->postExposure.value(), adjust->contrast.value(),
+                    adjust->saturation.value(), adjust->hueShift.value());
+        const Color filter = adjust->colorFilter.value();
+        glUniform3f(p.U("u_colorFilter"), filter.r, filter.g, filter.b);
+    }
+    if (chromaticOn) glUniform1f(p.U("u_chromatic"), chromatic->intensity.value());
+    if (lensOn) {
+        const Vector2 centre = lens->center.value();
+        glUniform4f(p.U("u_lens"), lens->intensity.value() * 0.5f, lens->scale.value(), centre.x, centre.y);
+    }
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     ++_stats.drawCalls;
@@ -1032,17 +1056,20 @@ void GLRenderer::RenderFrame(int width, int height) {
     RenderPipelineAsset* pipeline = QualitySettings::renderPipeline();
     const float scale = pipeline ? pipeline->renderScale() : 1.0f;
     const int samples = pipeline ? std::max(pipeline->msaaSampleCount(), 1) : 1;
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    const VolumeProfile profile = VolumeManager::Evaluate();
+    const unsigned effects = ActiveEffects(profile);
+    // Without effects or scaling the cameras draw straight into the final target (through a
+    // multisampled target that resolves into it when MSAA is on): no full-screen pass.
+    const bool direct = effects == 0 && sceneWidth == width && sceneHeight == height;
     EnsureTarget(_final, width, height, 1, true);
-    EnsureTarget(_scene, static_cast<int>(std::lround(static_cast<float>(width) * scale)),
-                 static_cast<int>(std::lround(static_cast<float>(height) * scale)), samples, true);
-    const float sceneScale = static_cast<float>(_scene.width) / static_cast<float>(std::max(width, 1));
-
-    glBindFramebuffer(GL_FRAMEBUFFER, _scene.msaaFramebuffer ? _scene.msaaFramebuffer : _scene.framebuffer);
-    glViewport(0, 0, _scene.width, _scene.height);
-    glClearColor(0, 0, 0, 1);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (direct && samples == 1)
+        FreeTarget(_scene);
+    else
+        EnsureTarget(_scene, sceneWidth, sceneHeight, samples, true);
+    Target& sceneTarget = direct && samples == 1 ? _final : _scene;
+    const float sceneScale = static_cast<float>(sceneTarget.width) / static_cast<float>(std::max(width, 1));
 
     std::vector<Renderer*> renderers;
     for (Renderer* r : FindObjectsOfType<Renderer>())
@@ -1057,14 +1084,44 @@ void GLRenderer::RenderFrame(int width, int height) {
         if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
     });
+    // Black where no camera draws, unless the first screen camera clears the whole screen itself.
+    auto firstScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    const bool covered = firstScreen != cameras.end() && (*firstScreen)->rect == Rect(0, 0, 1, 1) &&
+                         ((*firstScreen)->clearFlags == CameraClearFlags::SolidColor ||
+                          (*firstScreen)->clearFlags == CameraClearFlags::Skybox);
+    if (!covered) {
+        glBindFramebuffer(GL_FRAMEBUFFER,
+                          sceneTarget.msaaFramebuffer ? sceneTarget.msaaFramebuffer : sceneTarget.framebuffer);
+        glViewport(0, 0, sceneTarget.width, sceneTarget.height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     for (Camera* camera : cameras) {
         if (camera->targetTexture) {
             if (Target* target = TargetFor(*camera->targetTexture)) RenderCamera(*camera, *target, 1.0f, renderers);
         } else {
-            RenderCamera(*camera, _scene, sceneScale, renderers);
+            RenderCamera(*camera, sceneTarget, sceneScale, renderers);
         }
     }
-    PostProcess(width, height);
+    if (!direct) {
+        PostProcess(width, height, profile, effects);
+    } else if (&sceneTarget == &_scene) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.msaaFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _final.framebuffer);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, _final.framebuffer);
+        glViewport(0, 0, width, height);
+    } else {
+        glViewport(0, 0, width, height);
+    }
+    if (!_canvases.empty()) {
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     DrawCanvases(nullptr, nullptr, width, height);
     _canvases.clear();
     Evict();

@@ -24,6 +24,7 @@ class Material;
 class MaterialPropertyBlock;
 class Renderer;
 class Texture;
+class VolumeProfile;
 }  // namespace engine
 
 namespace engine::gl {
@@ -125,7 +126,10 @@ private:
     void DrawStream(const std::vector<StreamVertex>& vertices, const std::vector<uint32_t>& indices, GLuint texture,
                     const Matrix4x4& matrix, bool alphaFromRed, bool additive);
     void ApplyBlend(const MaterialState& state, bool transparent);
-    void PostProcess(int width, int height);
+    void AppendInstance(const Matrix4x4& matrix, Color color, float alpha);
+    void UploadInstances();
+    static unsigned ActiveEffects(const VolumeProfile& profile);
+    void PostProcess(int width, int height, const VolumeProfile& profile, unsigned effects);
     // Overlay canvases (no camera) or the canvases one camera sees.
     void DrawCanvases(Camera* camera, const Matrix4x4* viewProjection, int width, int height);
     void DrawCanvas(const CanvasGeometry& canvas, const Matrix4x4& viewProjection);
@@ -134,6 +138,7 @@ private:
     bool _ready = false;
     std::map<unsigned, Program> _meshPrograms;
     std::map<ProgramKind, Program> _programs;
+    std::map<unsigned, Program> _postPrograms;  // by effects
     std::unordered_map<int, GpuMesh> _meshes;
     std::unordered_map<int, GpuTexture> _textures;
     std::unordered_map<int, Target> _targets;

@@ -19,7 +19,11 @@ layout(location = 9) in vec4 a_instanceParams;
 uniform mat4 u_viewProjection;
 uniform mat4 u_view;
 uniform vec4 u_mainTexST;
-out vec3 v_normal;
+uniform vec3 u_lightDirection;  // towards the light
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+// Lit per vertex: the game's meshes are low-poly, and a software rasteriser pays per fragment.
+out vec3 v_light;
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_world;
@@ -28,7 +32,13 @@ out float v_alpha;
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = mat3(a_model) * a_normal;
+#ifdef LIT
+    vec3 n = mat3(a_model) * a_normal;
+    float len = length(n);
+    v_light = u_ambient + u_lightColor * max(dot(len > 0.0 ? n / len : n, u_lightDirection), 0.0);
+#else
+    v_light = vec3(1.0);
+#endif
     v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
     v_color = a_instanceColor;
 #ifdef VERTEX_COLOR
@@ -41,16 +51,13 @@ void main() {
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec3 v_normal;
+in vec3 v_light;
 in vec2 v_uv;
 in vec4 v_color;
 in vec3 v_world;
 in float v_viewDepth;
 in float v_alpha;
 uniform sampler2D u_mainTex;
-uniform vec3 u_lightDirection;  // towards the light
-uniform vec3 u_lightColor;
-uniform vec3 u_ambient;
 uniform vec3 u_emission;
 uniform float u_cutoff;
 uniform vec4 u_fog;  // rgb, density
@@ -80,9 +87,7 @@ void main() {
 #endif
     vec3 rgb = albedo.rgb;
 #ifdef LIT
-    vec3 n = normalize(v_normal);
-    float lambert = max(dot(n, u_lightDirection), 0.0);
-    rgb = albedo.rgb * (u_ambient + u_lightColor * lambert);
+    rgb = albedo.rgb * v_light;
 #endif
 #ifdef EMISSION
     rgb += u_emission;
@@ -175,11 +180,12 @@ void main() { o_color = texture(u_source, v_uv); }
 )";
 
 // The final pass: lens distortion, chromatic aberration, bloom, colour adjustments, vignette.
+// Each effect is compiled in only when active: a software rasteriser pays for every instruction.
 constexpr const char* kPostFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_source;
 uniform sampler2D u_bloom;
-uniform vec4 u_bloomParams;  // intensity, threshold, scatter, enabled
+uniform vec2 u_bloomParams;  // intensity
 uniform vec3 u_bloomTint;
 uniform vec4 u_vignetteColor;  // rgb, intensity
 uniform vec4 u_vignetteShape;  // centre xy, smoothness, rounded
@@ -197,31 +203,33 @@ vec3 hueShift(vec3 c, float degrees) {
 }
 void main() {
     vec2 uv = v_uv;
-    if (u_lens.x != 0.0) {
-        vec2 d = (uv - u_lens.zw) / max(u_lens.y, 1e-3);
-        float r2 = dot(d, d);
-        uv = u_lens.zw + d * (1.0 + u_lens.x * r2);
-    }
-    vec3 c;
-    if (u_chromatic > 0.0) {
-        vec2 shift = (uv - 0.5) * u_chromatic * 0.02;
-        c = vec3(texture(u_source, uv - shift).r, texture(u_source, uv).g, texture(u_source, uv + shift).b);
-    } else {
-        c = texture(u_source, uv).rgb;
-    }
-    if (u_bloomParams.w > 0.0) c += texture(u_bloom, uv).rgb * u_bloomTint * u_bloomParams.x;
+#ifdef LENS
+    vec2 d = (uv - u_lens.zw) / max(u_lens.y, 1e-3);
+    uv = u_lens.zw + d * (1.0 + u_lens.x * dot(d, d));
+#endif
+#ifdef CHROMATIC
+    vec2 shift = (uv - 0.5) * u_chromatic * 0.02;
+    vec3 c = vec3(texture(u_source, uv - shift).r, texture(u_source, uv).g, texture(u_source, uv + shift).b);
+#else
+    vec3 c = texture(u_source, uv).rgb;
+#endif
+#ifdef BLOOM
+    c += texture(u_bloom, uv).rgb * u_bloomTint * u_bloomParams.x;
+#endif
+#ifdef ADJUST
     c *= exp2(u_adjust.x);
     c = (c - 0.5) * (1.0 + u_adjust.y / 100.0) + 0.5;
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = mix(vec3(luma), c, 1.0 + u_adjust.z / 100.0);
-    if (u_adjust.w != 0.0) c = hueShift(c, u_adjust.w);
+    c = hueShift(c, u_adjust.w);
     c *= u_colorFilter;
-    if (u_vignetteColor.a > 0.0) {
-        vec2 d = abs(v_uv - u_vignetteShape.xy) * u_vignetteColor.a;
-        if (u_vignetteShape.w > 0.5) d.x *= u_aspect;
-        float v = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), u_vignetteShape.z * 5.0);
-        c *= mix(u_vignetteColor.rgb, vec3(1.0), v);
-    }
+#endif
+#ifdef VIGNETTE
+    vec2 v = abs(v_uv - u_vignetteShape.xy) * u_vignetteColor.a;
+    if (u_vignetteShape.w > 0.5) v.x *= u_aspect;
+    float k = pow(clamp(1.0 - dot(v, v), 0.0, 1.0), u_vignetteShape.z * 5.0);
+    c *= mix(u_vignetteColor.rgb, vec3(1.0), k);
+#endif
     o_color = vec4(max(c, 0.0), 1.0);
 }
 )";
@@ -275,6 +283,16 @@ std::string Header(unsigned features) {
     return h;
 }
 
+std::string PostHeader(unsigned effects) {
+    std::string h = Header(0);
+    const std::pair<unsigned, const char*> names[] = {{kPostBloom, "BLOOM"},         {kPostVignette, "VIGNETTE"},
+                                                      {kPostAdjust, "ADJUST"},       {kPostChromatic, "CHROMATIC"},
+                                                      {kPostLens, "LENS"}};
+    for (auto& [bit, name] : names)
+        if (effects & bit) h += std::string("#define ") + name + "\n";
+    return h;
+}
+
 }  // namespace
 
 GLuint BuildProgram(ProgramKind kind, unsigned features) {
@@ -288,7 +306,9 @@ GLuint BuildProgram(ProgramKind kind, unsigned features) {
         case ProgramKind::Bloom: vertex = kFullscreenVertex, fragment = kBloomFragment; break;
         case ProgramKind::Blit: vertex = kFullscreenVertex, fragment = kBlitFragment; break;
     }
-    const std::string header = kind == ProgramKind::Mesh ? Header(features) : Header(0);
+    const std::string header = kind == ProgramKind::Mesh   ? Header(features)
+                               : kind == ProgramKind::Post ? PostHeader(features)
+                                                           : Header(0);
     GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment);
     if (!vs || !fs) {

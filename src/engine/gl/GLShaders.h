@@ -29,9 +29,19 @@ enum MeshFeature : unsigned {
     kFog = 1u << 7,
 };
 
+// Effects of the final pass, one bit each.
+enum PostEffect : unsigned {
+    kPostBloom = 1u << 0,
+    kPostVignette = 1u << 1,
+    kPostAdjust = 1u << 2,
+    kPostChromatic = 1u << 3,
+    kPostLens = 1u << 4,
+};
+
 enum class ProgramKind { Mesh, Sprite, Brush, Post, Bloom, Blit };
 
-// Compiles and links one program; logs and returns 0 on failure.
+// Compiles and links one program (`features`: mesh features or post effects); logs and returns 0
+// on failure.
 GLuint BuildProgram(ProgramKind kind, unsigned features);
 
 }  // namespace engine::gl

@@ -1,4 +1,4 @@
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 
 #include <charconv>
 #include <exception>

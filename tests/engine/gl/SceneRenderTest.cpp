@@ -56,6 +56,27 @@ TEST_F(GLTest, UnlitSpriteShowsItsTexelsWithTheRendererTint) {
     ExpectColor(At(150, 150), Color32(128, 128, 128));
 }
 
+TEST_F(GLTest, TransparentSpritesBlendBackToFrontWhateverTheirOrderOfCreation) {
+    AddCamera(Vector3(0, 0, -10), false);
+    auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, false);
+    texture->SetPixels({Color::white()});
+    texture->Apply();
+    auto material = MaterialOf("Sprites/Default", Color::white());
+    auto add = [&](float z, Color color) {
+        GameObject* go = GameObject::Create("Sprite");
+        go->transform()->set_position(Vector3(0, 0, z));
+        auto* sprite = go->AddComponent<SpriteRenderer>();
+        sprite->sprite = Sprite::Create(texture, Rect(0, 0, 1, 1), Vector2(0.5f, 0.5f), 0.5f);  // 2 units
+        sprite->set_sharedMaterial(material);
+        sprite->color = color;
+    };
+    add(0, Color(0, 1, 0, 0.5f));  // near, made first
+    add(2, Color(1, 0, 0, 0.5f));  // far
+    Frame();
+    // Far red over black, then near green over that.
+    ExpectColor(At(kCentre, kCentre), Color32(64, 128, 0));
+}
+
 TEST_F(GLTest, ManyRenderersOfOneMeshAndMaterialAreOneInstancedDrawWithTheirOwnColours) {
     AddCamera(Vector3(0, 0, -30));
     auto mesh = Cube();
@@ -66,6 +87,7 @@ TEST_F(GLTest, ManyRenderersOfOneMeshAndMaterialAreOneInstancedDrawWithTheirOwnC
         block.SetColor("_Color", i == 262 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
         r->SetPropertyBlock(block);
     }
+    AddMesh("Behind the camera", mesh, material, Vector3(0, 0, -40));  // culled
     Frame();
 
     const gl::FrameStats stats = Display::lastFrameStats();

@@ -1,4 +1,4 @@
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

@@ -1,5 +1,6 @@
 #include "characters/camera/BaseCameraManager.h"
 #include "characters/camera/BaseVirtualCamera.h"
+#include "feedback/CameraRigTestUtil.h"
 #include "feedback/FeedbackTestWorld.h"
 #include "feedback/effects/FOVData.h"
 #include "feedback/effects/FOVManager.h"
@@ -13,27 +14,13 @@
 namespace feedbacktest {
 namespace {
 
-// root -> spring -> shake -> camera, activated once built.
-engine::GameObject* Rig(const std::string& name, float fov) {
-    auto* root = engine::GameObject::Create(name);
-    root->SetActive(false);
-    auto* spring = engine::GameObject::Create("Spring");
-    spring->transform()->SetParent(root->transform(), false);
-    auto* shake = engine::GameObject::Create("Shake");
-    shake->transform()->SetParent(spring->transform(), false);
-    auto* lens = engine::GameObject::Create("Camera");
-    lens->transform()->SetParent(shake->transform(), false);
-    lens->AddComponent<engine::Camera>()->fieldOfView = fov;
-    return root;
-}
-
 class CameraEffectsTest : public FeedbackWorld {
 protected:
     CameraEffectsTest() {
         game::FOVManager::ResetForTests();
         game::ScreenshakeManager::ResetForTests();
         game::SlowMotionManager::ResetForTests();
-        auto* root = Rig("Camera Manager", 60);
+        auto* root = CameraRig("Camera Manager", 60);
         manager = root->AddComponent<game::BaseCameraManager>();
         root->SetActive(true);
         first = AddVirtualCamera("Follow", 60);
@@ -48,7 +35,7 @@ protected:
         engine::Time::set_fixedDeltaTime(0.02f);
     }
     game::BaseVirtualCamera* AddVirtualCamera(const std::string& name, float fov) {
-        auto* root = Rig(name + " Virtual Camera", fov);
+        auto* root = CameraRig(name + " Virtual Camera", fov);
         auto* camera = root->AddComponent<game::BaseVirtualCamera>();
         camera->targetType = game::BaseVirtualCamera::TargetType::None;
         root->SetActive(true);
