@@ -1,0 +1,45 @@
+#include "content/battle/BotContent.h"
+
+#include "battle/ai/AIAttackBehaviors.h"
+#include "battle/ai/AISupportBehaviors.h"
+#include "battle/ai/BotInputs.h"
+
+#include "engine/core/GameObject.h"
+
+namespace content {
+
+namespace {
+
+// Captains fight from inside their range and walk right into the towers they take.
+template <class Behavior>
+void Attack(engine::GameObject* ai, float minStop) {
+    auto* behavior = ai->AddComponent<Behavior>();
+    behavior->minStopDistance = minStop;
+    behavior->maxStopDistanceIsAttackDistance = true;
+}
+
+}  // namespace
+
+void AddBotDriver(engine::GameObject* captainTemplate, bool drivesPlayer) {
+    engine::GameObject* ai = engine::GameObject::CreateDetached("AI");
+    ai->transform()->SetParent(captainTemplate->transform(), false);
+    auto* driver = ai->AddComponent<game::BotInputs>();
+    driver->avoidStronger = false;
+    Attack<game::AIAttackBotCaptain>(ai, 6);
+    if (!drivesPlayer) Attack<game::AIAttackPlayerCaptain>(ai, 6);
+    Attack<game::AIAttackBotTower>(ai, 5);
+    if (!drivesPlayer) Attack<game::AIAttackPlayerTower>(ai, 5);
+    Attack<game::AIAttackNeutralTower>(ai, 5);
+    auto* takeover = ai->AddComponent<game::AITakeoverTower>();
+    takeover->minStopDistance = 0;
+    takeover->maxStopDistance = 0.5f;
+    ai->AddComponent<game::AIDefendCrowd>();
+    ai->AddComponent<game::AIDefendTower>();
+    ai->AddComponent<game::AIFleaBehavior>();
+    ai->AddComponent<game::AIInvestCaptain>();
+    ai->AddComponent<game::AIInvestCaptainSparsely>();
+    ai->AddComponent<game::AIInvestTower>();
+    ai->AddComponent<game::AIUnstuckBehavior>();
+}
+
+}  // namespace content
