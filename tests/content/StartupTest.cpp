@@ -88,9 +88,8 @@ TEST_F(StartupTest, TheBootSceneHandsOverToTheMainMenuWithTheFirstLevelLoaded) {
     EXPECT_FALSE(data->isLoadingLevel->value());
     EXPECT_TRUE(data->hasLoadedRemoteVariables->value());
     EXPECT_FLOAT_EQ(data->shopPriceFactor->value(), 1.5f);
-    // Level 1 skips the menu: the first match starts at once under the "Tutorial" view.
-    EXPECT_EQ(data->gameState->value(), game::GameState::Playing);
-    EXPECT_TRUE(game::UIView::IsVisible("Tutorial"));
+    EXPECT_EQ(data->gameState->value(), game::GameState::Menu);
+    EXPECT_TRUE(game::UIView::IsVisible("Main"));
     EXPECT_FALSE(engine.log().Contains(engine::LogLevel::Error, "UI view wasn't found"));
     EXPECT_FALSE(engine.log().Contains(engine::LogLevel::Error, "LevelManager - "));
 }
