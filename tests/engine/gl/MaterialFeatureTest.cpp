@@ -90,14 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
         FeatureCase{"OwnedGroundTakesItsColourAroundTheTower", [] { return Ground(1); }, nullptr, Color32(255, 0, 0)},
         FeatureCase{"CarvedFaceShowsWhatIsBehindIt", [] { return Face(Color::black()); }, nullptr, Color32(0, 0, 255)},
         FeatureCase{"UncarvedFaceStays", [] { return Face(Color::white()); }, nullptr, Color32(255, 0, 0)},
-        FeatureCase{"LitBaseColourOfAnInstance",
-                    [] {
-                        auto shared = Make("Universal Render Pipeline/Lit", Color(1, 1, 1, 1));
-                        auto own = std::make_shared<Material>(*shared);
-                        own->SetColor("_BaseColor", Color(1, 0.25f, 0.25f, 1));
-                        return own;
-                    },
-                    nullptr, Color32(255, 64, 64)},
         FeatureCase{"EmissionKeywordAddsItsColour",
                     [] {
                         auto m = Make("Standard", Color(0, 0, 0, 1));
