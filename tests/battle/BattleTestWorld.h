@@ -61,6 +61,9 @@ public:
         game::RegisterStartupHooks();
         content::Register();
         data = game::GameData::Instance();
+        // The battle tests see each named feedback play through its "not found" log line, so the
+        // authored feedback assets are left out here (tests/content/feedback plays them).
+        data->feedbacks.clear();
         engine::SceneManager::RegisterScene("Battle/Test", [withManager](engine::Scene) {
             if (withManager) engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
             content::BuildBattleGround();

@@ -465,4 +465,8 @@ void BotInputs::DebugBehaviors() {
                              engine::Time::fixedDeltaTime());
 }
 
+std::vector<DebugMember> BotInputs::DebugFields() {
+    return {DebugField<&BotInputs::debugBehaviors>("debugBehaviors", TweakAttribute{})};
+}
+
 }  // namespace game
