@@ -31,11 +31,13 @@ bool GameReady() {
            LevelReady();
 }
 
-bool MenuReady() { return LevelReady() && game::UIView::IsVisible("Main"); }
 bool Playing() {
     game::BaseGameData* data = game::BaseGameData::Instance();
     return data && data->IsPlaying();
 }
+// The main menu waits for its play button, or the level began by itself (the tutorial level
+// starts without a menu).
+bool MenuOrPlaying() { return LevelReady() && (game::UIView::IsVisible("Main") || Playing()); }
 bool WinShown() { return game::UIView::IsVisible("EndComplete"); }
 bool FailShown() { return game::UIView::IsVisible("EndFail"); }
 
@@ -78,9 +80,9 @@ engine::Routine UnattendedPlay::Play() {
     co_await engine::Until([] { return GameReady(); });
     bool tapped = false;
     while (_levelsPlayed < levelCount) {
-        co_await engine::Until([] { return MenuReady(); });
-        co_await Tap(game::UIButton::Action::Play, &tapped);
-        if (!tapped || !Playing()) {
+        co_await engine::Until([] { return MenuOrPlaying(); });
+        if (!Playing()) co_await Tap(game::UIButton::Action::Play, &tapped);
+        if (!Playing()) {
             engine::Log::Error("Unattended play: the play button did not start the level", this);
             break;
         }

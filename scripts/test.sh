@@ -17,4 +17,4 @@ bash scripts/fuzz.sh 10
 CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCROWD_BUILD_BENCH=OFF \
   -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
 cmake --build build/tsan --target glimmet_tests -j "$jobs"
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/glimmet_tests --gtest_brief=1
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/glimmet_tests --gtest_brief=1 --gtest_repeat=5

@@ -40,10 +40,10 @@ game::Building* PlaceTower(engine::Vector3 position, int team, float health, boo
 
 }  // namespace
 
-void BuildFlatBattle(const FlatBattleSettings& settings) {
+void BuildBattleGround() {
     auto* ground = engine::GameObject::Create("Ground");
     ground->transform()->set_position({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
+    ground->AddComponent<engine::BoxCollider>()->size = {400, 1, 400};
 
     auto* poolerObject = engine::GameObject::Create("ObjectPooler");
     poolerObject->SetActive(false);
@@ -52,7 +52,10 @@ void BuildFlatBattle(const FlatBattleSettings& settings) {
         if (engine::GameObject* original = engine::AssetRegistry::GetTemplate(*name))
             pooler->objectPools.push_back(std::make_shared<game::ObjectPooler::ObjectPool>(original, nullptr));
     poolerObject->SetActive(true);
+}
 
+void BuildFlatBattle(const FlatBattleSettings& settings) {
+    BuildBattleGround();
     engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
 
     // Teams on a ring, each tower's open door facing the middle along a grid direction.

@@ -19,6 +19,8 @@ struct FlatBattleSettings {
 
 inline const std::string FlatBattleScenePath = "Battle/Flat";
 
+// The flat ground and the object pool with the soldier and bullet pools, into the active scene.
+void BuildBattleGround();
 // Builds the layout into the active scene (the registered scene builds the default settings).
 void BuildFlatBattle(const FlatBattleSettings& settings);
 void RegisterFlatBattleScene();

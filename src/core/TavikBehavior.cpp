@@ -13,65 +13,76 @@
 
 namespace game {
 
-game::GameData* TavikBehavior::gameData() const {
+template <class Base>
+game::GameData* TavikBehaviorOn<Base>::gameData() const {
     if (game::GameData* own = GameData.Get()) return own;
     return dynamic_cast<game::GameData*>(BaseGameData::Instance());
 }
 
-GameManager* TavikBehavior::gameManager() const {
+template <class Base>
+GameManager* TavikBehaviorOn<Base>::gameManager() const {
     game::GameData* data = gameData();
     return data ? data->GetManager<GameManager>(false) : nullptr;
 }
 
-void TavikBehavior::Reset() {
+template <class Base>
+void TavikBehaviorOn<Base>::Reset() {
     if (!GameData && engine::Application::isPlaying())
         if (BaseGameManager* manager = BaseGameManager::Instance()) GameData = engine::Ref<game::GameData>(manager->gameData());
     if (!GameData)
         if (auto* data = dynamic_cast<game::GameData*>(BaseGameData::Instance())) GameData = engine::Ref<game::GameData>(data);
 }
 
-void TavikBehavior::WaitFrames(int frames, std::function<void()> callback) {
+template <class Base>
+void TavikBehaviorOn<Base>::WaitFrames(int frames, std::function<void()> callback) {
     TavikCoroutiner::WaitFrames(frames, std::move(callback));
 }
 
-void TavikBehavior::WaitDelay(float delay, std::function<void()> callback, bool unscaledTime) {
+template <class Base>
+void TavikBehaviorOn<Base>::WaitDelay(float delay, std::function<void()> callback, bool unscaledTime) {
     TavikCoroutiner::WaitDelay(delay, unscaledTime, std::move(callback));
 }
 
-engine::Object* TavikBehavior::Instantiate(engine::Object* original) {
+template <class Base>
+engine::Object* TavikBehaviorOn<Base>::Instantiate(engine::Object* original) {
     if (ObjectPooler::IsPooledOriginal(original))
         return ObjectPooler::Instantiate(static_cast<engine::GameObject*>(original), GetOriginalPosition(original),
                                          GetOriginalRotation(original));
     return CopyObject(original, nullptr);
 }
 
-engine::Object* TavikBehavior::Instantiate(engine::Object* original, engine::Transform* parent) {
+template <class Base>
+engine::Object* TavikBehaviorOn<Base>::Instantiate(engine::Object* original, engine::Transform* parent) {
     if (ObjectPooler::IsPooledOriginal(original))
         return ObjectPooler::Instantiate(static_cast<engine::GameObject*>(original), GetOriginalPosition(original),
                                          GetOriginalRotation(original), parent);
     return CopyObject(original, parent);
 }
 
-engine::Object* TavikBehavior::Instantiate(engine::Object* original, const engine::Vector3& position,
+template <class Base>
+engine::Object* TavikBehaviorOn<Base>::Instantiate(engine::Object* original, const engine::Vector3& position,
                                            const engine::Quaternion& rotation) {
     return Instantiate(original, position, rotation, nullptr);
 }
 
-engine::Object* TavikBehavior::Instantiate(engine::Object* original, const engine::Vector3& position,
+template <class Base>
+engine::Object* TavikBehaviorOn<Base>::Instantiate(engine::Object* original, const engine::Vector3& position,
                                            const engine::Quaternion& rotation, engine::Transform* parent) {
     if (ObjectPooler::IsPooledOriginal(original))
         return ObjectPooler::Instantiate(static_cast<engine::GameObject*>(original), position, rotation, parent);
     return CopyObject(original, position, rotation, parent);
 }
 
-void TavikBehavior::Destroy(engine::Object* obj) {
+template <class Base>
+void TavikBehaviorOn<Base>::Destroy(engine::Object* obj) {
     if (ObjectPooler::IsPooledInstance(obj))
         ObjectPooler::Destroy(obj);
     else
         engine::Destroy(obj);
 }
 
-void TavikBehavior::Destroy(engine::Object* obj, float delay) {
+template <class Base>
+void TavikBehaviorOn<Base>::Destroy(engine::Object* obj, float delay) {
     if (!ObjectPooler::IsPooledInstance(obj)) {
         engine::Destroy(obj, delay);
         return;
@@ -92,17 +103,20 @@ void TavikBehavior::Destroy(engine::Object* obj, float delay) {
         false);
 }
 
-engine::Vector3 TavikBehavior::GetOriginalPosition(const engine::Object* original) {
+template <class Base>
+engine::Vector3 TavikBehaviorOn<Base>::GetOriginalPosition(const engine::Object* original) {
     if (auto* go = dynamic_cast<const engine::GameObject*>(original)) return go->transform()->localPosition();
     return engine::Vector3::zero();
 }
 
-engine::Quaternion TavikBehavior::GetOriginalRotation(const engine::Object* original) {
+template <class Base>
+engine::Quaternion TavikBehaviorOn<Base>::GetOriginalRotation(const engine::Object* original) {
     if (auto* go = dynamic_cast<const engine::GameObject*>(original)) return go->transform()->localRotation();
     return engine::Quaternion(0, 0, 0, 0);
 }
 
-engine::Object* TavikBehavior::CopyObject(engine::Object* original, engine::Transform* parent) {
+template <class Base>
+engine::Object* TavikBehaviorOn<Base>::CopyObject(engine::Object* original, engine::Transform* parent) {
     if (auto* go = dynamic_cast<engine::GameObject*>(original)) return engine::Instantiate(go, parent);
     if (auto* component = dynamic_cast<engine::Component*>(original))
         return engine::Instantiate<engine::Component>(component, parent);
@@ -110,7 +124,8 @@ engine::Object* TavikBehavior::CopyObject(engine::Object* original, engine::Tran
     return nullptr;
 }
 
-engine::Object* TavikBehavior::CopyObject(engine::Object* original, const engine::Vector3& position,
+template <class Base>
+engine::Object* TavikBehaviorOn<Base>::CopyObject(engine::Object* original, const engine::Vector3& position,
                                           const engine::Quaternion& rotation, engine::Transform* parent) {
     if (auto* go = dynamic_cast<engine::GameObject*>(original)) return engine::Instantiate(go, position, rotation, parent);
     if (auto* component = dynamic_cast<engine::Component*>(original))
@@ -118,5 +133,8 @@ engine::Object* TavikBehavior::CopyObject(engine::Object* original, const engine
     if (original) engine::Log::Error("Only scene objects and components can be copied: " + original->name, original);
     return nullptr;
 }
+
+template class TavikBehaviorOn<engine::Behaviour>;
+template class TavikBehaviorOn<engine::SerializedBehaviour>;
 
 }  // namespace game

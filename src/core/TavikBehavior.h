@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SerializedBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -16,15 +17,16 @@ namespace game {
 class GameData;
 class GameManager;
 
-// Base of nearly every scene component: the way to the game data (its own reference, else the
-// global one), timed callbacks on the global routine host, and pool-aware creation and removal.
-// Waits run on the global host, so a callback may run after this component is gone: callbacks
-// must check their own object.
-class TavikBehavior : public engine::Behaviour {
+// The members of the framework's component bases, over the engine base they extend: the way to
+// the game data (its own reference, else the global one), timed callbacks on the global routine
+// host, and pool-aware creation and removal. Waits run on the global host, so a callback may run
+// after this component is gone: callbacks must check their own object.
+template <class Base>
+class TavikBehaviorOn : public Base {
 public:
-    TavikBehavior() = default;
-    TavikBehavior(const TavikBehavior& other) = default;
-    ~TavikBehavior() override = default;
+    TavikBehaviorOn() = default;
+    TavikBehaviorOn(const TavikBehaviorOn& other) = default;
+    ~TavikBehaviorOn() override = default;
 
     // Optional; when set it is used instead of the global instance. (Inside subclasses the type
     // is spelled game::GameData, since this member hides it.)
@@ -95,6 +97,24 @@ private:
     static engine::Object* CopyObject(engine::Object* original, engine::Transform* parent);
     static engine::Object* CopyObject(engine::Object* original, const engine::Vector3& position,
                                       const engine::Quaternion& rotation, engine::Transform* parent);
+};
+
+extern template class TavikBehaviorOn<engine::Behaviour>;
+extern template class TavikBehaviorOn<engine::SerializedBehaviour>;
+
+// Base of nearly every scene component.
+class TavikBehavior : public TavikBehaviorOn<engine::Behaviour> {
+public:
+    TavikBehavior() = default;
+    TavikBehavior(const TavikBehavior& other) = default;
+};
+
+// The same on the serializing component base, for components whose authored values include maps
+// or two-dimensional arrays.
+class SerializedTavikBehavior : public TavikBehaviorOn<engine::SerializedBehaviour> {
+public:
+    SerializedTavikBehavior() = default;
+    SerializedTavikBehavior(const SerializedTavikBehavior& other) = default;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/TavikPreferences.h"
 #include "core/TavikValueTraits.h"
 #include "core/TweakEntryText.h"
+#include "util/utilities/ObjectFinders.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -38,8 +39,8 @@ public:
         std::vector<T> values;
     };
 
-    TavikVar() = default;
-    explicit TavikVar(std::string assetName) : TavikAsset(std::move(assetName)) {}
+    TavikVar() { KnowSpecialisation(); }
+    explicit TavikVar(std::string assetName) : TavikAsset(std::move(assetName)) { KnowSpecialisation(); }
 
     std::string description;
     // The candidates last read from the remote configuration.
@@ -309,6 +310,15 @@ protected:
     SavedTavikVar _savedValue;
 
 private:
+    // Lets TavikUtilities::IsInstanceOfGenericType recognise this specialisation.
+    static void KnowSpecialisation() {
+        static const bool known = [] {
+            TavikUtilities::GenericType::Of<TavikVar>().template Register<TavikVar<T>>();
+            return true;
+        }();
+        (void)known;
+    }
+
     const T* Field(std::string_view fieldName) const {
         if (fieldName == "_defaultValue") return &_defaultValue;
         if (fieldName == "_runtimeValue") return &_runtimeValue;

@@ -12,8 +12,12 @@ namespace game {
 
 std::shared_ptr<FeedbackRuntimeObject> Feedback::Execute(const std::string& name) {
     FeedbackNames();
-    if (!feedbacks.contains(name)) BuildDictionary();
+    // A name whose asset went (a new game data, a reset) is looked up again like a miss.
     auto found = feedbacks.find(name);
+    if (found == feedbacks.end() || !found->second) {
+        BuildDictionary();
+        found = feedbacks.find(name);
+    }
     FeedbackObject* asset = found != feedbacks.end() ? found->second.Get() : nullptr;
 
     // Built before any gate: a suppressed play still hands back its clones, which never run.

@@ -87,7 +87,7 @@ TEST_F(GameRunTest, AHeadlessScreenshotDrawsTheLastFrameOffscreen) {
     RunOptions options;
     options.dataDir = dataDir.string();
     options.configUrl = "";
-    options.frames = 5;  // the boot splash with its progress bar
+    options.frames = 1;  // the boot screen: a sky backdrop and a progress bar
     options.window = WindowSize{270, 585};
     options.screenshot = (dataDir / "boot.png").string();
     const RunSummary summary = RunGame(options);
@@ -102,9 +102,12 @@ TEST_F(GameRunTest, AHeadlessScreenshotDrawsTheLastFrameOffscreen) {
     ASSERT_TRUE(image->LoadImage(bytes));
     EXPECT_EQ(image->width(), 270);
     EXPECT_EQ(image->height(), 585);
-    // The progress bar's background crosses the middle of the portrait screen.
-    EXPECT_EQ(image->GetPixel(135, 292), engine::Color(1, 1, 1, 1));
-    EXPECT_EQ(image->GetPixel(5, 5), engine::Color(0, 0, 0, 1));
+    // The progress bar's dark outline sits low on the screen (800 of 2436 reference units below
+    // the centre); the backdrop is a sky lighter at the top than at the bottom.
+    const engine::Color bar = image->GetPixel(135, 100), top = image->GetPixel(135, 580), bottom = image->GetPixel(135, 5);
+    EXPECT_LT(bar.r + bar.g + bar.b, 0.5f);
+    EXPECT_GT(bottom.b, 0.6f);
+    EXPECT_GT(top.g, bottom.g + 0.2f);
 }
 
 TEST_F(GameRunTest, AScreenshotWithoutAnyFrameFails) {

@@ -61,18 +61,12 @@ public:
         game::RegisterStartupHooks();
         content::Register();
         data = game::GameData::Instance();
+        // The battle tests see each named feedback play through its "not found" log line, so the
+        // authored feedback assets are left out here (tests/content/feedback plays them).
+        data->feedbacks.clear();
         engine::SceneManager::RegisterScene("Battle/Test", [withManager](engine::Scene) {
             if (withManager) engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
-            auto* poolerObject = engine::GameObject::Create("ObjectPooler");
-            poolerObject->SetActive(false);
-            auto* pooler = poolerObject->AddComponent<game::ObjectPooler>();
-            for (const std::string* name : {&content::SoldierTemplateName, &content::BulletTemplateName})
-                pooler->objectPools.push_back(std::make_shared<game::ObjectPooler::ObjectPool>(
-                    engine::AssetRegistry::GetTemplate(*name), nullptr));
-            poolerObject->SetActive(true);
-            auto* ground = engine::GameObject::Create("Ground");
-            ground->transform()->set_position({0, -0.5f, 0});
-            ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
+            content::BuildBattleGround();
         });
         engine::SceneManager::LoadScene("Battle/Test");
         engine.StepFrame();

@@ -162,3 +162,33 @@ TEST(MatchRulesTest, ARespawnNeedsMoreThanTwoCaptainsStanding) {
 
 }  // namespace
 }  // namespace battletest
+
+namespace battletest {
+namespace {
+
+TEST(MatchRulesTest, ARespawnedPlayerKeepsTheMatchCounters) {
+    BattleWorld world;
+    engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
+    game::PlayerController* player = world.Player({0, 0, -60});
+    world.Captain(1, {60, 0, 60});
+    world.Tower({0, 0, 40}, -1, 100);
+    world.engine.StepFrame();
+    world.data->frags->set_value(2);
+    world.data->takeOver->set_value(1);
+    player->procAbility->SetValue("respawn", 1);
+    player->Death();
+    EXPECT_NE(world.data->levelState->value(), game::LevelState::Finished);
+    world.engine.StepSeconds(world.data->respawnDelay + 0.5f);
+    auto* back = dynamic_cast<game::PlayerController*>(game::CaptainController::LiveCaptain(0));
+    ASSERT_TRUE(back);
+    EXPECT_NE(back, player);
+    EXPECT_EQ(world.data->player.Get(), back);
+    EXPECT_EQ(world.Counter(world.data->frags), 2);
+    EXPECT_EQ(world.Counter(world.data->takeOver), 1);
+    // Its skill was spent: the next death ends the match.
+    back->Death();
+    EXPECT_EQ(world.data->levelState->value(), game::LevelState::Finished);
+}
+
+}  // namespace
+}  // namespace battletest

@@ -5,9 +5,13 @@
 #include "util/ObjectPooler.h"
 #include "util/PooledObject.h"
 #include "util/TavikCoroutiner.h"
+#include "util/behaviours/TextureColorMatrix.h"
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
+
+#include <map>
+#include <string>
 
 namespace game::testing {
 namespace {
@@ -106,6 +110,43 @@ TEST_F(TavikBehaviorTest, DelayedDestroyOfAPlainObjectIsTheEngines) {
     EXPECT_TRUE(ref);
     engine.StepSeconds(0.4f);
     EXPECT_FALSE(ref);
+}
+
+// A component on the serializing base, with a map among its authored values.
+class Weights : public SerializedTavikBehavior {
+public:
+    std::map<std::string, int> weights;
+
+protected:
+    void OnSerializing(nlohmann::json& values) override { values["weights"] = weights; }
+    void OnDeserialized(const nlohmann::json& values) override {
+        weights = values.value("weights", std::map<std::string, int>{});
+    }
+};
+
+TEST_F(TavikBehaviorTest, TheSerializingBaseHasTheSameMembersAndCarriesMaps) {
+    auto* serialized = engine::GameObject::Create("serialized")->AddComponent<Weights>();
+    EXPECT_EQ(serialized->gameData(), data);
+    auto* own = engine::AssetRegistry::Create<GameData>("Other");
+    serialized->GameData = own;
+    EXPECT_EQ(serialized->gameData(), own);
+
+    engine::GameObject* original = MakePooledTemplate();
+    auto* instance = serialized->Instantiate(original);
+    ASSERT_TRUE(ObjectPooler::IsPooledInstance(instance));
+    serialized->Destroy(instance, 0.5f);
+    engine.StepSeconds(0.6f);
+    EXPECT_FALSE(instance->activeSelf());
+    EXPECT_TRUE(ObjectPooler::IsPooledInstance(instance));
+
+    serialized->weights = {{"a", 1}, {"b", 2}};
+    serialized->OnBeforeSerialize();
+    auto* read = engine::GameObject::Create("read")->AddComponent<Weights>();
+    read->SetSerializationData(serialized->GetSerializationData());
+    read->OnAfterDeserialize();
+    EXPECT_EQ(read->weights, serialized->weights);
+    EXPECT_NE(dynamic_cast<SerializedTavikBehavior*>(engine::GameObject::Create("m")->AddComponent<TextureColorMatrix>()),
+              nullptr);
 }
 
 // Overriding the four-argument form reaches every placed form.

@@ -277,3 +277,25 @@ TEST_F(EditorTest, OutsideADebugBuildBothToolsStayIdle) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GameDebugTypes, TheBotDriversSwitchBecomesABoolVariable) {
+    engine::testing::TestEngine world;
+    TavikUtilities::ResetForTests();
+    TweakEditor::ResetForTests();
+    DebugTypes::ResetForTests(true);
+    TweakEditor::Init();
+    ASSERT_EQ(TweakEditor::WatchedClasses.size(), 1u);
+    ASSERT_EQ(TweakEditor::WatchedClasses[0].attributes.size(), 1u);
+    const auto& variable = TweakEditor::WatchedClasses[0].attributes[0].variable;
+    ASSERT_TRUE(variable);
+    EXPECT_EQ(variable->name, "BotInputs: debugBehaviors");
+    EXPECT_NE(dynamic_cast<TavikBool*>(variable.Get()), nullptr);
+    TweakEditor::ResetForTests();
+    TavikUtilities::ResetForTests();
+}
+
+}  // namespace
+}  // namespace game

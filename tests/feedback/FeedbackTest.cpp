@@ -185,6 +185,18 @@ TEST_F(FeedbackTest, AssetsAddedAfterARebuildAreFoundAtTheNextMiss) {
     EXPECT_EQ(*game::Feedback::FeedbackNames(), std::vector<std::string>({"Hit"}));
 }
 
+TEST_F(FeedbackTest, AnAssetThatWentIsLookedUpAgainUnderItsName) {
+    auto* old = AddFeedback("Hit");
+    old->Add<RecordingData>();
+    game::Feedback::Execute("Hit");
+    world.gameData->feedbacks.clear();
+    ASSERT_TRUE(engine::AssetRegistry::Remove(old));
+    auto& fresh = AddFeedback("Hit")->Add<RecordingData>();
+    game::Feedback::Execute("Hit");
+    EXPECT_EQ(*fresh.log, Log({"entry:pre"}));
+    EXPECT_FALSE(world.engine.log().Contains("Feedback Hit not found."));
+}
+
 TEST_F(FeedbackTest, TheRuntimeObjectOutlivesTheCallerUntilItsEntriesRan) {
     auto& entry = AddFeedback("Hit")->Add<RecordingData>();
     game::Feedback::Execute("Hit");  // result let go at once

@@ -5,6 +5,7 @@
 #include "core/TavikEvent.h"
 #include "core/TavikInt.h"
 #include "core/TavikString.h"
+#include "core/TavikGameState.h"
 #include "core/TavikVector2.h"
 #include "ui/views/UIView.h"
 #include "util/TavikCoroutiner.h"
@@ -13,6 +14,10 @@
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +57,9 @@ protected:
             *field = Var<TavikVector2>("touchVector" + std::to_string(_vectors++), engine::Vector2());
         d->onTouchBegan = engine::Ref<TavikEvent>(engine::AssetRegistry::Create<TavikEvent>("onTouchBegan"));
         d->onTouchEnded = engine::Ref<TavikEvent>(engine::AssetRegistry::Create<TavikEvent>("onTouchEnded"));
+        d->onLevelEnd = engine::Ref<TavikEvent>(engine::AssetRegistry::Create<TavikEvent>("onLevelEnd"));
+        d->onMainMenu = engine::Ref<TavikEvent>(engine::AssetRegistry::Create<TavikEvent>("onMainMenu"));
+        d->gameState = Var<TavikGameState>("gameState", GameState::Menu);
         data = engine::AssetRegistry::Add(std::move(d));
         BaseGameData::SetInstance(data);
 
@@ -94,6 +102,26 @@ protected:
         rect->set_sizeDelta(size);
         rect->set_anchoredPosition(position);
         return rect;
+    }
+
+    // A main camera at the origin looking along +z, made the game data's.
+    engine::Camera* MainCamera() {
+        engine::GameObject* object = engine::GameObject::Create("Main Camera");
+        object->set_tag("MainCamera");
+        auto* camera = object->AddComponent<engine::Camera>();
+        data->mainCamera = engine::Ref<engine::Camera>(camera);
+        return camera;
+    }
+
+    // A unit box drawn by a mesh renderer, so that it has bounds to be seen by.
+    static engine::GameObject* Box(const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        auto mesh = std::make_shared<engine::Mesh>("Box");
+        mesh->SetVertices({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
+        mesh->RecalculateBounds();
+        object->AddComponent<engine::MeshFilter>()->set_sharedMesh(mesh);
+        object->AddComponent<engine::MeshRenderer>();
+        return object;
     }
 
     // The screen point at the centre of a rect (the master canvas is a screen-space overlay).

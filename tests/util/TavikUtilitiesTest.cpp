@@ -5,6 +5,9 @@
 
 #include "core/GameState.h"
 #include "core/LevelState.h"
+#include "core/TavikEvent.h"
+#include "core/TavikGameState.h"
+#include "core/TavikInt.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,29 @@ TEST(TavikUtilitiesTest, FindersSplitLoadedScenesFromMemory) {
     EXPECT_EQ(TU::FindUnloadedObjectsOfType<Marker>(), (std::vector<Marker*>{onTemplate}));
     EXPECT_EQ(TU::FindUnloadedObjectOfType<game::BaseGameData>(), world.gameData);
     EXPECT_EQ(TU::FindLoadedObjectOfType<game::BaseGameData>(), nullptr);
+
+    // The forms that take the kind at run time find the same, in the same order.
+    const auto marker = TU::ObjectKind::Of<Marker>();
+    EXPECT_EQ(TU::FindLoadedObjectsOfType(marker),
+              (std::vector<engine::Object*>{inScene->GetComponent<Marker>(), inactive->GetComponent<Marker>()}));
+    EXPECT_EQ(TU::FindLoadedObjectOfType(marker, false), inScene->GetComponent<Marker>());
+    EXPECT_EQ(TU::FindUnloadedObjectsOfType(marker), (std::vector<engine::Object*>{onTemplate}));
+    EXPECT_EQ(TU::FindUnloadedObjectOfType(TU::ObjectKind::Of<game::BaseGameData>()), world.gameData);
+    EXPECT_EQ(TU::FindLoadedObjectOfType(TU::ObjectKind::Of<game::BaseGameData>()), nullptr);
+    EXPECT_EQ(TU::FindUnloadedObjectOfType(TU::ObjectKind::Of<engine::GameObject>()), templateRoot);
+}
+
+TEST(TavikUtilitiesTest, InstancesOfAGenericTypeAreKnownThroughAnyOfItsSpecialisations) {
+    utiltest::UtilWorld world;
+    auto* count = engine::AssetRegistry::Add(std::make_unique<game::TavikInt>("Count"));
+    auto* state = engine::AssetRegistry::Add(std::make_unique<game::TavikGameState>("State"));
+    auto* event = engine::AssetRegistry::Add(std::make_unique<game::TavikEvent>("Event"));
+    const TU::GenericType& variable = TU::GenericType::Of<game::TavikVar>();
+    EXPECT_TRUE(TU::IsInstanceOfGenericType(variable, count));
+    EXPECT_TRUE(TU::IsInstanceOfGenericType(variable, state)) << "through its base TavikVar<GameState>";
+    EXPECT_FALSE(TU::IsInstanceOfGenericType(variable, event));
+    EXPECT_FALSE(TU::IsInstanceOfGenericType(variable, nullptr));
+    EXPECT_FALSE(TU::IsInstanceOfGenericType(TU::GenericType::Of<std::vector>(), count));
 }
 
 }  // namespace

@@ -467,4 +467,8 @@ void BotInputs::DebugBehaviors() {
                              engine::Time::fixedDeltaTime());
 }
 
+std::vector<DebugMember> BotInputs::DebugFields() {
+    return {DebugField<&BotInputs::debugBehaviors>("debugBehaviors", TweakAttribute{})};
+}
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "debug/DebugMembers.h"
+
 #include "battle/ai/AIBehavior.h"
 
 #include "characters/inputs/BaseInputs.h"
@@ -46,6 +48,9 @@ public:
     engine::Ref<engine::Component> target;
     // The target's position when the path was last computed.
     engine::Vector3 position;
+
+    // The members the debug tools reach.
+    static std::vector<DebugMember> DebugFields();
 
     CaptainController* captainController() const;
     const AIBehavior::AIEvalData& evalData() const { return _evalData; }

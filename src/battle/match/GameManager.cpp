@@ -102,7 +102,7 @@ void GameManager::MainMenu(MainMenuType mainMenuType) {
     SetLoopCount();
     if (data && data->onMainMenu) data->onMainMenu->Dispatch();
     Feedback::Execute("Victory_Reset");
-    if (data && TavikInt::ValueOf(data->levelNumber) == 1) {
+    if (tutorialStartsAtOnce && data && TavikInt::ValueOf(data->levelNumber) == 1) {
         BlendCamera(data, "Follow Virtual Camera", true);
         UIView::Show("Tutorial");
         StartLevel();

@@ -2,6 +2,7 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/units/ColorData.h"
+#include "battle/units/PlayerController.h"
 #include "characters/BaseCharacterController.h"
 #include "core/GameData.h"
 #include "util/TavikExtensions.h"
@@ -70,7 +71,10 @@ engine::Routine Respawner::RespawnFromAbilityRoutine(int team) {
     if (!tower) co_return;
     tower->SetTeam(team);
     tower->set_Health(data->buildingHealth);
+    // The player's captain coming back is the same match: its counters carry on.
+    PlayerController::continuesMatch() = true;
     tower->SpawnCaptain();
+    PlayerController::continuesMatch() = false;
 }
 
 }  // namespace game

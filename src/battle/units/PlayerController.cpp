@@ -34,7 +34,7 @@ void PlayerController::OnCreate() {
     if (TavikString* name = playerName.Get(); name && !name->value().empty()) username = name->value();
     _killToken = OnCaptainKill().Subscribe(
         this, [this](CaptainController* victim, CaptainController* killer) { OnCaptainKilled(victim, killer); });
-    if (data) {
+    if (data && !continuesMatch()) {
         Zero(data->frags);
         Zero(data->merge);
         Zero(data->soldiers);

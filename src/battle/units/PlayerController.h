@@ -26,6 +26,13 @@ public:
     void OnDestroyed() override;
     virtual void OnCaptainKilled(CaptainController* victim, CaptainController* killer);
 
+    // A captain created while this is set continues its match: the match counters (frags,
+    // merges, soldiers, take-overs, upgrades, trophies) are not zeroed. The skill respawn sets it.
+    static bool& continuesMatch() {
+        static bool value = false;
+        return value;
+    }
+
 private:
     engine::Ref<engine::Transform> _diamond;
     engine::Ref<Leaderboard> _leaderboard;

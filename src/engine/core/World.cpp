@@ -108,6 +108,7 @@ std::vector<GameObject*> World::AllObjects(bool includeDetached) const {
 }
 
 void World::OnComponentAttached(GameObject* owner, Component* component) {
+    ++_componentChanges;
     auto* behaviour = dynamic_cast<Behaviour*>(component);
     if (!behaviour) return;
     behaviour->_sequence = _nextSequence++;
@@ -362,6 +363,7 @@ void World::DestroyComponentNow(Component* component) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
         ++owner->_componentVersion;
+        ++_componentChanges;
     }
 }
 

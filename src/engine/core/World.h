@@ -63,6 +63,9 @@ public:
     void MarkDontDestroyOnLoad(GameObject* object);
     void UnregisterBehaviour(Behaviour* behaviour);
     std::vector<GameObject*> AllObjects(bool includeDetached) const;
+    // Changes whenever any object gains or loses a component: caches over components check it
+    // before looking at each object's own version.
+    uint64_t componentChanges() const { return _componentChanges; }
 
     // --- scenes
     struct SceneData {
@@ -135,6 +138,7 @@ private:
     std::vector<Behaviour*> _pendingBehaviours;  // null = removed before the merge
     std::vector<Ref<Behaviour>> _firstFrameQueue;
     bool _behavioursDirty = false;
+    uint64_t _componentChanges = 0;
     uint64_t _nextSequence = 1;
     uint32_t _nextSceneId = 1;
     std::vector<SceneData> _scenes;

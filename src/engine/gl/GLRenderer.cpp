@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace engine::gl {
@@ -110,6 +111,9 @@ struct GLRenderer::MaterialState {
     Vector4 scaleOffset{0, 0, 1, 1};
     float outline = 0.01f;
     int64_t frame = -1;
+    // Everything but the per-instance colour and alpha: materials that agree on it draw as one
+    // batch, so renderers with their own material copies (team colours) still instance.
+    std::string batchSignature;
 };
 
 // One thing to draw for one camera.
@@ -594,7 +598,19 @@ const GLRenderer::MaterialState& GLRenderer::StateFor(const Material& material) 
         s.srcBlend = 5;
         s.dstBlend = 10;
     }
+    char signature[512];
+    std::snprintf(signature, sizeof signature, "%u|%d|%d|%p|%g,%g,%g,%g|%g,%g,%g|%g|%d,%d,%d,%d,%d|%g,%g,%g,%g|%g|%p",
+                  s.features, s.brush, s.transparent, static_cast<const void*>(s.texture.get()), s.textureST.x,
+                  s.textureST.y, s.textureST.z, s.textureST.w, s.emission.r, s.emission.g, s.emission.b, s.cutoff,
+                  s.srcBlend, s.dstBlend, s.zWrite, s.cull, s.queue, s.towerPosition.x, s.towerPosition.y,
+                  s.towerPosition.z, s.towerPosition.w, s.sectorColored, static_cast<const void*>(s.mask.get()));
+    s.batchSignature = signature;
     return s;
+}
+
+const GLRenderer::MaterialState& GLRenderer::BatchStateFor(const MaterialState& state) {
+    auto [it, added] = _batchStates.emplace(state.batchSignature, &state);
+    return *it->second;
 }
 
 void GLRenderer::ApplyBlend(const MaterialState& s, bool transparent) {
@@ -673,7 +689,7 @@ void GLRenderer::CollectItems(Camera& camera, const std::vector<Renderer*>& rend
                 const MaterialState& s = StateFor(*materials[i]);
                 if (s.brush) continue;
                 Item item;
-                item.state = &s;
+                item.state = &BatchStateFor(s);
                 item.mesh = mesh;
                 item.subMesh = std::min(static_cast<int>(i), std::max(mesh->subMeshCount() - 1, 0));
                 item.matrix = matrix;
@@ -1074,6 +1090,7 @@ void GLRenderer::RenderFrame(int width, int height) {
     std::vector<Renderer*> renderers;
     for (Renderer* r : FindObjectsOfType<Renderer>())
         if (r->enabled() && r->gameObject() && r->gameObject()->activeInHierarchy()) renderers.push_back(r);
+    _batchStates.clear();
     _canvases = CanvasGeometryBuilder::BuildAll();
     _light = Ref<Light>(MainLight());
     std::vector<Camera*> cameras;

@@ -118,6 +118,8 @@ private:
     void Resolve(Target& target);
 
     const MaterialState& StateFor(const Material& material);
+    // The first state of this frame that draws like `state` but for colour and alpha.
+    const MaterialState& BatchStateFor(const MaterialState& state);
     void RenderCamera(Camera& camera, Target& target, float scale, const std::vector<Renderer*>& renderers);
     void CollectItems(Camera& camera, const std::vector<Renderer*>& renderers, const Matrix4x4& viewProjection,
                       std::vector<Item>& opaque, std::vector<Item>& transparent);
@@ -143,6 +145,7 @@ private:
     std::unordered_map<int, GpuTexture> _textures;
     std::unordered_map<int, Target> _targets;
     std::unordered_map<int, std::unique_ptr<MaterialState>> _materialStates;  // by material id
+    std::unordered_map<std::string, const MaterialState*> _batchStates;      // this frame's, by signature
     GLuint _instanceBuffer = 0;
     size_t _instanceCapacity = 0;
     GLuint _streamVao = 0, _streamVbo = 0, _streamIbo = 0;

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
@@ -92,6 +93,10 @@ PhysicsWorld::Notice PhysicsWorld::MakeExit(const ContactPair& pair) const {
 
 NoticeReceivers& PhysicsWorld::ReceiversOf(ColliderProxy& proxy) {
     NoticeReceivers& r = proxy.receivers;
+    // Placed in the world, its body is the one it was built with; no component anywhere changed.
+    const uint64_t changes = World::Get().componentChanges();
+    if (r.built && r.componentChanges == changes && proxy.mode != ColliderProxy::Mode::None) return r;
+    r.componentChanges = changes;
     Collider* collider = proxy.owner.Get();
     GameObject* object = collider ? collider->gameObject() : nullptr;
     if (!object) {

@@ -31,7 +31,7 @@ int DepthOf(const Transform* t) {
 
 bool SameRotation(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
-bool IsDynamic(const BodyProxy* body) { return body && !body->rigidbody->isKinematic(); }
+bool IsDynamic(const BodyProxy* body) { return body && body->dynamic; }
 
 struct BroadphaseFilter : btOverlapFilterCallback {
     // Only facts that do not change while the objects exist: everything else is decided
@@ -83,7 +83,7 @@ btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point)
     if (!body) return btVector3(0, 0, 0);
     const btRigidBody& rb = *body->body;
     btVector3 arm = point - rb.getCenterOfMassPosition();
-    if (body->rigidbody->isKinematic()) return rb.getVelocityInLocalPoint(arm);
+    if (!body->dynamic) return rb.getVelocityInLocalPoint(arm);
     return body->startLinear + body->startAngular.cross(arm);
 }
 
@@ -312,7 +312,7 @@ bool PhysicsWorld::Ignored(const ColliderProxy* a, const ColliderProxy* b) const
 bool PhysicsWorld::PairAllowed(const ObjectTag& a, const ObjectTag& b) const {
     if (!a.body && !b.body) return false;
     if (a.body == b.body) return false;
-    if ((a.body && !a.body->rigidbody->detectCollisions()) || (b.body && !b.body->rigidbody->detectCollisions()))
+    if ((a.body && !a.body->detects) || (b.body && !b.body->detects))
         return false;
     // Contacts need a dynamic body; a trigger needs any body.
     if (!a.trigger && !b.trigger && !IsDynamic(a.body) && !IsDynamic(b.body)) return false;
@@ -386,6 +386,7 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     RemoveOwnObject(proxy);
     proxy.mode = mode;
     proxy.body = body;
+    proxy.receivers.built = false;
     if (mode == ColliderProxy::Mode::None) return;
     if (!proxy.built) BuildShape(proxy);
     if (mode == ColliderProxy::Mode::Child) {
@@ -529,6 +530,8 @@ void PhysicsWorld::RebuildBodyShape(BodyProxy& body) {
 void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
     Rigidbody& r = *proxy.rigidbody;
     btRigidBody* rb = proxy.body.get();
+    proxy.dynamic = !r.isKinematic();
+    proxy.detects = r.detectCollisions();
     int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (r.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (!r.detectCollisions()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -247,6 +249,32 @@ void BuildText(const Text& text, Builder& b, float pixelScale) {
     GlyphQuads(text.layout(), *font, Vector2(box.x, box.yMax()), 1.0f, pixelScale, text.canvasRendererColor(), b);
 }
 
+// What the interface materials add, folded into the vertex colours: the material's colour, a
+// vertical two-colour gradient ("_ColorA" at the top, "_ColorB" at the bottom) and "_Grayscale".
+void ApplyMaterial(const Graphic& graphic, UIDraw& draw) {
+    const std::shared_ptr<Material> material = graphic.material();
+    if (!material || draw.vertices.empty()) return;
+    const MaterialProperties& values = material->values();
+    const Color tint = material->HasProperty(material->shader() ? material->shader()->mainColorProperty() : "")
+                           ? material->color()
+                           : Color::white();
+    const bool gradient = values.vectors.count("_ColorA") && values.vectors.count("_ColorB");
+    const Color top = gradient ? material->GetColor("_ColorA") : Color::white();
+    const Color bottom = gradient ? material->GetColor("_ColorB") : Color::white();
+    const float grey = values.floats.count("_Grayscale") ? Mathf::Clamp01(material->GetFloat("_Grayscale")) : 0.0f;
+    float low = draw.vertices.front().position.y, high = low;
+    for (const UIVertex& v : draw.vertices) low = std::min(low, v.position.y), high = std::max(high, v.position.y);
+    for (UIVertex& v : draw.vertices) {
+        Color c = v.color * tint;
+        if (gradient) c = c * Color::Lerp(bottom, top, high > low ? (v.position.y - low) / (high - low) : 0.5f);
+        if (grey > 0) {
+            const float luma = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
+            c = Color(Mathf::Lerp(c.r, luma, grey), Mathf::Lerp(c.g, luma, grey), Mathf::Lerp(c.b, luma, grey), c.a);
+        }
+        v.color = c;
+    }
+}
+
 }  // namespace
 
 // --- glyph atlas ---------------------------------------------------------------------------
@@ -347,6 +375,7 @@ bool CanvasGeometryBuilder::BuildGraphic(const Graphic& graphic, UIDraw& draw, f
         const Rect r = rt->rect();
         b.Quad(r.min(), r.max(), {0, 0}, {1, 1});
     }
+    if (graphic.hasCustomMaterial()) ApplyMaterial(graphic, draw);
     return !draw.indices.empty();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/OverallProgression.h"
 
 #include "core/GameData.h"
+#include "feedback/TweenSequence.h"
 #include "ui/views/UITheme.h"
 #include "util/TavikExtensions.h"
 
@@ -160,6 +161,13 @@ engine::Routine OverallProgression::SetupLevels(int levelNumber) {
             }
         } else {
             SetActive(square.enabledBackground, false);
+        }
+        if (engine::GameObject* tick = square.tick.Get(); past && tick && !tick->activeSelf() && playing) {
+            if (auto* sequence = tick->GetComponent<TweenSequence>()) {
+                sequence->delay = squareDelay;
+                tick->SetActive(true);
+                sequence->Play();
+            }
         }
         SetActive(square.tick, past);
         if (engine::Text* text = square.text.Get()) text->gameObject()->SetActive(!past);

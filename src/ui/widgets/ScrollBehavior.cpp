@@ -70,7 +70,7 @@ void ScrollBehavior::OnFirstFrame() {
     }
     _setUp = true;
     _childCount = transform()->childCount();
-    Refresh();
+    Measure();
 }
 
 void ScrollBehavior::OnEnabled() {
@@ -80,10 +80,12 @@ void ScrollBehavior::OnEnabled() {
         _isSnapping = false;
         StartRoutine(Snap(true));
     }
-    Refresh();
+    Measure();
 }
 
-void ScrollBehavior::Refresh() {
+void ScrollBehavior::Refresh() { Measure(); }
+
+void ScrollBehavior::Measure() {
     if (!_masterCanvas || !_rectTransform) return;
     _contentSize = XY(TavikUtilities::CalculateRectBounds(_rectTransform.Get(), false).size());
     if (engine::RectTransform* parent = _parentRectTransform.Get()) _parentSize = parent->rect().size();
@@ -163,7 +165,7 @@ void ScrollBehavior::OnFrame() {
     if (!_setUp) return;
     if (transform()->childCount() != _childCount) {
         _childCount = transform()->childCount();
-        Refresh();
+        Measure();
     }
     BaseGameData* data = gameData();
     const bool touchDown = data && TavikBool::ValueOf(data->touchDown);
@@ -173,7 +175,7 @@ void ScrollBehavior::OnFrame() {
     }
     if (_refreshFramesCount > 0 && --_refreshFramesCount == 0) {
         _hasRefreshed = false;
-        Refresh();
+        Measure();
         _hasRefreshed = true;
         _refreshFramesCount = -1;
     }

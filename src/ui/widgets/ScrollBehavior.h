@@ -82,6 +82,9 @@ public:
     void OnFrame() override;
 
 private:
+    // What Refresh does; the scroller's own moments call it directly, so a subclass's Refresh
+    // sees only the requests from outside.
+    void Measure();
     float Scale() const;
     void ChangeIndex(int index);
 

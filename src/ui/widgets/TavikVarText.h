@@ -14,6 +14,7 @@
 #include <string>
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
@@ -100,6 +101,18 @@ public:
 
 private:
     engine::Ref<engine::Text> _text;
+};
+
+class TweenSequence;
+
+// The parts of one ranking row template; nothing reads it but the scene that lays the row out.
+class RankItem : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::Text> playerName;
+    engine::Ref<engine::Text> playerRank;
+    engine::Ref<engine::Image> flag;
+    engine::Ref<TweenSequence> sequence;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 // Carried by authored scenes; holds nothing and does nothing.
-class TextureColorMatrix : public TavikBehavior {
+class TextureColorMatrix : public SerializedTavikBehavior {
 public:
     TextureColorMatrix() = default;
     TextureColorMatrix(const TextureColorMatrix& other) = default;

@@ -34,7 +34,15 @@ protected:
         Register();
         data = game::GameData::Instance();
         engine::SceneManager::LoadScene(BootScenePath());
-        booted = engine.StepUntil([this] { return UIView::IsVisible("Main") && !data->isLoadingLevel->value(); }, 600);
+        booted = engine.StepUntil(
+            [this] { return (UIView::IsVisible("Main") || data->IsPlaying()) && !data->isLoadingLevel->value(); }, 600);
+        // The first level is the tutorial, played at once: won, its end screen leads to the menu.
+        if (booted && data->IsPlaying()) {
+            game::BaseGameManager::Instance()->LevelComplete();
+            engine.StepSeconds(0.4f);
+            booted = Tap(UIButton::Action::Next) &&
+                     engine.StepUntil([this] { return UIView::IsVisible("Main") && !data->isLoadingLevel->value(); }, 600);
+        }
     }
     ~ScreensTest() override { engine::Screen::SetResolution(1080, 1920); }
 

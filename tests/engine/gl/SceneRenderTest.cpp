@@ -83,9 +83,14 @@ TEST_F(GLTest, ManyRenderersOfOneMeshAndMaterialAreOneInstancedDrawWithTheirOwnC
     auto material = MaterialOf("Unlit/Color", Color::white());
     for (int i = 0; i < 500; ++i) {
         MeshRenderer* r = AddMesh("Soldier", mesh, material, Vector3(static_cast<float>(i % 25) - 12, static_cast<float>(i / 25) - 10, 0));
-        MaterialPropertyBlock block;
-        block.SetColor("_Color", i == 262 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
-        r->SetPropertyBlock(block);
+        const Color team = i == 262 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1);
+        if (i % 2 == 0) {
+            r->material()->set_color(team);  // the renderer's own copy, as team colouring does
+        } else {
+            MaterialPropertyBlock block;
+            block.SetColor("_Color", team);
+            r->SetPropertyBlock(block);
+        }
     }
     AddMesh("Behind the camera", mesh, material, Vector3(0, 0, -40));  // culled
     Frame();

@@ -1,5 +1,7 @@
 #include "GLTestFixture.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -192,6 +194,25 @@ TEST_F(UIRenderTest, CanvasGroupAlphaAndRawImageUvWindow) {
     ExpectColor(At(50, kCentre), Color32(128, 128, 128));
     ExpectColor(At(140, kCentre), kGreen);
     ExpectColor(At(160, kCentre), kGreen);
+}
+
+TEST_F(UIRenderTest, InterfaceMaterialsGradeAndGreyTheirGraphics) {
+    auto gradient = std::make_shared<Material>(Shader::Find("UI/Default"));
+    gradient->SetColor("_ColorA", Color(1, 0, 0, 1));  // top
+    gradient->SetColor("_ColorB", Color(0, 0, 1, 1));  // bottom
+    auto* sky = Add<Image>("Sky", Vector2(100, 180), nullptr, Vector2(-50, 0));  // x 0..100, y 10..190
+    sky->set_material(gradient);
+    auto greyed = std::make_shared<Material>(Shader::Find("UI/Default"));
+    greyed->SetFloat("_Grayscale", 1);
+    auto* button = Add<Image>("Locked", Vector2(60, 60), nullptr, Vector2(60, 0));
+    button->set_color(Color(1, 0, 0, 1));
+    button->set_material(greyed);
+    Frame();
+
+    ExpectColor(At(50, 188), Color32(255, 0, 0), 12);
+    ExpectColor(At(50, 12), Color32(0, 0, 255), 12);
+    ExpectColor(At(50, 100), Color32(128, 0, 128), 12);
+    ExpectColor(At(160, 100), Color32(76, 76, 76));  // red's luma
 }
 
 TEST_F(UIRenderTest, CameraCanvasDrawsWithItsCamera) {

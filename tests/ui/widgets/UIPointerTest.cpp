@@ -1,12 +1,10 @@
 #include "../UITestWorld.h"
 
 #include "ui/UICanvas.h"
+#include "characters/level/BaseEndingTrigger.h"
+#include "ui/widgets/FinishLinePointer.h"
 #include "ui/widgets/UIPointer.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +15,8 @@ class UIPointerTest : public UITestWorld {
 protected:
     UIPointerTest() {
         canvasObject->AddComponent<UICanvas>();
-        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->set_tag("MainCamera");
-        data->mainCamera = engine::Ref<engine::Camera>(cameraObject->AddComponent<engine::Camera>());
-
-        target = engine::GameObject::Create("Target");
-        auto mesh = std::make_shared<engine::Mesh>("Box");
-        mesh->SetVertices({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
-        mesh->RecalculateBounds();
-        target->AddComponent<engine::MeshFilter>()->set_sharedMesh(mesh);
-        target->AddComponent<engine::MeshRenderer>();
+        MainCamera();
+        target = Box("Target");
 
         engine::RectTransform* rect = AddRect("Pointer", canvasObject->transform(), {}, {100, 100});
         pointer = rect->gameObject()->AddComponent<UIPointer>();
@@ -78,6 +68,33 @@ TEST_F(UIPointerTest, AHiddenModePointerScalesOutWhileTheTargetIsOnScreen) {
     engine::Destroy(target);
     engine.StepFrames(2);
     EXPECT_FALSE(pointer->isVisible());
+}
+
+TEST_F(UIPointerTest, TheFinishPointerShowsWhileTheFinishIsOutOfSight) {
+    engine::GameObject* finish = Box("Finish");
+    finish->AddComponent<BaseEndingTrigger>();
+    finish->transform()->set_position({0, 0, 10});
+    engine::RectTransform* rect = AddRect("Finish Pointer", canvasObject->transform(), {}, {100, 100});
+    auto* finishPointer = rect->gameObject()->AddComponent<FinishLinePointer>();
+    data->gameState->set_value(GameState::Playing);
+    data->onLevelStart->Dispatch();
+    engine.StepSeconds(0.4f);
+    EXPECT_EQ(rect->transform()->localScale().x, 0);  // the finish is in sight
+
+    finish->transform()->set_position({300, 0, 10});
+    engine.StepSeconds(0.4f);
+    EXPECT_NEAR(rect->transform()->localScale().x, 1, 1e-3f);
+    EXPECT_NEAR(rect->transform()->position().x, 1125 - 50, 0.5f);
+
+    finishPointer->alwaysShow = true;
+    finish->transform()->set_position({0, 0, 10});
+    engine.StepSeconds(0.4f);
+    EXPECT_NEAR(rect->transform()->localScale().x, 1, 1e-3f);
+
+    data->gameState->set_value(GameState::Menu);  // as the level's end leaves it
+    data->onLevelEnd->Dispatch();
+    engine.StepSeconds(0.4f);
+    EXPECT_NEAR(rect->transform()->localScale().x, 0, 1e-3f);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ struct SurfaceMaterial {
 struct NoticeReceivers {
     std::vector<Ref<Behaviour>> behaviours;
     uint8_t heard = 0;  // union of their notice bits
-    bool built = false;
+    bool built = false;  // cleared when the collider changes place
+    uint64_t componentChanges = 0;  // the world's count when last validated
     Ref<Rigidbody> body;
     uint64_t objectVersion = 0;
     uint64_t bodyObjectVersion = 0;
@@ -146,6 +147,9 @@ struct BodyProxy {
     btVector3 startLinear{0, 0, 0};
     btVector3 startAngular{0, 0, 0};
     ObjectTag tag;
+    // The body's settings as last applied, beside its tag: every broadphase pair reads them.
+    bool dynamic = false;
+    bool detects = true;
     size_t slot = 0;  // in the world's body list
 };
 

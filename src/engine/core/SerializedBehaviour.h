@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The serializing component base: for components whose authored values include maps or
+// two-dimensional arrays, which the plain member lists do not carry. Such values live in the
+// serialization data, a JSON tree; the hooks move them between it and the live members when the
+// component is written (before) and read (after).
+class SerializedBehaviour : public Behaviour {
+public:
+    struct SerializationData {
+        nlohmann::json values = nlohmann::json::object();
+    };
+
+    SerializedBehaviour() = default;
+    SerializedBehaviour(const SerializedBehaviour& other) = default;
+
+    // The receiver's pair: run around a write and after a read of the component.
+    virtual void OnBeforeSerialize() { OnSerializing(serializationData.values); }
+    virtual void OnAfterDeserialize() { OnDeserialized(serializationData.values); }
+    // The stored form itself.
+    virtual const SerializationData& GetSerializationData() const { return serializationData; }
+    virtual void SetSerializationData(SerializationData data) { serializationData = std::move(data); }
+
+protected:
+    // What a subclass writes into, and reads back from, the stored form.
+    virtual void OnSerializing(nlohmann::json& /*values*/) {}
+    virtual void OnDeserialized(const nlohmann::json& /*values*/) {}
+
+    SerializationData serializationData;
+};
+
+}  // namespace engine
