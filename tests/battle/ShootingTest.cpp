@@ -2,7 +2,10 @@
 
 #include "battle/units/Bullet.h"
 #include "battle/units/ShootAbility.h"
+#include "battle/units/ShootParticles.h"
 #include "util/TavikCoroutiner.h"
+
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,46 @@ TEST(ShootingTest, RemoveEndsTheFlight) {
     world.engine.StepSeconds(0.5f);
     EXPECT_LT((bullet->transform()->position() - stoppedAt).magnitude(), 1e-4f);
     EXPECT_FLOAT_EQ(target->health, 1);
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+// A burst of particles fired down from the shooter onto a unit's plane.
+engine::ParticleSystem* ParticleGun(game::CharacterController* shooter, engine::Transform* plane) {
+    auto* emitter = engine::GameObject::Create("Particle Gun");
+    emitter->transform()->SetParent(shooter->transform(), false);
+    emitter->transform()->set_position(plane->position() + engine::Vector3(0, 1, 0));
+    emitter->transform()->set_eulerAngles({90, 0, 0});
+    auto* ps = emitter->AddComponent<engine::ParticleSystem>();
+    ps->main.loop = false;
+    ps->main.startSpeed = 10.0f;
+    ps->main.startLifetime = 1.0f;
+    ps->shape.enabled = false;
+    ps->emission.rateOverTime = 0.0f;
+    ps->emission.bursts = {{0.0f, 1}};
+    ps->collision.enabled = true;
+    ps->collision.planes = {engine::Ref<engine::Transform>(plane)};
+    ps->collision.sendCollisionMessages = true;
+    emitter->AddComponent<game::ShootParticles>();
+    return ps;
+}
+
+TEST(ShootingTest, ParticlesHitEnemyUnitsDirectlyAndSpareTheirOwnTeam) {
+    BattleWorld world;
+    game::BotController* shooter = world.Captain(1, {0, 0, 0});
+    // Towers far beyond the shooter's own range: only the particles reach them.
+    game::Building* enemy = world.Tower({60, 0, 60}, 2, 100);
+    game::Building* own = world.Tower({-60, 0, -60}, 1, 100);
+    world.engine.StepFrame();
+    ParticleGun(shooter, enemy->transform());
+    ParticleGun(shooter, own->transform());
+    world.engine.StepFrames(10);
+    EXPECT_FLOAT_EQ(enemy->Health(), 100 - world.data->bulletDamage);
+    EXPECT_FLOAT_EQ(own->Health(), 100);
 }
 
 }  // namespace
