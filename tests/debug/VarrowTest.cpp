@@ -1,0 +1,349 @@
+#include "debug/TavikDebug.h"
+#include "debug/Varrow.h"
+#include "debug/VarrowMath.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/WorldText.h"
+#include "engine/testing/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Quaternion;
+using engine::Vector3;
+
+const Color kRed(1, 0, 0, 1);
+
+class VarrowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::Time::set_timeScale(1);
+        engine::Application::SetDebugBuildForTests(true);
+    }
+
+    static engine::Camera* MakeMainCamera(Vector3 position) {
+        auto* object = engine::GameObject::Create("Main Camera");
+        object->set_tag("MainCamera");
+        object->transform()->set_position(position);
+        return object->AddComponent<engine::Camera>();
+    }
+
+    static Varrow& Toolkit() {
+        Varrow* toolkit = Varrow::Instance();
+        EXPECT_NE(toolkit, nullptr);
+        return *toolkit;
+    }
+
+    engine::testing::TestEngine engine;
+};
+
+TEST_F(VarrowTest, EveryShapeBatchesIntoOneLineMeshWithAColourPerVertex) {
+    engine::Camera* camera = MakeMainCamera({0, 0, -10});
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        int lines;
+    };
+    const Case cases[] = {
+        {"box", [] { Varrow::DrawBox({1, 2, 3}, Quaternion::Euler(10, 20, 30), {1, 2, 3}, kRed); }, 12},
+        {"sphere 10", [] { Varrow::DrawSphere({0, 0, 0}, 1, 10, kRed); }, 128},
+        {"sphere 3", [] { Varrow::DrawSphere({0, 0, 0}, 1, 3, kRed); }, 32},
+        {"sphere 6", [] { Varrow::DrawSphere({0, 0, 0}, 1, 6, kRed); }, 128},
+        {"capsule", [] { Varrow::DrawCapsule({0, 0, 0}, 2, 0.5f, Quaternion::identity(), kRed); }, 68},
+        {"frustum", [camera] { Varrow::DrawFrustum(camera, kRed); }, 12},
+        {"grid", [] { Varrow::DrawGrid({0, 0, 0}, 10, 1, 0); }, 22},
+        {"grid without cells", [] { Varrow::DrawGrid({0, 0, 0}, 10, 0, 0); }, 6},
+        {"circle 30", [] { Varrow::DrawCircle({0, 1, 0}, 2, 30, kRed, EDrawPlaneAxis::XZ); }, 32},
+        {"cylinder", [] { Varrow::DrawCylinder({0, 0, 0}, {0, 0, 4}, 1, 5, kRed); }, 15},
+        {"cone", [] { Varrow::DrawCone({0, 0, 0}, {0, 0, 1}, 2, 30, 20, 6, kRed); }, 12},
+        {"camera", [camera] { Varrow::DrawCamera(camera, kRed); }, 32 + 12 + 48 + 12},
+        {"point, arrow and axes", [] {
+             Varrow::DrawPoint({0, 0, 0}, 1, kRed);
+             Varrow::DrawDirectionalArrow({0, 0, 0}, {0, 3, 0}, 0.5f, kRed);
+             Varrow::Draw3DCoordinates({0, 0, 0}, Quaternion::identity(), 1);
+         }, 9},
+    };
+    const Varrow& toolkit = Toolkit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.draw();
+        engine.StepFrame();
+        const engine::Mesh& mesh = toolkit.lineMesh();
+        EXPECT_EQ(mesh.vertexCount(), 2 * c.lines);
+        EXPECT_EQ(static_cast<int>(mesh.colors().size()), 2 * c.lines);
+        EXPECT_EQ(mesh.GetIndexCount(0), 2 * c.lines);
+        EXPECT_EQ(mesh.GetTopology(0), engine::MeshTopology::Lines);
+        EXPECT_TRUE(toolkit.batchedLines().empty());
+        int submitted = 0;
+        for (const engine::DrawRecord& draw : engine::Graphics::lastFrameDraws())
+            if (draw.meshId == mesh.GetInstanceID()) {
+                ++submitted;
+                EXPECT_EQ(draw.layer, 1);
+                EXPECT_EQ(draw.vertexCount, 2 * c.lines);
+            }
+        EXPECT_EQ(submitted, 1);
+    }
+}
+
+TEST_F(VarrowTest, LinesLiveForTheirScaledLifetimeAndZeroLifetimesDrawOnce) {
+    engine.set_frameTime(1.0f / 60);
+    const Varrow& toolkit = Toolkit();
+    Varrow::DrawLine({0, 0, 0}, {1, 0, 0}, kRed, 2.5f);
+    Varrow::DrawLine({0, 0, 0}, {0, 1, 0}, kRed);
+    engine.StepFrame();
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), 4);
+    int frames = 1;
+    while (!toolkit.batchedLines().empty() && frames < 1000) {
+        engine.StepFrame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 150, 1);
+
+    // Frozen time keeps timed lines, but one-frame, negative and not-a-number lifetimes still free their slots.
+    engine::Time::set_timeScale(0);
+    Varrow::DrawLine({0, 0, 0}, {1, 0, 0}, kRed, 1);
+    Varrow::DrawLine({0, 0, 0}, {1, 0, 0}, kRed, 0);
+    Varrow::DrawLine({0, 0, 0}, {1, 0, 0}, kRed, -3);
+    Varrow::DrawLine({0, 0, 0}, {1, 0, 0}, kRed, std::numeric_limits<float>::quiet_NaN());
+    engine.StepFrame();
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), 8);
+    engine.StepFrames(100);
+    ASSERT_EQ(toolkit.batchedLines().size(), 1u);
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), 2);
+
+    Varrow::Instance()->FlushDebugLines();
+    engine.StepFrame();
+    EXPECT_TRUE(toolkit.batchedLines().empty());
+}
+
+TEST_F(VarrowTest, TurnedLinesRotateAboutTheirPivot) {
+    const Varrow& toolkit = Toolkit();
+    Varrow::Draw3DCoordinates({2, 0, 0}, Quaternion::Euler(0, 90, 0), 1);
+    // An all-zero rotation is no rotation.
+    Varrow::DrawBox({0, 0, 0}, Quaternion(0, 0, 0, 0), {2, 2, 2}, kRed);
+    engine.StepFrame();
+    const auto& v = toolkit.lineMesh().vertices();
+    ASSERT_EQ(v.size(), 6u + 24u);
+    EXPECT_LT(Vector3::Distance(v[0], {2, 0, 0}), 1e-5f);
+    EXPECT_LT(Vector3::Distance(v[1], {2, 0, -1}), 1e-5f);
+    for (size_t i = 6; i < v.size(); ++i) {
+        EXPECT_NEAR(std::abs(v[i].x), 1, 1e-5f);
+        EXPECT_NEAR(std::abs(v[i].z), 1, 1e-5f);
+    }
+}
+
+TEST_F(VarrowTest, ShapeGeometryHoldsAtTheEdges) {
+    const Varrow& toolkit = Toolkit();
+    // A long vertical cylinder keeps its ring.
+    Varrow::DrawCylinder({0, 0, 0}, {0, 1000, 0}, 1, 8, kRed);
+    engine.StepFrame();
+    const auto& cylinder = toolkit.lineMesh().vertices();
+    ASSERT_EQ(cylinder.size(), 48u);
+    for (const Vector3& p : cylinder) EXPECT_NEAR(std::hypot(p.x, p.z), 1, 1e-3f);
+
+    // A capsule shorter than its radius still separates its ends by 0.2.
+    Varrow::DrawCapsule({0, 0, 0}, 0.1f, 1, Quaternion::identity(), kRed);
+    engine.StepFrame();
+    const auto& capsule = toolkit.lineMesh().vertices();
+    ASSERT_EQ(capsule.size(), 136u);
+    EXPECT_NEAR(capsule[0].y - capsule[32].y, 0.2f, 1e-5f);
+
+    // A vertical arrow's head strokes coincide, pointing down from the tip.
+    Varrow::DrawDirectionalArrow({0, 0, 0}, {0, 2, 0}, 0.5f, kRed);
+    engine.StepFrame();
+    const auto& arrow = toolkit.lineMesh().vertices();
+    ASSERT_EQ(arrow.size(), 6u);
+    EXPECT_EQ(arrow[3], Vector3(0, 1.5f, 0));
+    EXPECT_EQ(arrow[5], Vector3(0, 1.5f, 0));
+}
+
+TEST_F(VarrowTest, DistanceLabelsUseTwoDecimalsWithoutALeadingZero) {
+    EXPECT_EQ(varrow::FormatDistance(0.5f), ".50");
+    EXPECT_EQ(varrow::FormatDistance(3.14159f), "3.14");
+    EXPECT_EQ(varrow::FormatDistance(0), ".00");
+
+    MakeMainCamera({0, 0, -10});
+    const Varrow& toolkit = Toolkit();
+    Varrow::DrawDistance({0, 0, 0}, {3, 0, 0}, kRed);
+    ASSERT_EQ(toolkit.debugTexts().size(), 1u);
+    EXPECT_EQ(toolkit.debugTexts()[0].m_TextString, "3.00");
+    EXPECT_EQ(toolkit.batchedLines().size(), 3u);
+}
+
+TEST_F(VarrowTest, WorldTextsAreRecycledFromThePool) {
+    const Varrow& toolkit = Toolkit();
+    for (const char* text : {"a", "b", "c"})
+        Varrow::DrawString3D({0, 0, 0}, Quaternion::identity(), text, engine::TextAnchor::MiddleCenter, kRed);
+    engine.StepFrame();
+    ASSERT_EQ(toolkit.worldTexts().size(), 3u);
+    const engine::WorldText* first = toolkit.worldTexts()[0].Get();
+
+    // A zero rotation must not reach the transform as NaN.
+    Varrow::DrawString3D({1, 2, 3}, Quaternion(0, 0, 0, 0), "kept", engine::TextAnchor::LowerLeft, kRed, 2);
+    engine.StepFrame();
+    ASSERT_EQ(toolkit.worldTexts().size(), 1u);
+    EXPECT_EQ(toolkit.worldTexts()[0].Get(), first);
+    EXPECT_EQ(first->text, "kept");
+    EXPECT_EQ(first->fontSize, 96);
+    EXPECT_EQ(first->anchor, engine::TextAnchor::LowerLeft);
+    EXPECT_EQ(first->gameObject()->name, "3DText-kept");
+    const Quaternion rotation = first->transform()->rotation();
+    EXPECT_FALSE(std::isnan(rotation.w) || std::isnan(rotation.x));
+    EXPECT_EQ(first->transform()->position(), Vector3(1, 2, 3));
+
+    engine.StepFrame();
+    EXPECT_TRUE(toolkit.worldTexts().empty());
+    engine.StepFrame();
+    EXPECT_EQ(toolkit.worldTexts().size(), 0u);
+
+    const std::pair<float, int> sizes[] = {{0.5f, 0}, {1.9f, 48}, {2, 96}};
+    for (const auto& [size, fontSize] : sizes) {
+        Varrow::DrawString3D({0, 0, 0}, Quaternion::identity(), "s", engine::TextAnchor::MiddleCenter, kRed, size);
+        engine.StepFrame();
+        ASSERT_EQ(toolkit.worldTexts().size(), 1u);
+        EXPECT_EQ(toolkit.worldTexts()[0]->fontSize, fontSize) << size;
+    }
+}
+
+TEST_F(VarrowTest, CameraFacingTextNeedsAMainCamera) {
+    const Varrow& toolkit = Toolkit();
+    Varrow::DrawString3D({0, 0, 0}, "alone", engine::TextAnchor::MiddleCenter, kRed);
+    EXPECT_TRUE(toolkit.debugTexts().empty());
+    MakeMainCamera({0, 0, -10});
+    Varrow::DrawString3D({0, 0, 0}, "seen", engine::TextAnchor::MiddleCenter, kRed);
+    ASSERT_EQ(toolkit.debugTexts().size(), 1u);
+    const Vector3 facing = toolkit.debugTexts()[0].m_TextRotation * Vector3::forward();
+    EXPECT_LT(Vector3::Distance(facing, {0, 0, -1}), 1e-5f);
+}
+
+TEST_F(VarrowTest, BillboardsAreListedOnceAndHiddenOnesAreSkipped) {
+    const Varrow& toolkit = Toolkit();
+    auto hidden = std::make_shared<DebugBillboard>(nullptr);
+    auto shown = std::make_shared<DebugBillboard>(nullptr, Vector3(1, 0, 0), Vector3(0, 0, 0), 2, 0);
+    EXPECT_TRUE(hidden->IsHidden());
+    EXPECT_EQ(shown->Height(), 1);
+    Varrow::AddBillboardToDrawList(hidden);
+    Varrow::AddBillboardToDrawList(shown);
+    Varrow::AddBillboardToDrawList(shown);
+    Varrow::RemoveBillboardFromList(std::make_shared<DebugBillboard>(nullptr));
+    EXPECT_EQ(toolkit.billboards().size(), 2u);
+
+    auto quadDraws = [] {
+        int count = 0;
+        for (const engine::DrawRecord& draw : engine::Graphics::lastFrameDraws())
+            if (draw.meshName == "VarrowQuad") ++count;
+        return count;
+    };
+    engine.StepFrame();
+    EXPECT_EQ(quadDraws(), 1);
+    hidden->set_IsHidden(false);
+    engine.StepFrame();
+    EXPECT_EQ(quadDraws(), 2);
+    Varrow::RemoveBillboardFromList(hidden);
+    engine.StepFrame();
+    EXPECT_EQ(quadDraws(), 1);
+}
+
+TEST_F(VarrowTest, LogLinesExpireOnRealTimeEvenWhenTimeIsFrozen) {
+    const Varrow& toolkit = Toolkit();
+    Varrow::Log("white");
+    Varrow::Log("red", kRed, 1);
+    ASSERT_EQ(toolkit.logMessages().size(), 2u);
+    EXPECT_EQ(toolkit.logMessages()[0].m_Color, Color(1, 1, 1, 1));
+    engine::Time::set_timeScale(0);
+    engine.StepFrame();
+    ASSERT_EQ(toolkit.logMessages().size(), 1u);
+    EXPECT_EQ(toolkit.logMessages()[0].m_LogMessageText, "red");
+    engine.StepSeconds(1.1f);
+    EXPECT_TRUE(toolkit.logMessages().empty());
+}
+
+TEST_F(VarrowTest, FloatGraphsKeepTheirSampleWindowAndSymmetricLabels) {
+    const Varrow& toolkit = Toolkit();
+    Varrow::DrawFloatGraph("speed", 3);
+    ASSERT_EQ(toolkit.floatGraphs().size(), 1u);
+    const DebugFloatGraph& speed = toolkit.floatGraphs()[0];
+    EXPECT_EQ(speed.m_FloatValuesList, std::vector<float>{3});
+    EXPECT_EQ(speed.m_MinValue, -3);
+    EXPECT_EQ(speed.m_MaxValue, 3);
+    EXPECT_EQ(speed.m_GraphValueLengh, 3);
+
+    for (int i = 1; i <= 25; ++i) Varrow::DrawFloatGraph("Speed", static_cast<float>(i));
+    ASSERT_EQ(toolkit.floatGraphs().size(), 2u);  // names are case-sensitive
+    const DebugFloatGraph& window = toolkit.floatGraphs()[1];
+    ASSERT_EQ(window.m_FloatValuesList.size(), 20u);
+    EXPECT_EQ(window.m_FloatValuesList.front(), 6);
+    EXPECT_EQ(window.m_FloatValuesList.back(), 25);
+
+    DebugFloatGraph labels("l", 20, 1, true, 2);
+    labels.AddValue(-5);
+    labels.AddValue(2);
+    EXPECT_EQ(labels.m_MinValue, -5);
+    EXPECT_EQ(labels.m_MaxValue, 5);
+
+    // Without new values a graph goes after 2 s of scaled time, never while time is frozen.
+    engine::Time::set_timeScale(0);
+    engine.StepSeconds(5);
+    EXPECT_EQ(toolkit.floatGraphs().size(), 2u);
+    engine::Time::set_timeScale(1);
+    engine.StepSeconds(1);
+    Varrow::DrawFloatGraph("speed", 1);
+    engine.StepSeconds(1.5f);
+    ASSERT_EQ(toolkit.floatGraphs().size(), 1u);
+    EXPECT_EQ(toolkit.floatGraphs()[0].m_UniqueFloatName, "speed");
+}
+
+TEST_F(VarrowTest, OnlyANewcomerToolkitGivesWay) {
+    Varrow* first = Varrow::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject()->name, "Varrow");
+    engine::GameObject::Create("Second")->AddComponent<Varrow>();
+    engine.StepFrame();
+    const auto all = engine::FindObjectsOfType<Varrow>();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0], first);
+    EXPECT_EQ(Varrow::Instance(), first);
+
+    // Forgetting the instance finds the living one again.
+    Varrow::set_Instance(nullptr);
+    EXPECT_EQ(Varrow::Instance(), first);
+}
+
+TEST_F(VarrowTest, FacadeDrawsInADebugBuildAndDoesNothingOtherwise) {
+    engine::Application::SetDebugBuildForTests(false);
+    EXPECT_FALSE(TavikDebug::IsEnable());
+    TavikDebug::DrawSphere({0, 0, 0}, 1, 10, kRed);
+    TavikDebug::DrawString3D("idle", {0, 0, 0}, Quaternion::identity(), true, kRed);
+    TavikDebug::Log("idle");
+    TavikDebug::DrawFloatGraph("idle", 1);
+    engine.StepFrame();
+    EXPECT_EQ(engine::FindObjectOfType<Varrow>(), nullptr);
+
+    engine::Application::SetDebugBuildForTests(true);
+    TavikDebug::DrawCircle({0, 0, 0}, 1, 30, kRed, TavikDebug::PlaneAxis::XZ, 0);
+    // No main camera: the camera-facing text keeps a usable rotation.
+    TavikDebug::DrawString3D("shown", {0, 0, 0}, Quaternion::identity(), true, kRed);
+    Varrow* toolkit = engine::FindObjectOfType<Varrow>();
+    ASSERT_NE(toolkit, nullptr);
+    EXPECT_EQ(toolkit->batchedLines().size(), 32u);
+    ASSERT_EQ(toolkit->debugTexts().size(), 1u);
+    EXPECT_EQ(toolkit->debugTexts()[0].m_TextRotation, Quaternion::identity());
+}
+
+}  // namespace
+}  // namespace game
