@@ -2,11 +2,13 @@
 #include "debug/VarrowMath.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HideFlags.h"
@@ -107,12 +109,12 @@ float DebugFloatGraph::GetMaximumValue() const {
 }
 
 Varrow::Varrow()
-    : m_Mesh(std::make_shared<engine::Mesh>("VarrowLines")),
+    : m_QvxSettings(std::make_shared<QvxSettings>()), m_Mesh(std::make_shared<engine::Mesh>("VarrowLines")),
       m_QuadMatPropertyBlock(std::make_unique<engine::MaterialPropertyBlock>()) {}
 
 // A copy starts empty: what is waiting belongs to the toolkit it was copied from.
 Varrow::Varrow(const Varrow& other)
-    : Behaviour(other), m_Mesh(std::make_shared<engine::Mesh>("VarrowLines")),
+    : Behaviour(other), m_QvxSettings(other.m_QvxSettings), m_Mesh(std::make_shared<engine::Mesh>("VarrowLines")),
       m_QuadMatPropertyBlock(std::make_unique<engine::MaterialPropertyBlock>()),
       m_FloatGraphSamplesCount(other.m_FloatGraphSamplesCount) {}
 
@@ -149,11 +151,60 @@ void Varrow::MakeMaterials() {
 void Varrow::OnFrame() {
     if (IsDestroyRequested() || (gameObject() && gameObject()->IsDestroyRequested())) return;
     transform()->SetPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    DebugCameraStep();
     LineStep();
     BillboardStep();
     WorldTextStep();
     LogStep();
     GraphStep();
+}
+
+void Varrow::DebugCameraStep() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::F9)) ToggleDebugCamera();
+    if (!m_DebugCameraIsActive) return;
+    if (QvxCamera* debugCamera = m_DebugCamera.Get()) {
+        const engine::Transform* view = debugCamera->transform();
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(view->position(), view->forward(), hit, 1000))
+            DrawLine(hit.point, hit.point + hit.normal, m_QvxSettings->m_DebugNormalVectColor);
+    }
+    for (const engine::Ref<engine::Camera>& camera : m_GameCamerasList)
+        if (camera) DrawCamera(camera.Get(), m_QvxSettings->m_MainCamShapeColor);
+}
+
+void Varrow::ToggleDebugCamera() {
+    m_GameCamerasList.clear();
+    for (engine::Camera* camera : engine::Camera::allCameras()) m_GameCamerasList.emplace_back(camera);
+
+    if (m_DebugCameraIsActive) {
+        if (QvxCamera* debugCamera = m_DebugCamera.Get()) debugCamera->gameObject()->SetActive(false);
+        m_DebugCameraIsActive = false;
+        return;
+    }
+    if (!m_DebugCamera) {
+        engine::GameObject* object = engine::GameObject::Create("QvxDebugCamera");
+        object->AddComponent<engine::Camera>();
+        m_DebugCamera = object->AddComponent<QvxCamera>();
+        object->transform()->SetParent(transform(), true);
+    } else {
+        m_DebugCamera->gameObject()->SetActive(true);
+    }
+    QvxCamera* debugCamera = m_DebugCamera.Get();
+    const engine::Camera* main = engine::Camera::main();
+    m_MainCamera = main ? main->gameObject() : nullptr;
+    if (main) {
+        debugCamera->transform()->SetPositionAndRotation(main->transform()->position(), main->transform()->rotation());
+        if (engine::Camera* own = debugCamera->camera()) {
+            own->clearFlags = main->clearFlags;
+            own->backgroundColor = main->backgroundColor;
+            own->fieldOfView = main->fieldOfView;
+        }
+        debugCamera->InitializeCamRotation();
+    } else {
+        engine::Log::Error("Main camera object doesn't exist!");
+    }
+    m_DebugCameraIsActive = true;
+    if (m_QvxSettings->m_IsDebugCamFreezeTime) engine::Time::set_timeScale(0);
 }
 
 void Varrow::AddLines(const std::vector<BatchedLine>& lines) {

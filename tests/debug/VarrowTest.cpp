@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -343,6 +344,63 @@ TEST_F(VarrowTest, FacadeDrawsInADebugBuildAndDoesNothingOtherwise) {
     EXPECT_EQ(toolkit->batchedLines().size(), 32u);
     ASSERT_EQ(toolkit->debugTexts().size(), 1u);
     EXPECT_EQ(toolkit->debugTexts()[0].m_TextRotation, Quaternion::identity());
+}
+
+TEST_F(VarrowTest, F9TogglesTheDebugCameraAndFreezesTime) {
+    engine::Camera* game = MakeMainCamera({1, 2, 3});
+    game->fieldOfView = 42;
+    Varrow& toolkit = Toolkit();
+    auto pressF9 = [this] {
+        engine.Key(engine::KeyCode::F9, true);
+        engine.StepFrame();
+        engine.Key(engine::KeyCode::F9, false);
+        engine.StepFrame();
+    };
+    pressF9();
+    ASSERT_TRUE(toolkit.DebugCameraIsActive());
+    QvxCamera* debugCamera = toolkit.DebugCamera();
+    ASSERT_NE(debugCamera, nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(debugCamera->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(debugCamera->camera()->fieldOfView, 42);
+    EXPECT_EQ(toolkit.MainCamera(), game->gameObject());
+    EXPECT_EQ(engine::Camera::main(), game);
+    // The game camera's glyph is drawn every frame while the debug camera flies.
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), 2 * (32 + 12 + 48 + 12));
+
+    // Frozen time does not stop the flight; holding E and Q together goes down.
+    engine.Key(engine::KeyCode::E, true);
+    engine.Key(engine::KeyCode::Q, true);
+    engine.StepFrame();
+    engine.Key(engine::KeyCode::E, false);
+    engine.Key(engine::KeyCode::Q, false);
+    EXPECT_LT(debugCamera->transform()->position().y, 2);
+
+    pressF9();
+    EXPECT_FALSE(toolkit.DebugCameraIsActive());
+    EXPECT_FALSE(debugCamera->gameObject()->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0);  // resuming is left to the time controls
+    pressF9();
+    EXPECT_TRUE(toolkit.DebugCameraIsActive());
+    EXPECT_EQ(toolkit.DebugCamera(), debugCamera);  // made once, then reused
+}
+
+TEST_F(VarrowTest, TheMouseWheelScalesTheDebugCameraSpeedWithinItsRange) {
+    Varrow& toolkit = Toolkit();
+    toolkit.ToggleDebugCamera();
+    QvxCamera* debugCamera = toolkit.DebugCamera();
+    ASSERT_NE(debugCamera, nullptr);
+    const struct {
+        float start;
+        float wheel;
+        float expected;
+    } cases[] = {{0.5f, 1, 0.5f + 2 * 0.02f}, {5, 1, 5 + 10 * 0.02f}, {9.9f, 1, 10}, {0.02f, -1, 0.01f}};
+    for (const auto& c : cases) {
+        debugCamera->m_DebugCameraMovSpeedMultiplier = c.start;
+        engine::InputFeed::MouseScroll({0, c.wheel});
+        engine.StepFrame();
+        EXPECT_NEAR(debugCamera->GetDebugCameraMovSpeedMultiplier(), c.expected, 1e-5f) << c.start;
+    }
 }
 
 }  // namespace
