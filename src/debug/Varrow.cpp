@@ -322,7 +322,14 @@ void Varrow::WorldTextStep() {
     }
 }
 
+QvxCanvas* Varrow::FindCanvas() {
+    if (!m_QvxCanvas) m_QvxCanvas = engine::FindObjectOfType<QvxCanvas>();
+    if (!m_QvxCanvas) m_QvxCanvas = QvxCanvas::Create(transform());
+    return m_QvxCanvas.Get();
+}
+
 void Varrow::LogStep() {
+    if (QvxCanvas* canvas = FindCanvas()) canvas->UpdateLogTextes(m_LogMessagesList);
     // Log lines count real time, so they keep expiring while the time scale holds the game still.
     const float delta = engine::Time::unscaledDeltaTime();
     for (size_t i = m_LogMessagesList.size(); i-- > 0;) {
@@ -333,6 +340,7 @@ void Varrow::LogStep() {
 }
 
 void Varrow::GraphStep() {
+    if (QvxCanvas* canvas = FindCanvas()) canvas->UpdateGraphFloats(m_FloatGraphsList);
     const float delta = engine::Time::deltaTime();
     for (size_t i = m_FloatGraphsList.size(); i-- > 0;) {
         DebugFloatGraph& graph = m_FloatGraphsList[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "debug/QvxCanvas.h"
 #include "debug/QvxDebugCamera.h"
 
 #include "engine/core/Behaviour.h"
@@ -206,6 +207,7 @@ public:
     const std::vector<std::shared_ptr<DebugBillboard>>& billboards() const { return m_DebugBillboardsList; }
     const std::vector<DebugLogMessage>& logMessages() const { return m_LogMessagesList; }
     const std::vector<DebugFloatGraph>& floatGraphs() const { return m_FloatGraphsList; }
+    QvxCanvas* canvas() const { return m_QvxCanvas.Get(); }
     const engine::Mesh& lineMesh() const { return *m_Mesh; }
     const engine::Material* lineMaterial() const { return m_LineMaterial.get(); }
 
@@ -219,6 +221,7 @@ private:
     void LineStep();
     void BillboardStep();
     void WorldTextStep();
+    QvxCanvas* FindCanvas();
     void LogStep();
     void GraphStep();
 
@@ -242,6 +245,7 @@ private:
     std::vector<DebugFloatGraph> m_FloatGraphsList;
     int m_FloatGraphSamplesCount = 20;
     std::vector<DebugLogMessage> m_LogMessagesList;
+    engine::Ref<QvxCanvas> m_QvxCanvas;
 };
 
 }  // namespace game

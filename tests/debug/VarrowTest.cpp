@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
 #include "engine/testing/TestEngine.h"
 
@@ -401,6 +403,47 @@ TEST_F(VarrowTest, TheMouseWheelScalesTheDebugCameraSpeedWithinItsRange) {
         engine.StepFrame();
         EXPECT_NEAR(debugCamera->GetDebugCameraMovSpeedMultiplier(), c.expected, 1e-5f) << c.start;
     }
+}
+
+TEST_F(VarrowTest, TheCanvasShowsOneLinePerLogMessageInItsColour) {
+    const Varrow& toolkit = Toolkit();
+    Varrow::Log("brief", kRed);
+    Varrow::Log("kept", Color(0, 1, 0, 1), 1);
+    engine.StepFrame();
+    QvxCanvas* canvas = toolkit.canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->logTexts().size(), 2u);
+    EXPECT_EQ(canvas->logTexts()[0]->text(), "brief");
+    EXPECT_EQ(canvas->logTexts()[0]->color(), kRed);
+    const engine::Text* survivor = canvas->logTexts()[0].Get();
+    engine.StepFrame();
+    ASSERT_EQ(canvas->logTexts().size(), 1u);
+    EXPECT_EQ(canvas->logTexts()[0].Get(), survivor);
+    EXPECT_EQ(survivor->text(), "kept");
+    EXPECT_EQ(survivor->color(), Color(0, 1, 0, 1));
+}
+
+TEST_F(VarrowTest, GraphViewsPlaceTheirPointsFromTheFrameAfterTheyAreMade) {
+    const Varrow& toolkit = Toolkit();
+    Varrow::DrawFloatGraph("fps", 1);
+    engine.StepFrame();
+    QvxCanvas* canvas = toolkit.canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->graphViews().size(), 1u);
+    const QvxFloatGraph* view = canvas->graphViews()[0].Get();
+    EXPECT_TRUE(view->linePoints().empty());
+
+    for (int i = 1; i <= 20; ++i) Varrow::DrawFloatGraph("fps", static_cast<float>(i));
+    engine.StepFrame();
+    ASSERT_EQ(view->linePoints().size(), 20u);
+    // Values oldest first: the oldest sits on the rightmost point, the newest on the leftmost.
+    const DebugFloatGraph& graph = toolkit.floatGraphs()[0];
+    const float scale = 50 / graph.m_GraphValueLengh;
+    EXPECT_FLOAT_EQ(view->linePoints().back()->anchoredPosition().y, graph.m_FloatValuesList.front() * scale);
+    EXPECT_FLOAT_EQ(view->linePoints().front()->anchoredPosition().y, 20 * scale);
+    EXPECT_FLOAT_EQ(view->valueLabel()->GetComponent<engine::RectTransform>()->anchoredPosition().y,
+                    view->linePoints().back()->anchoredPosition().y);
+    EXPECT_EQ(view->valueLabel()->text(), "20");
 }
 
 }  // namespace
