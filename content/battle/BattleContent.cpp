@@ -1,5 +1,7 @@
 #include "content/battle/BattleContent.h"
 
+#include "content/battle/BotContent.h"
+
 #include "content/battle/BattleMeshes.h"
 
 #include "battle/buildings/Building.h"
@@ -280,6 +282,7 @@ void RegisterBattleContent(game::GameData* data) {
     const auto player = add(PlayerCaptainTemplateName, Captain<game::PlayerController>("Player"));
     player->AddComponent<game::JoystickInputs>();
     const auto bot = add(BotCaptainTemplateName, Captain<game::BotController>("Bot"));
+    AddBotDriver(bot.Get());
     const auto soldier = add(SoldierTemplateName, Soldier());
     add(TowerTemplateName, Tower());
     const auto bullet = add(BulletTemplateName, BulletTemplate());

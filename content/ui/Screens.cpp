@@ -190,9 +190,8 @@ game::UIView* BuildLoadingView(engine::Transform* canvas) {
     OnTop(view, 20);
     view->hideAnimation = game::UIView::AnimationType::Fade;
     engine::Transform* root = view->transform();
-    // No backdrop: over the boot screen it leaves the loading bar in sight.
-    Panel("Plate", root, {0, -900}, {640, 140}, "Background");
-    Label("Loading", root, {0, -900}, {600, 120}, "LOADING...", 72);
+    Panel("Backdrop", root, {}, {1125, 2436}, "Gradient Sky");
+    Label("Loading", root, {0, -900}, {800, 120}, "LOADING...", 72);
     return view;
 }
 
@@ -213,10 +212,10 @@ game::UIView* BuildColorPickerView(engine::Transform* canvas) {
 engine::GameObject* BuildBootScreen() {
     engine::GameObject* canvas = MasterCanvas("Splash Canvas");
     canvas->AddComponent<engine::CanvasGroup>();
+    Panel("Backdrop", canvas->transform(), {}, {1125, 2436}, "Gradient Sky");
     Label("Title", canvas->transform(), {0, 300}, {1000, 220}, "CROWD BATTLE", 130);
-    // The loading bar across the middle of the screen.
-    engine::RectTransform* background = Panel("Progress Background", canvas->transform(), {}, {800, 48}, "White");
-    engine::RectTransform* bar = Panel("Progress Bar", background->transform(), {}, {0, 48}, "Blue");
+    engine::RectTransform* background = Panel("Progress Background", canvas->transform(), {0, -800}, {800, 48}, "Outline");
+    engine::RectTransform* bar = Panel("Progress Bar", background->transform(), {}, {0, 48}, "Yellow");
     bar->set_anchorMin({0, 0.5f});
     bar->set_anchorMax({0, 0.5f});
     bar->set_pivot({0, 0.5f});

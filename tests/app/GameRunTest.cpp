@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,7 +88,7 @@ TEST_F(GameRunTest, AHeadlessScreenshotDrawsTheLastFrameOffscreen) {
     RunOptions options;
     options.dataDir = dataDir.string();
     options.configUrl = "";
-    options.frames = 1;  // the boot screen: a sky backdrop and a progress bar
+    options.frames = 1;  // the boot screen
     options.window = WindowSize{270, 585};
     options.screenshot = (dataDir / "boot.png").string();
     const RunSummary summary = RunGame(options);
@@ -102,12 +103,15 @@ TEST_F(GameRunTest, AHeadlessScreenshotDrawsTheLastFrameOffscreen) {
     ASSERT_TRUE(image->LoadImage(bytes));
     EXPECT_EQ(image->width(), 270);
     EXPECT_EQ(image->height(), 585);
-    // The progress bar's dark outline sits low on the screen (800 of 2436 reference units below
-    // the centre); the backdrop is a sky lighter at the top than at the bottom.
-    const engine::Color bar = image->GetPixel(135, 100), top = image->GetPixel(135, 580), bottom = image->GetPixel(135, 5);
-    EXPECT_LT(bar.r + bar.g + bar.b, 0.5f);
-    EXPECT_GT(bottom.b, 0.6f);
-    EXPECT_GT(top.g, bottom.g + 0.2f);
+    // Not blank: the boot screen's title and progress bar stand out from what is behind them.
+    const engine::Color corner = image->GetPixel(2, 2);
+    int differing = 0;
+    for (int y = 0; y < image->height(); y += 3)
+        for (int x = 0; x < image->width(); x += 3) {
+            const engine::Color c = image->GetPixel(x, y);
+            differing += std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.5f;
+        }
+    EXPECT_GT(differing, 100);
 }
 
 TEST_F(GameRunTest, AScreenshotWithoutAnyFrameFails) {

@@ -17,6 +17,8 @@
 #include "battle/units/SoldierController.h"
 #include "characters/inputs/CrowdInputs.h"
 #include "core/GameData.h"
+#include "feedback/Feedback.h"
+#include "feedback/FeedbackObject.h"
 #include "core/TavikBool.h"
 #include "core/TavikGameState.h"
 #include "core/TavikInt.h"
@@ -35,6 +37,7 @@
 #include "engine/testing/TestEngine.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,6 +46,7 @@
 namespace battletest {
 
 inline void ResetBattleStatics() {
+    game::Feedback::ResetForTests();
     game::Attackable::ResetForTests();
     game::CaptainController::ResetForTests();
     game::CrowdInputs::ResetForTests();
@@ -118,6 +122,15 @@ public:
     }
 
     int Counter(const engine::Ref<game::TavikInt>& counter) const { return counter ? counter->value() : 0; }
+
+    // Takes the authored feedback of that name out of play, so each play of it logs
+    // "Feedback <name> not found." and a test can count the plays.
+    void CountPlaysOf(std::initializer_list<std::string> names) {
+        for (const std::string& name : names)
+            for (const auto& asset : data->feedbacks)
+                if (asset && asset->name == name) asset->name = name + " (counted)";
+        game::Feedback::BuildDictionary();
+    }
 
     engine::testing::TestEngine engine;
     game::GameData* data = nullptr;

@@ -57,6 +57,7 @@ TEST(ShootingTest, AMovedUnitIsMissedButATowerNeverIs) {
 
 TEST(ShootingTest, AStandingCaptainShootsAnEnemyInRange) {
     BattleWorld world;
+    world.CountPlaysOf({"Shoot", "Hit"});
     game::BotController* shooter = world.Captain(1, {0, 0, 0});
     game::BotController* farCaptain = world.Captain(2, {40, 0, 40});
     world.engine.StepFrame();

@@ -7,6 +7,7 @@ namespace {
 
 TEST(SoldierTest, AKillingHitZeroesHealthAndDiesOnce) {
     BattleWorld world;
+    world.CountPlaysOf({"Death", "Hit"});
     game::BotController* captain = world.Captain(1, {0, 0, 0});
     game::SoldierController* soldier = world.Soldier(captain, {1, 0, 0});
     world.engine.StepFrame();

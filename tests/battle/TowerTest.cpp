@@ -37,6 +37,7 @@ TEST(TowerTest, StoriesAndHealthBounds) {
 
 TEST(TowerTest, ThePlayerWalkingIntoATakeableTowerTakesAndUpgradesIt) {
     BattleWorld world;
+    world.CountPlaysOf({"Building_TakeOver"});
     game::PlayerController* player = world.Player({0, 0, -20});
     game::Building* tower = world.Tower({0, 0, 0}, -1, 0);
     world.engine.StepFrame();

@@ -88,8 +88,9 @@ TEST_F(StartupTest, TheBootSceneHandsOverToTheMainMenuWithTheFirstLevelLoaded) {
     EXPECT_FALSE(data->isLoadingLevel->value());
     EXPECT_TRUE(data->hasLoadedRemoteVariables->value());
     EXPECT_FLOAT_EQ(data->shopPriceFactor->value(), 1.5f);
-    EXPECT_EQ(data->gameState->value(), game::GameState::Menu);
-    EXPECT_TRUE(game::UIView::IsVisible("Main"));
+    // Level 1 skips the menu: the first match starts at once under the "Tutorial" view.
+    EXPECT_EQ(data->gameState->value(), game::GameState::Playing);
+    EXPECT_TRUE(game::UIView::IsVisible("Tutorial"));
     EXPECT_FALSE(engine.log().Contains(engine::LogLevel::Error, "UI view wasn't found"));
     EXPECT_FALSE(engine.log().Contains(engine::LogLevel::Error, "LevelManager - "));
 }

@@ -253,9 +253,11 @@ engine::Routine BotInputs::NextRoutine() {
     while (true) {
         _isComputing = true;
         co_await engine::NextFrame();
+        // The bots wait for a built level as well as for play.
         co_await engine::Until([this] {
             game::GameData* data = gameData();
-            return !data || data->IsPlaying();
+            return !data ||
+                   (data->IsPlaying() && (!data->isLevelGenerated || TavikBool::ValueOf(data->isLevelGenerated)));
         });
         float bestScore = -1;
         engine::Ref<AIBehavior> best;

@@ -19,7 +19,13 @@ Ordered WriteVector(Vector2Int v) {
 }
 
 std::string Text(Vector2Int v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+    // Appended, not `"(" + string`: GCC 12 reports a false -Wrestrict inside that operator+ at -O2.
+    std::string text = "(";
+    text += std::to_string(v.x);
+    text += ", ";
+    text += std::to_string(v.y);
+    text += ')';
+    return text;
 }
 
 // Walks a parsed document, remembering the first fault with the path of the field it is in.

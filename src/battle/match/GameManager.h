@@ -25,9 +25,8 @@ public:
     float resultCameraDelay = 2;
     float buildingsDelay = 1;
     float endCompleteDelay = 2;
-    // At level 1 the menu step starts the match at once under the "Tutorial" view. Off until the
-    // screens and the unattended mode handle a first level that starts without the main menu.
-    bool tutorialStartsAtOnce = false;
+    // At level 1 the menu step starts the match at once under the "Tutorial" view.
+    bool tutorialStartsAtOnce = true;
     std::vector<int> wins;
 
     void OnCreate() override;

@@ -141,4 +141,9 @@ bool Renderer::isVisible() const {
     return GeometryUtility::TestPlanesAABB(GeometryUtility::CalculateFrustumPlanes(*camera), bounds());
 }
 
+bool Renderer::IsVisibleIn(const std::array<Plane, 6>& frustum) const {
+    if (!_enabled || !gameObject() || !gameObject()->activeInHierarchy()) return false;
+    return GeometryUtility::TestPlanesAABB(frustum, bounds());
+}
+
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Plane.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +55,9 @@ public:
     virtual Bounds localBounds() const { return {}; }
     // Enabled, on an active object and inside the main camera's view volume.
     bool isVisible() const;
+    // isVisible against the main camera's frustum planes, computed once by a caller that tests
+    // many renderers.
+    bool IsVisibleIn(const std::array<Plane, 6>& frustum) const;
     Matrix4x4 localToWorldMatrix() const;
     // The mesh drawn, if the renderer draws one.
     virtual const Mesh* renderMesh() const { return nullptr; }

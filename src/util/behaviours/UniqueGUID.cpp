@@ -60,7 +60,10 @@ std::string UniqueGUID::GetUniqueGUID() {
     std::string id;
     do {
         id = engine::Guid::NewGuid().ToString();
-        if (scene.IsValid()) id += "_" + scene.name();
+        if (scene.IsValid()) {
+            id += '_';
+            id += scene.name();
+        }
     } while (all.contains(id));
     return id;
 }

@@ -37,12 +37,25 @@ std::string ToStringInvariant(engine::LayerMask obj, std::string_view /*format*/
 
 std::string ToStringInvariant(engine::Vector2 obj) { return ToStringInvariant(obj, "F2"); }
 std::string ToStringInvariant(engine::Vector2 obj, std::string_view format) {
-    return "(" + Component(obj.x, format) + ", " + Component(obj.y, format) + ")";
+    // Appended, not `"(" + string`: GCC 12 reports a false -Wrestrict inside that operator+ at -O2.
+    std::string text = "(";
+    text += Component(obj.x, format);
+    text += ", ";
+    text += Component(obj.y, format);
+    text += ')';
+    return text;
 }
 
 std::string ToStringInvariant(engine::Vector3 obj) { return ToStringInvariant(obj, "F2"); }
 std::string ToStringInvariant(engine::Vector3 obj, std::string_view format) {
-    return "(" + Component(obj.x, format) + ", " + Component(obj.y, format) + ", " + Component(obj.z, format) + ")";
+    std::string text = "(";
+    text += Component(obj.x, format);
+    text += ", ";
+    text += Component(obj.y, format);
+    text += ", ";
+    text += Component(obj.z, format);
+    text += ')';
+    return text;
 }
 
 std::string ToStringInvariant(const engine::Object* obj) {

@@ -63,6 +63,7 @@ struct Bot {
 };
 
 Bot MakeBot(BattleWorld& world, Vector3 at) {
+    world.data->isLevelGenerated->SetValue(true);  // the bots wait for a built level
     Bot bot;
     bot.captain = world.Captain(1, at);
     // The template's own driver and behaviours give way to the test's.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -167,7 +168,8 @@ TEST(MapAssetFileTest, MalformedMapsAreRefusedNamingTheField) {
 }
 
 TEST(MapAssetFileTest, LoadLogsARefusalAndStoreWritesWhatLoadReads) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "map_asset_file_test";
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("map_asset_file_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "Small.json";
     { std::ofstream(path) << SmallMap().dump(); }

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
@@ -40,8 +42,12 @@ void StepParticlesAndTrails(float) {
 void RecordFrame(float) {
     GraphicsState& state = GraphicsState::Get();
     std::vector<DrawRecord> frame;
-    for (Renderer* r : FindObjectsOfType<Renderer>()) {
-        if (!r->isVisible()) continue;
+    // The main camera once per frame: looking it up per renderer scanned every object each time.
+    const Camera* camera = Camera::main();
+    const std::array<Plane, 6> frustum =
+        camera ? GeometryUtility::CalculateFrustumPlanes(*camera) : std::array<Plane, 6>{};
+    for (Renderer* r : camera ? FindObjectsOfType<Renderer>() : std::vector<Renderer*>{}) {
+        if (!r->IsVisibleIn(frustum)) continue;
         const Mesh* mesh = r->renderMesh();
         const Mesh empty;
         const auto& materials = r->sharedMaterials();
