@@ -6,11 +6,18 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -56,7 +63,134 @@ void TrimPool(std::vector<engine::Ref<T>>& pool, size_t wanted) {
     }
 }
 
+std::string Vec(engine::Vector3 v) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return buffer;
+}
+
+void SetShown(const engine::Ref<engine::Transform>& section, bool shown) {
+    if (section && section->gameObject()->activeSelf() != shown) section->gameObject()->SetActive(shown);
+}
+
+// The renderer whose materials describe the hit: a body's skinned or plain mesh, else the collider's own.
+const engine::Renderer* HitRenderer(const engine::RaycastHit& hit) {
+    if (const engine::Rigidbody* body = hit.rigidbody()) {
+        if (auto* skinned = body->gameObject()->GetComponentInChildren<engine::SkinnedMeshRenderer>()) return skinned;
+        return body->gameObject()->GetComponentInChildren<engine::MeshRenderer>();
+    }
+    const engine::GameObject* object = hit.collider()->gameObject();
+    if (auto* mesh = object->GetComponent<engine::MeshRenderer>()) return mesh;
+    return object->GetComponent<engine::SkinnedMeshRenderer>();
+}
+
 }  // namespace
+
+void QvxDebugCameraInfos::OnCreate() {
+    engine::Transform* self = transform();
+    float y = -10;
+    auto line = [&](engine::Transform* parent) {
+        engine::Text* text = MakeLabel("ValText", parent, {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
+        y -= 20;
+        return text;
+    };
+    m_CamPosText = line(self);
+    m_CamRotText = line(self);
+    m_CamSpeedText = line(self);
+    m_ColliderRaycastPanel = MakeRect("ColliderRaycastPanel", self, {0, 1}, {0, 0}, {0, 0})->transform();
+    for (int i = 0; i < 4; ++i) m_RaycastInfosTexts.emplace_back(line(m_ColliderRaycastPanel.Get()));
+    m_RaycastMeshMatsDebugInfosParent = MakeRect("MaterialsPanel", self, {0, 1}, {0, y}, {0, 0})->transform();
+    y -= 100;
+    m_DeltaTimeText = line(self);
+    m_TimeScaleText = line(self);
+}
+
+void QvxDebugCameraInfos::OnFirstFrame() {
+    SetShown(m_ColliderRaycastPanel, false);
+    SetShown(m_RaycastMeshMatsDebugInfosParent, false);
+    if (const Varrow* toolkit = Varrow::Instance()) m_TimeControlStep = toolkit->settings().m_TimeControlStep;
+}
+
+void QvxDebugCameraInfos::UpdateInfos(const engine::RaycastHit& HitInfos) {
+    const Varrow* toolkit = Varrow::Instance();
+    if (const QvxCamera* camera = toolkit ? toolkit->DebugCamera() : nullptr) {
+        m_CamPosText->set_text("position: " + Vec(camera->transform()->position()));
+        m_CamRotText->set_text("rotation: " + Vec(camera->transform()->eulerAngles()));
+        m_CamSpeedText->set_text("cam speed (mouse wheel): " + Number(camera->GetDebugCameraMovSpeedMultiplier()));
+    }
+    const engine::Renderer* renderer = nullptr;
+    if (const engine::Collider* collider = HitInfos.collider()) {
+        SetShown(m_ColliderRaycastPanel, true);
+        const std::string lines[] = {"ray hit point: " + Vec(HitInfos.point), "ray hit normal: " + Vec(HitInfos.normal),
+                                     "ray hit distance: " + Number(HitInfos.distance),
+                                     "ray hit Object name: \"" + collider->gameObject()->name + "\""};
+        for (size_t i = 0; i < m_RaycastInfosTexts.size(); ++i)
+            if (m_RaycastInfosTexts[i]) m_RaycastInfosTexts[i]->set_text(lines[i]);
+        renderer = HitRenderer(HitInfos);
+    } else {
+        SetShown(m_ColliderRaycastPanel, false);
+    }
+    const size_t materials = renderer ? renderer->sharedMaterials().size() : 0;
+    SetShown(m_RaycastMeshMatsDebugInfosParent, renderer != nullptr);
+    TrimPool(m_MaterialsListTextesList, materials);
+    while (m_MaterialsListTextesList.size() < materials && m_RaycastMeshMatsDebugInfosParent) {
+        const float y = -10 - 20 * static_cast<float>(m_MaterialsListTextesList.size());
+        engine::Text* text =
+            MakeLabel("MaterialLine", m_RaycastMeshMatsDebugInfosParent.Get(), {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
+        text->gameObject()->name = "MeshMat_ValText_" + std::to_string(text->gameObject()->GetInstanceID());
+        m_MaterialsListTextesList.emplace_back(text);
+    }
+    for (size_t i = 0; i < m_MaterialsListTextesList.size(); ++i) {
+        const auto& material = renderer->sharedMaterials()[i];
+        if (m_MaterialsListTextesList[i])
+            m_MaterialsListTextesList[i]->set_text("Mat (" + std::to_string(i) + "): " + (material ? material->name : ""));
+    }
+    m_DeltaTimeText->set_text("delta time: " + Number(engine::Time::deltaTime()));
+    m_TimeScaleText->set_text("time scale: " + Number(engine::Time::timeScale()));
+}
+
+std::vector<std::string> QvxDebugCameraInfos::shownLines() const {
+    std::vector<std::string> lines;
+    auto add = [&](const engine::Ref<engine::Text>& text) {
+        if (text && text->gameObject()->activeInHierarchy()) lines.push_back(text->text());
+    };
+    add(m_CamPosText);
+    add(m_CamRotText);
+    add(m_CamSpeedText);
+    for (const auto& text : m_RaycastInfosTexts) add(text);
+    for (const auto& text : m_MaterialsListTextesList) add(text);
+    add(m_DeltaTimeText);
+    add(m_TimeScaleText);
+    return lines;
+}
+
+bool QvxDebugCameraInfos::rayHitShown() const {
+    return m_ColliderRaycastPanel && m_ColliderRaycastPanel->gameObject()->activeSelf();
+}
+
+bool QvxDebugCameraInfos::materialsShown() const {
+    return m_RaycastMeshMatsDebugInfosParent && m_RaycastMeshMatsDebugInfosParent->gameObject()->activeSelf();
+}
+
+void QvxDebugCameraInfos::PauseTime() { engine::Time::set_timeScale(0); }
+void QvxDebugCameraInfos::ResumeTime() { engine::Time::set_timeScale(1); }
+void QvxDebugCameraInfos::SpeedUpTime() {
+    engine::Time::set_timeScale(std::clamp(engine::Time::timeScale() + m_TimeControlStep, 0.0f, m_MaxTimeControlScale));
+}
+void QvxDebugCameraInfos::SlowDownTime() {
+    engine::Time::set_timeScale(std::clamp(engine::Time::timeScale() - m_TimeControlStep, 0.0f, m_MaxTimeControlScale));
+}
+
+void QvxCanvas::UpdateDebugCamera(const engine::RaycastHit& HitInfos) {
+    if (!m_DebugCameraInfos) {
+        engine::RectTransform* rect = MakeRect("QvxDebugCameraInfos", transform(), {0, 1}, {200, -450}, {380, 400});
+        m_DebugCameraInfos = rect->gameObject()->AddComponent<QvxDebugCameraInfos>();
+    } else if (!m_DebugCameraInfos->gameObject()->activeSelf()) {
+        m_DebugCameraInfos->gameObject()->SetActive(true);
+    }
+    m_DebugCameraInfos->UpdateInfos(HitInfos);
+}
 
 void QvxFloatGraph::OnCreate() {
     engine::Transform* self = transform();

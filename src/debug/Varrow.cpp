@@ -162,14 +162,17 @@ void Varrow::OnFrame() {
 void Varrow::DebugCameraStep() {
     if (engine::Input::GetKeyDown(engine::KeyCode::F9)) ToggleDebugCamera();
     if (!m_DebugCameraIsActive) return;
+    engine::RaycastHit hit;
     if (QvxCamera* debugCamera = m_DebugCamera.Get()) {
         const engine::Transform* view = debugCamera->transform();
-        engine::RaycastHit hit;
         if (engine::Physics::Raycast(view->position(), view->forward(), hit, 1000))
             DrawLine(hit.point, hit.point + hit.normal, m_QvxSettings->m_DebugNormalVectColor);
+        else
+            hit = engine::RaycastHit{};
     }
     for (const engine::Ref<engine::Camera>& camera : m_GameCamerasList)
         if (camera) DrawCamera(camera.Get(), m_QvxSettings->m_MainCamShapeColor);
+    if (QvxCanvas* canvas = m_QvxCanvas.Get()) canvas->UpdateDebugCamera(hit);
 }
 
 void Varrow::ToggleDebugCamera() {
@@ -179,6 +182,8 @@ void Varrow::ToggleDebugCamera() {
     if (m_DebugCameraIsActive) {
         if (QvxCamera* debugCamera = m_DebugCamera.Get()) debugCamera->gameObject()->SetActive(false);
         m_DebugCameraIsActive = false;
+        if (QvxCanvas* canvas = m_QvxCanvas.Get())
+            if (QvxDebugCameraInfos* panel = canvas->DebugCameraInfos()) panel->gameObject()->SetActive(false);
         return;
     }
     if (!m_DebugCamera) {

@@ -8,7 +8,11 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -444,6 +449,55 @@ TEST_F(VarrowTest, GraphViewsPlaceTheirPointsFromTheFrameAfterTheyAreMade) {
     EXPECT_FLOAT_EQ(view->valueLabel()->GetComponent<engine::RectTransform>()->anchoredPosition().y,
                     view->linePoints().back()->anchoredPosition().y);
     EXPECT_EQ(view->valueLabel()->text(), "20");
+}
+
+TEST_F(VarrowTest, TheInfoPanelDescribesTheSurfaceUnderTheCrosshair) {
+    MakeMainCamera({0, 0, -10});
+    auto* wall = engine::GameObject::Create("Wall");
+    wall->AddComponent<engine::BoxCollider>()->size = {10, 10, 1};
+    auto* renderer = wall->AddComponent<engine::MeshRenderer>();
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const char* name : {"brick", "moss", "paint"}) {
+        materials.push_back(std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color")));
+        materials.back()->name = name;
+    }
+    renderer->set_sharedMaterials(materials);
+
+    Varrow& toolkit = Toolkit();
+    engine.StepFrame();
+    toolkit.ToggleDebugCamera();
+    engine.StepFrames(2);
+    QvxDebugCameraInfos* panel = toolkit.canvas()->DebugCameraInfos();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->rayHitShown());
+    EXPECT_TRUE(panel->materialsShown());
+    const std::vector<std::string> lines = panel->shownLines();
+    const std::vector<std::string> expected = {"Mat (0): brick", "Mat (1): moss", "Mat (2): paint"};
+    EXPECT_TRUE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()) != lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ray hit Object name: \"Wall\""), lines.end());
+
+    // Looking away hides the hit and material sections.
+    toolkit.DebugCamera()->transform()->set_rotation(Quaternion::Euler(0, 180, 0));
+    engine.StepFrame();
+    EXPECT_FALSE(panel->rayHitShown());
+    EXPECT_FALSE(panel->materialsShown());
+
+    toolkit.ToggleDebugCamera();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+
+    const struct {
+        float scale;
+        void (QvxDebugCameraInfos::*control)();
+        float expected;
+    } controls[] = {{99.95f, &QvxDebugCameraInfos::SpeedUpTime, 100},
+                    {0.05f, &QvxDebugCameraInfos::SlowDownTime, 0},
+                    {3, &QvxDebugCameraInfos::PauseTime, 0},
+                    {0, &QvxDebugCameraInfos::ResumeTime, 1}};
+    for (const auto& c : controls) {
+        engine::Time::set_timeScale(c.scale);
+        (panel->*c.control)();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.expected) << c.scale;
+    }
 }
 
 }  // namespace
