@@ -31,6 +31,15 @@ constexpr int kDrawLayer = 1;
 // An item whose time is up, or whose time is not a number, frees its slot.
 bool Expired(float remaining) { return !(remaining > 0); }
 
+// Counts every item down, last first, and drops those whose time is up.
+template <class T>
+void CountDown(std::vector<T>& items, float T::*remaining, float delta) {
+    for (size_t i = items.size(); i-- > 0;) {
+        items[i].*remaining -= delta;
+        if (Expired(items[i].*remaining)) items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 std::shared_ptr<engine::Material> MakeMaterial(const char* shaderName, const char* zWrite) {
     std::shared_ptr<engine::Shader> shader = engine::Shader::Find(shaderName);
     if (!shader) {
@@ -244,12 +253,7 @@ void Varrow::LineStep() {
     if (m_LineMaterial)
         engine::Graphics::DrawMesh(*m_Mesh, engine::Matrix4x4::identity(), m_LineMaterial.get(), kDrawLayer);
 
-    const float delta = engine::Time::deltaTime();
-    for (size_t i = m_BatchedLines.size(); i-- > 0;) {
-        m_BatchedLines[i].RemainLifeTime -= delta;
-        if (Expired(m_BatchedLines[i].RemainLifeTime))
-            m_BatchedLines.erase(m_BatchedLines.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    CountDown(m_BatchedLines, &BatchedLine::RemainLifeTime, engine::Time::deltaTime());
 }
 
 void Varrow::BillboardStep() {
@@ -319,12 +323,7 @@ void Varrow::WorldTextStep() {
         text->anchor = record.m_TextAnchor;
         text->gameObject()->name = "3DText-" + record.m_TextString;
     }
-    const float delta = engine::Time::deltaTime();
-    for (size_t i = m_DebugTextesList.size(); i-- > 0;) {
-        m_DebugTextesList[i].m_RemainLifeTime -= delta;
-        if (Expired(m_DebugTextesList[i].m_RemainLifeTime))
-            m_DebugTextesList.erase(m_DebugTextesList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    CountDown(m_DebugTextesList, &DebugText::m_RemainLifeTime, engine::Time::deltaTime());
 }
 
 QvxCanvas* Varrow::FindCanvas() {
@@ -336,12 +335,7 @@ QvxCanvas* Varrow::FindCanvas() {
 void Varrow::LogStep() {
     if (QvxCanvas* canvas = FindCanvas()) canvas->UpdateLogTextes(m_LogMessagesList);
     // Log lines count real time, so they keep expiring while the time scale holds the game still.
-    const float delta = engine::Time::unscaledDeltaTime();
-    for (size_t i = m_LogMessagesList.size(); i-- > 0;) {
-        m_LogMessagesList[i].m_RemainingTime -= delta;
-        if (Expired(m_LogMessagesList[i].m_RemainingTime))
-            m_LogMessagesList.erase(m_LogMessagesList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    CountDown(m_LogMessagesList, &DebugLogMessage::m_RemainingTime, engine::Time::unscaledDeltaTime());
 }
 
 void Varrow::GraphStep() {
