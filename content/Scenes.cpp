@@ -5,6 +5,7 @@
 
 #include "battle/match/GameManager.h"
 #include "core/LevelManager.h"
+#include "feedback/currency/CurrencyManager.h"
 #include "core/RemoteVariablesManager.h"
 #include "core/TouchManager.h"
 #include "util/ObjectPooler.h"
@@ -30,6 +31,8 @@ void BuildMain(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
     engine::GameObject::Create("TouchManager")->AddComponent<game::TouchManager>();
+    // Flies the icons of currency gains into their counters and refreshes the counters.
+    engine::GameObject::Create("CurrencyManager")->AddComponent<game::CurrencyManager>();
 }
 
 }  // namespace
