@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -80,6 +81,15 @@ TEST_F(VarrowTest, EveryShapeBatchesIntoOneLineMeshWithAColourPerVertex) {
         {"cylinder", [] { Varrow::DrawCylinder({0, 0, 0}, {0, 0, 4}, 1, 5, kRed); }, 15},
         {"cone", [] { Varrow::DrawCone({0, 0, 0}, {0, 0, 1}, 2, 30, 20, 6, kRed); }, 12},
         {"camera", [camera] { Varrow::DrawCamera(camera, kRed); }, 32 + 12 + 48 + 12},
+        {"ray miss", [] { Varrow::DrawRaycastHit({0, 0, 0}, {0, 0, 1}, 10, engine::RaycastHit{}); }, 1},
+        {"colliders", [] {
+             auto* body = engine::GameObject::Create("Body");
+             body->AddComponent<engine::BoxCollider>();
+             auto* head = engine::GameObject::Create("Head");
+             head->transform()->SetParent(body->transform(), false);
+             head->AddComponent<engine::SphereCollider>();
+             Varrow::DrawObjectColliders(body, kRed);
+         }, 12 + 128},
         {"point, arrow and axes", [] {
              Varrow::DrawPoint({0, 0, 0}, 1, kRed);
              Varrow::DrawDirectionalArrow({0, 0, 0}, {0, 3, 0}, 0.5f, kRed);
