@@ -193,6 +193,8 @@ void Varrow::ToggleDebugCamera() {
         m_DebugCameraIsActive = false;
         if (QvxCanvas* canvas = m_QvxCanvas.Get())
             if (QvxDebugCameraInfos* panel = canvas->DebugCameraInfos()) panel->gameObject()->SetActive(false);
+        engine::Cursor::set_visible(m_IsCursorVisible);
+        engine::Cursor::set_lockState(m_CursorLockMode);
         return;
     }
     if (!m_DebugCamera) {
@@ -217,6 +219,10 @@ void Varrow::ToggleDebugCamera() {
     } else {
         engine::Log::Error("Main camera object doesn't exist!");
     }
+    m_IsCursorVisible = engine::Cursor::visible();
+    m_CursorLockMode = engine::Cursor::lockState();
+    engine::Cursor::set_visible(true);
+    engine::Cursor::set_lockState(engine::CursorLockMode::None);
     m_DebugCameraIsActive = true;
     if (m_QvxSettings->m_IsDebugCamFreezeTime) engine::Time::set_timeScale(0);
 }

@@ -4,6 +4,7 @@
 #include "debug/QvxDebugCamera.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Cursor.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
@@ -240,6 +241,8 @@ private:
     std::vector<engine::Ref<engine::WorldText>> m_3DTextesList;
     engine::Ref<QvxCamera> m_DebugCamera;
     std::vector<engine::Ref<engine::Camera>> m_GameCamerasList;
+    bool m_IsCursorVisible = false;
+    engine::CursorLockMode m_CursorLockMode = engine::CursorLockMode::None;
     engine::Ref<engine::GameObject> m_MainCamera;
     bool m_DebugCameraIsActive = false;
     std::vector<DebugFloatGraph> m_FloatGraphsList;

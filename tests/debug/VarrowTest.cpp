@@ -3,6 +3,7 @@
 #include "debug/VarrowMath.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Cursor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Lifetime.h"
@@ -43,6 +44,8 @@ protected:
     void TearDown() override {
         engine::Time::set_timeScale(1);
         engine::Application::SetDebugBuildForTests(true);
+        engine::Cursor::set_visible(true);
+        engine::Cursor::set_lockState(engine::CursorLockMode::None);
     }
 
     static engine::Camera* MakeMainCamera(Vector3 position) {
@@ -367,6 +370,8 @@ TEST_F(VarrowTest, F9TogglesTheDebugCameraAndFreezesTime) {
     engine::Camera* game = MakeMainCamera({1, 2, 3});
     game->fieldOfView = 42;
     Varrow& toolkit = Toolkit();
+    engine::Cursor::set_visible(false);
+    engine::Cursor::set_lockState(engine::CursorLockMode::Locked);
     auto pressF9 = [this] {
         engine.Key(engine::KeyCode::F9, true);
         engine.StepFrame();
@@ -378,6 +383,8 @@ TEST_F(VarrowTest, F9TogglesTheDebugCameraAndFreezesTime) {
     QvxCamera* debugCamera = toolkit.DebugCamera();
     ASSERT_NE(debugCamera, nullptr);
     EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(engine::Cursor::visible());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None);
     EXPECT_EQ(debugCamera->transform()->position(), Vector3(1, 2, 3));
     EXPECT_EQ(debugCamera->camera()->fieldOfView, 42);
     EXPECT_EQ(toolkit.MainCamera(), game->gameObject());
@@ -397,6 +404,8 @@ TEST_F(VarrowTest, F9TogglesTheDebugCameraAndFreezesTime) {
     EXPECT_FALSE(toolkit.DebugCameraIsActive());
     EXPECT_FALSE(debugCamera->gameObject()->activeInHierarchy());
     EXPECT_EQ(engine::Time::timeScale(), 0);  // resuming is left to the time controls
+    EXPECT_FALSE(engine::Cursor::visible());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
     pressF9();
     EXPECT_TRUE(toolkit.DebugCameraIsActive());
     EXPECT_EQ(toolkit.DebugCamera(), debugCamera);  // made once, then reused
