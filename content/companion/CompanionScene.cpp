@@ -1,4 +1,5 @@
 #include "content/companion/CompanionScene.h"
+#include "content/ui/Widgets.h"
 
 #include "lanlink/companion/ButtonServerConnect.h"
 #include "lanlink/companion/InputListener.h"
@@ -28,14 +29,10 @@
 namespace content {
 namespace {
 
+// Sizes first, positions after (from the parent's centre), as the screens' builders take them.
 engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                             engine::Vector2 position = {}) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    object->transform()->SetParent(parent, false);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
-    return rect;
+    return ui::Rect(name, parent, position, size);
 }
 
 engine::Text* Label(engine::Transform* parent, const std::string& text, int size) {
