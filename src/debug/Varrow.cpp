@@ -2,11 +2,13 @@
 #include "debug/VarrowMath.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HideFlags.h"
@@ -28,6 +30,15 @@ constexpr int kDrawLayer = 1;
 
 // An item whose time is up, or whose time is not a number, frees its slot.
 bool Expired(float remaining) { return !(remaining > 0); }
+
+// Counts every item down, last first, and drops those whose time is up.
+template <class T>
+void CountDown(std::vector<T>& items, float T::*remaining, float delta) {
+    for (size_t i = items.size(); i-- > 0;) {
+        items[i].*remaining -= delta;
+        if (Expired(items[i].*remaining)) items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
 
 std::shared_ptr<engine::Material> MakeMaterial(const char* shaderName, const char* zWrite) {
     std::shared_ptr<engine::Shader> shader = engine::Shader::Find(shaderName);
@@ -107,12 +118,12 @@ float DebugFloatGraph::GetMaximumValue() const {
 }
 
 Varrow::Varrow()
-    : m_Mesh(std::make_shared<engine::Mesh>("VarrowLines")),
+    : m_QvxSettings(std::make_shared<QvxSettings>()), m_Mesh(std::make_shared<engine::Mesh>("VarrowLines")),
       m_QuadMatPropertyBlock(std::make_unique<engine::MaterialPropertyBlock>()) {}
 
 // A copy starts empty: what is waiting belongs to the toolkit it was copied from.
 Varrow::Varrow(const Varrow& other)
-    : Behaviour(other), m_Mesh(std::make_shared<engine::Mesh>("VarrowLines")),
+    : Behaviour(other), m_QvxSettings(other.m_QvxSettings), m_Mesh(std::make_shared<engine::Mesh>("VarrowLines")),
       m_QuadMatPropertyBlock(std::make_unique<engine::MaterialPropertyBlock>()),
       m_FloatGraphSamplesCount(other.m_FloatGraphSamplesCount) {}
 
@@ -149,11 +160,71 @@ void Varrow::MakeMaterials() {
 void Varrow::OnFrame() {
     if (IsDestroyRequested() || (gameObject() && gameObject()->IsDestroyRequested())) return;
     transform()->SetPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    DebugCameraStep();
     LineStep();
     BillboardStep();
     WorldTextStep();
     LogStep();
     GraphStep();
+}
+
+void Varrow::DebugCameraStep() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::F9)) ToggleDebugCamera();
+    if (!m_DebugCameraIsActive) return;
+    engine::RaycastHit hit;
+    if (QvxCamera* debugCamera = m_DebugCamera.Get()) {
+        const engine::Transform* view = debugCamera->transform();
+        if (engine::Physics::Raycast(view->position(), view->forward(), hit, 1000))
+            DrawLine(hit.point, hit.point + hit.normal, m_QvxSettings->m_DebugNormalVectColor);
+        else
+            hit = engine::RaycastHit{};
+    }
+    for (const engine::Ref<engine::Camera>& camera : m_GameCamerasList)
+        if (camera) DrawCamera(camera.Get(), m_QvxSettings->m_MainCamShapeColor);
+    if (QvxCanvas* canvas = m_QvxCanvas.Get()) canvas->UpdateDebugCamera(hit);
+}
+
+void Varrow::ToggleDebugCamera() {
+    m_GameCamerasList.clear();
+    for (engine::Camera* camera : engine::Camera::allCameras()) m_GameCamerasList.emplace_back(camera);
+
+    if (m_DebugCameraIsActive) {
+        if (QvxCamera* debugCamera = m_DebugCamera.Get()) debugCamera->gameObject()->SetActive(false);
+        m_DebugCameraIsActive = false;
+        if (QvxCanvas* canvas = m_QvxCanvas.Get())
+            if (QvxDebugCameraInfos* panel = canvas->DebugCameraInfos()) panel->gameObject()->SetActive(false);
+        engine::Cursor::set_visible(m_IsCursorVisible);
+        engine::Cursor::set_lockState(m_CursorLockMode);
+        return;
+    }
+    if (!m_DebugCamera) {
+        engine::GameObject* object = engine::GameObject::Create("QvxDebugCamera");
+        object->AddComponent<engine::Camera>();
+        m_DebugCamera = object->AddComponent<QvxCamera>();
+        object->transform()->SetParent(transform(), true);
+    } else {
+        m_DebugCamera->gameObject()->SetActive(true);
+    }
+    QvxCamera* debugCamera = m_DebugCamera.Get();
+    const engine::Camera* main = engine::Camera::main();
+    m_MainCamera = main ? main->gameObject() : nullptr;
+    if (main) {
+        debugCamera->transform()->SetPositionAndRotation(main->transform()->position(), main->transform()->rotation());
+        if (engine::Camera* own = debugCamera->camera()) {
+            own->clearFlags = main->clearFlags;
+            own->backgroundColor = main->backgroundColor;
+            own->fieldOfView = main->fieldOfView;
+        }
+        debugCamera->InitializeCamRotation();
+    } else {
+        engine::Log::Error("Main camera object doesn't exist!");
+    }
+    m_IsCursorVisible = engine::Cursor::visible();
+    m_CursorLockMode = engine::Cursor::lockState();
+    engine::Cursor::set_visible(true);
+    engine::Cursor::set_lockState(engine::CursorLockMode::None);
+    m_DebugCameraIsActive = true;
+    if (m_QvxSettings->m_IsDebugCamFreezeTime) engine::Time::set_timeScale(0);
 }
 
 void Varrow::AddLines(const std::vector<BatchedLine>& lines) {
@@ -188,12 +259,7 @@ void Varrow::LineStep() {
     if (m_LineMaterial)
         engine::Graphics::DrawMesh(*m_Mesh, engine::Matrix4x4::identity(), m_LineMaterial.get(), kDrawLayer);
 
-    const float delta = engine::Time::deltaTime();
-    for (size_t i = m_BatchedLines.size(); i-- > 0;) {
-        m_BatchedLines[i].RemainLifeTime -= delta;
-        if (Expired(m_BatchedLines[i].RemainLifeTime))
-            m_BatchedLines.erase(m_BatchedLines.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    CountDown(m_BatchedLines, &BatchedLine::RemainLifeTime, engine::Time::deltaTime());
 }
 
 void Varrow::BillboardStep() {
@@ -263,25 +329,23 @@ void Varrow::WorldTextStep() {
         text->anchor = record.m_TextAnchor;
         text->gameObject()->name = "3DText-" + record.m_TextString;
     }
-    const float delta = engine::Time::deltaTime();
-    for (size_t i = m_DebugTextesList.size(); i-- > 0;) {
-        m_DebugTextesList[i].m_RemainLifeTime -= delta;
-        if (Expired(m_DebugTextesList[i].m_RemainLifeTime))
-            m_DebugTextesList.erase(m_DebugTextesList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    CountDown(m_DebugTextesList, &DebugText::m_RemainLifeTime, engine::Time::deltaTime());
+}
+
+QvxCanvas* Varrow::FindCanvas() {
+    if (!m_QvxCanvas) m_QvxCanvas = engine::FindObjectOfType<QvxCanvas>();
+    if (!m_QvxCanvas) m_QvxCanvas = QvxCanvas::Create(transform());
+    return m_QvxCanvas.Get();
 }
 
 void Varrow::LogStep() {
+    if (QvxCanvas* canvas = FindCanvas()) canvas->UpdateLogTextes(m_LogMessagesList);
     // Log lines count real time, so they keep expiring while the time scale holds the game still.
-    const float delta = engine::Time::unscaledDeltaTime();
-    for (size_t i = m_LogMessagesList.size(); i-- > 0;) {
-        m_LogMessagesList[i].m_RemainingTime -= delta;
-        if (Expired(m_LogMessagesList[i].m_RemainingTime))
-            m_LogMessagesList.erase(m_LogMessagesList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    CountDown(m_LogMessagesList, &DebugLogMessage::m_RemainingTime, engine::Time::unscaledDeltaTime());
 }
 
 void Varrow::GraphStep() {
+    if (QvxCanvas* canvas = FindCanvas()) canvas->UpdateGraphFloats(m_FloatGraphsList);
     const float delta = engine::Time::deltaTime();
     for (size_t i = m_FloatGraphsList.size(); i-- > 0;) {
         DebugFloatGraph& graph = m_FloatGraphsList[i];

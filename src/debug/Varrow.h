@@ -1,6 +1,10 @@
 #pragma once
 
+#include "debug/QvxCanvas.h"
+#include "debug/QvxDebugCamera.h"
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Cursor.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
@@ -183,12 +187,19 @@ public:
     static void RemoveBillboardFromList(const std::shared_ptr<DebugBillboard>& Billboard);
 
     void FlushDebugLines();
+    // Switches the free-flying debug camera (F9).
+    void ToggleDebugCamera();
     int GetFloatGraphSamplesCount() const { return m_FloatGraphSamplesCount; }
 
     engine::GameObject* MainCamera() const { return m_MainCamera.Get(); }
     void set_MainCamera(engine::GameObject* value) { m_MainCamera = value; }
+    QvxCamera* DebugCamera() const { return m_DebugCamera.Get(); }
+    void set_DebugCamera(QvxCamera* value) { m_DebugCamera = value; }
     bool DebugCameraIsActive() const { return m_DebugCameraIsActive; }
     void set_DebugCameraIsActive(bool value) { m_DebugCameraIsActive = value; }
+
+    const QvxSettings& settings() const { return *m_QvxSettings; }
+    QvxSettings& settings() { return *m_QvxSettings; }
 
     // What is waiting or shown, for tools and tests.
     const std::vector<BatchedLine>& batchedLines() const { return m_BatchedLines; }
@@ -197,6 +208,7 @@ public:
     const std::vector<std::shared_ptr<DebugBillboard>>& billboards() const { return m_DebugBillboardsList; }
     const std::vector<DebugLogMessage>& logMessages() const { return m_LogMessagesList; }
     const std::vector<DebugFloatGraph>& floatGraphs() const { return m_FloatGraphsList; }
+    QvxCanvas* canvas() const { return m_QvxCanvas.Get(); }
     const engine::Mesh& lineMesh() const { return *m_Mesh; }
     const engine::Material* lineMaterial() const { return m_LineMaterial.get(); }
 
@@ -206,14 +218,17 @@ private:
     // The camera whose frustum and glyph stand for the game's view.
     const engine::Camera* ViewCamera(const engine::Camera* requested) const;
     void MakeMaterials();
+    void DebugCameraStep();
     void LineStep();
     void BillboardStep();
     void WorldTextStep();
+    QvxCanvas* FindCanvas();
     void LogStep();
     void GraphStep();
 
     static inline engine::Ref<Varrow> s_instance;
 
+    std::shared_ptr<QvxSettings> m_QvxSettings;
     std::vector<BatchedLine> m_BatchedLines;
     std::shared_ptr<engine::Mesh> m_Mesh;
     std::vector<std::shared_ptr<DebugBillboard>> m_DebugBillboardsList;
@@ -224,11 +239,16 @@ private:
     std::vector<DebugText> m_DebugTextesList;
     engine::Ref<engine::GameObject> m_3DTextesParent;
     std::vector<engine::Ref<engine::WorldText>> m_3DTextesList;
+    engine::Ref<QvxCamera> m_DebugCamera;
+    std::vector<engine::Ref<engine::Camera>> m_GameCamerasList;
+    bool m_IsCursorVisible = false;
+    engine::CursorLockMode m_CursorLockMode = engine::CursorLockMode::None;
     engine::Ref<engine::GameObject> m_MainCamera;
     bool m_DebugCameraIsActive = false;
     std::vector<DebugFloatGraph> m_FloatGraphsList;
     int m_FloatGraphSamplesCount = 20;
     std::vector<DebugLogMessage> m_LogMessagesList;
+    engine::Ref<QvxCanvas> m_QvxCanvas;
 };
 
 }  // namespace game

@@ -3,18 +3,28 @@
 #include "debug/VarrowMath.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Cursor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -34,6 +44,8 @@ protected:
     void TearDown() override {
         engine::Time::set_timeScale(1);
         engine::Application::SetDebugBuildForTests(true);
+        engine::Cursor::set_visible(true);
+        engine::Cursor::set_lockState(engine::CursorLockMode::None);
     }
 
     static engine::Camera* MakeMainCamera(Vector3 position) {
@@ -72,6 +84,15 @@ TEST_F(VarrowTest, EveryShapeBatchesIntoOneLineMeshWithAColourPerVertex) {
         {"cylinder", [] { Varrow::DrawCylinder({0, 0, 0}, {0, 0, 4}, 1, 5, kRed); }, 15},
         {"cone", [] { Varrow::DrawCone({0, 0, 0}, {0, 0, 1}, 2, 30, 20, 6, kRed); }, 12},
         {"camera", [camera] { Varrow::DrawCamera(camera, kRed); }, 32 + 12 + 48 + 12},
+        {"ray miss", [] { Varrow::DrawRaycastHit({0, 0, 0}, {0, 0, 1}, 10, engine::RaycastHit{}); }, 1},
+        {"colliders", [] {
+             auto* body = engine::GameObject::Create("Body");
+             body->AddComponent<engine::BoxCollider>();
+             auto* head = engine::GameObject::Create("Head");
+             head->transform()->SetParent(body->transform(), false);
+             head->AddComponent<engine::SphereCollider>();
+             Varrow::DrawObjectColliders(body, kRed);
+         }, 12 + 128},
         {"point, arrow and axes", [] {
              Varrow::DrawPoint({0, 0, 0}, 1, kRed);
              Varrow::DrawDirectionalArrow({0, 0, 0}, {0, 3, 0}, 0.5f, kRed);
@@ -343,6 +364,159 @@ TEST_F(VarrowTest, FacadeDrawsInADebugBuildAndDoesNothingOtherwise) {
     EXPECT_EQ(toolkit->batchedLines().size(), 32u);
     ASSERT_EQ(toolkit->debugTexts().size(), 1u);
     EXPECT_EQ(toolkit->debugTexts()[0].m_TextRotation, Quaternion::identity());
+}
+
+TEST_F(VarrowTest, F9TogglesTheDebugCameraAndFreezesTime) {
+    engine::Camera* game = MakeMainCamera({1, 2, 3});
+    game->fieldOfView = 42;
+    Varrow& toolkit = Toolkit();
+    engine::Cursor::set_visible(false);
+    engine::Cursor::set_lockState(engine::CursorLockMode::Locked);
+    auto pressF9 = [this] {
+        engine.Key(engine::KeyCode::F9, true);
+        engine.StepFrame();
+        engine.Key(engine::KeyCode::F9, false);
+        engine.StepFrame();
+    };
+    pressF9();
+    ASSERT_TRUE(toolkit.DebugCameraIsActive());
+    QvxCamera* debugCamera = toolkit.DebugCamera();
+    ASSERT_NE(debugCamera, nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(engine::Cursor::visible());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None);
+    EXPECT_EQ(debugCamera->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(debugCamera->camera()->fieldOfView, 42);
+    EXPECT_EQ(toolkit.MainCamera(), game->gameObject());
+    EXPECT_EQ(engine::Camera::main(), game);
+    // The game camera's glyph is drawn every frame while the debug camera flies.
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), 2 * (32 + 12 + 48 + 12));
+
+    // Frozen time does not stop the flight; holding E and Q together goes down.
+    engine.Key(engine::KeyCode::E, true);
+    engine.Key(engine::KeyCode::Q, true);
+    engine.StepFrame();
+    engine.Key(engine::KeyCode::E, false);
+    engine.Key(engine::KeyCode::Q, false);
+    EXPECT_LT(debugCamera->transform()->position().y, 2);
+
+    pressF9();
+    EXPECT_FALSE(toolkit.DebugCameraIsActive());
+    EXPECT_FALSE(debugCamera->gameObject()->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0);  // resuming is left to the time controls
+    EXPECT_FALSE(engine::Cursor::visible());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
+    pressF9();
+    EXPECT_TRUE(toolkit.DebugCameraIsActive());
+    EXPECT_EQ(toolkit.DebugCamera(), debugCamera);  // made once, then reused
+}
+
+TEST_F(VarrowTest, TheMouseWheelScalesTheDebugCameraSpeedWithinItsRange) {
+    Varrow& toolkit = Toolkit();
+    toolkit.ToggleDebugCamera();
+    QvxCamera* debugCamera = toolkit.DebugCamera();
+    ASSERT_NE(debugCamera, nullptr);
+    const struct {
+        float start;
+        float wheel;
+        float expected;
+    } cases[] = {{0.5f, 1, 0.5f + 2 * 0.02f}, {5, 1, 5 + 10 * 0.02f}, {9.9f, 1, 10}, {0.02f, -1, 0.01f}};
+    for (const auto& c : cases) {
+        debugCamera->m_DebugCameraMovSpeedMultiplier = c.start;
+        engine::InputFeed::MouseScroll({0, c.wheel});
+        engine.StepFrame();
+        EXPECT_NEAR(debugCamera->GetDebugCameraMovSpeedMultiplier(), c.expected, 1e-5f) << c.start;
+    }
+}
+
+TEST_F(VarrowTest, TheCanvasShowsOneLinePerLogMessageInItsColour) {
+    const Varrow& toolkit = Toolkit();
+    Varrow::Log("brief", kRed);
+    Varrow::Log("kept", Color(0, 1, 0, 1), 1);
+    engine.StepFrame();
+    QvxCanvas* canvas = toolkit.canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->logTexts().size(), 2u);
+    EXPECT_EQ(canvas->logTexts()[0]->text(), "brief");
+    EXPECT_EQ(canvas->logTexts()[0]->color(), kRed);
+    const engine::Text* survivor = canvas->logTexts()[0].Get();
+    engine.StepFrame();
+    ASSERT_EQ(canvas->logTexts().size(), 1u);
+    EXPECT_EQ(canvas->logTexts()[0].Get(), survivor);
+    EXPECT_EQ(survivor->text(), "kept");
+    EXPECT_EQ(survivor->color(), Color(0, 1, 0, 1));
+}
+
+TEST_F(VarrowTest, GraphViewsPlaceTheirPointsFromTheFrameAfterTheyAreMade) {
+    const Varrow& toolkit = Toolkit();
+    Varrow::DrawFloatGraph("fps", 1);
+    engine.StepFrame();
+    QvxCanvas* canvas = toolkit.canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->graphViews().size(), 1u);
+    const QvxFloatGraph* view = canvas->graphViews()[0].Get();
+    EXPECT_TRUE(view->linePoints().empty());
+
+    for (int i = 1; i <= 20; ++i) Varrow::DrawFloatGraph("fps", static_cast<float>(i));
+    engine.StepFrame();
+    ASSERT_EQ(view->linePoints().size(), 20u);
+    // Values oldest first: the oldest sits on the rightmost point, the newest on the leftmost.
+    const DebugFloatGraph& graph = toolkit.floatGraphs()[0];
+    const float scale = 50 / graph.m_GraphValueLengh;
+    EXPECT_FLOAT_EQ(view->linePoints().back()->anchoredPosition().y, graph.m_FloatValuesList.front() * scale);
+    EXPECT_FLOAT_EQ(view->linePoints().front()->anchoredPosition().y, 20 * scale);
+    EXPECT_FLOAT_EQ(view->valueLabel()->GetComponent<engine::RectTransform>()->anchoredPosition().y,
+                    view->linePoints().back()->anchoredPosition().y);
+    EXPECT_EQ(view->valueLabel()->text(), "20");
+}
+
+TEST_F(VarrowTest, TheInfoPanelDescribesTheSurfaceUnderTheCrosshair) {
+    MakeMainCamera({0, 0, -10});
+    auto* wall = engine::GameObject::Create("Wall");
+    wall->AddComponent<engine::BoxCollider>()->size = {10, 10, 1};
+    auto* renderer = wall->AddComponent<engine::MeshRenderer>();
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const char* name : {"brick", "moss", "paint"}) {
+        materials.push_back(std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color")));
+        materials.back()->name = name;
+    }
+    renderer->set_sharedMaterials(materials);
+
+    Varrow& toolkit = Toolkit();
+    engine.StepFrame();
+    toolkit.ToggleDebugCamera();
+    engine.StepFrames(2);
+    QvxDebugCameraInfos* panel = toolkit.canvas()->DebugCameraInfos();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->rayHitShown());
+    EXPECT_TRUE(panel->materialsShown());
+    const std::vector<std::string> lines = panel->shownLines();
+    const std::vector<std::string> expected = {"Mat (0): brick", "Mat (1): moss", "Mat (2): paint"};
+    EXPECT_TRUE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()) != lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ray hit Object name: \"Wall\""), lines.end());
+
+    // Looking away hides the hit and material sections.
+    toolkit.DebugCamera()->transform()->set_rotation(Quaternion::Euler(0, 180, 0));
+    engine.StepFrame();
+    EXPECT_FALSE(panel->rayHitShown());
+    EXPECT_FALSE(panel->materialsShown());
+
+    toolkit.ToggleDebugCamera();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+
+    const struct {
+        float scale;
+        void (QvxDebugCameraInfos::*control)();
+        float expected;
+    } controls[] = {{99.95f, &QvxDebugCameraInfos::SpeedUpTime, 100},
+                    {0.05f, &QvxDebugCameraInfos::SlowDownTime, 0},
+                    {3, &QvxDebugCameraInfos::PauseTime, 0},
+                    {0, &QvxDebugCameraInfos::ResumeTime, 1}};
+    for (const auto& c : controls) {
+        engine::Time::set_timeScale(c.scale);
+        (panel->*c.control)();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.expected) << c.scale;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,303 @@
+#include "debug/QvxCanvas.h"
+
+#include "debug/Varrow.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace game {
+
+namespace {
+
+engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    object->transform()->SetParent(parent, false);
+    rect->set_anchorMin(anchor);
+    rect->set_anchorMax(anchor);
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(position);
+    object->transform()->set_localScale(engine::Vector3::one());
+    return rect;
+}
+
+engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                        engine::Vector2 position, engine::TextAnchor alignment) {
+    engine::RectTransform* rect = MakeRect(name, parent, anchor, position, {160, 20});
+    auto* text = rect->gameObject()->AddComponent<engine::Text>();
+    text->set_fontSize(14);
+    text->set_alignment(alignment);
+    return text;
+}
+
+// The general number form: no trailing zeros.
+std::string Number(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return buffer;
+}
+
+// Destroys the surplus from the end, last first; the caller appends what is missing.
+template <class T>
+void TrimPool(std::vector<engine::Ref<T>>& pool, size_t wanted) {
+    while (pool.size() > wanted) {
+        if (T* item = pool.back().Get()) engine::Destroy(item->gameObject());
+        pool.pop_back();
+    }
+}
+
+std::string Vec(engine::Vector3 v) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return buffer;
+}
+
+void SetShown(const engine::Ref<engine::Transform>& section, bool shown) {
+    if (section && section->gameObject()->activeSelf() != shown) section->gameObject()->SetActive(shown);
+}
+
+// The renderer whose materials describe the hit: a body's skinned or plain mesh, else the collider's own.
+const engine::Renderer* HitRenderer(const engine::RaycastHit& hit) {
+    if (const engine::Rigidbody* body = hit.rigidbody()) {
+        if (auto* skinned = body->gameObject()->GetComponentInChildren<engine::SkinnedMeshRenderer>()) return skinned;
+        return body->gameObject()->GetComponentInChildren<engine::MeshRenderer>();
+    }
+    const engine::GameObject* object = hit.collider()->gameObject();
+    if (auto* mesh = object->GetComponent<engine::MeshRenderer>()) return mesh;
+    return object->GetComponent<engine::SkinnedMeshRenderer>();
+}
+
+}  // namespace
+
+void QvxDebugCameraInfos::OnCreate() {
+    engine::Transform* self = transform();
+    float y = -10;
+    auto line = [&](engine::Transform* parent) {
+        engine::Text* text = MakeLabel("ValText", parent, {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
+        y -= 20;
+        return text;
+    };
+    m_CamPosText = line(self);
+    m_CamRotText = line(self);
+    m_CamSpeedText = line(self);
+    m_ColliderRaycastPanel = MakeRect("ColliderRaycastPanel", self, {0, 1}, {0, 0}, {0, 0})->transform();
+    for (int i = 0; i < 4; ++i) m_RaycastInfosTexts.emplace_back(line(m_ColliderRaycastPanel.Get()));
+    m_RaycastMeshMatsDebugInfosParent = MakeRect("MaterialsPanel", self, {0, 1}, {0, y}, {0, 0})->transform();
+    y -= 100;
+    m_DeltaTimeText = line(self);
+    m_TimeScaleText = line(self);
+}
+
+void QvxDebugCameraInfos::OnFirstFrame() {
+    SetShown(m_ColliderRaycastPanel, false);
+    SetShown(m_RaycastMeshMatsDebugInfosParent, false);
+    if (const Varrow* toolkit = Varrow::Instance()) m_TimeControlStep = toolkit->settings().m_TimeControlStep;
+}
+
+void QvxDebugCameraInfos::UpdateInfos(const engine::RaycastHit& HitInfos) {
+    const Varrow* toolkit = Varrow::Instance();
+    if (const QvxCamera* camera = toolkit ? toolkit->DebugCamera() : nullptr) {
+        m_CamPosText->set_text("position: " + Vec(camera->transform()->position()));
+        m_CamRotText->set_text("rotation: " + Vec(camera->transform()->eulerAngles()));
+        m_CamSpeedText->set_text("cam speed (mouse wheel): " + Number(camera->GetDebugCameraMovSpeedMultiplier()));
+    }
+    const engine::Renderer* renderer = nullptr;
+    if (const engine::Collider* collider = HitInfos.collider()) {
+        SetShown(m_ColliderRaycastPanel, true);
+        const std::string lines[] = {"ray hit point: " + Vec(HitInfos.point), "ray hit normal: " + Vec(HitInfos.normal),
+                                     "ray hit distance: " + Number(HitInfos.distance),
+                                     "ray hit Object name: \"" + collider->gameObject()->name + "\""};
+        for (size_t i = 0; i < m_RaycastInfosTexts.size(); ++i)
+            if (m_RaycastInfosTexts[i]) m_RaycastInfosTexts[i]->set_text(lines[i]);
+        renderer = HitRenderer(HitInfos);
+    } else {
+        SetShown(m_ColliderRaycastPanel, false);
+    }
+    const size_t materials = renderer ? renderer->sharedMaterials().size() : 0;
+    SetShown(m_RaycastMeshMatsDebugInfosParent, renderer != nullptr);
+    TrimPool(m_MaterialsListTextesList, materials);
+    while (m_MaterialsListTextesList.size() < materials && m_RaycastMeshMatsDebugInfosParent) {
+        const float y = -10 - 20 * static_cast<float>(m_MaterialsListTextesList.size());
+        engine::Text* text =
+            MakeLabel("MaterialLine", m_RaycastMeshMatsDebugInfosParent.Get(), {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
+        text->gameObject()->name = "MeshMat_ValText_" + std::to_string(text->gameObject()->GetInstanceID());
+        m_MaterialsListTextesList.emplace_back(text);
+    }
+    for (size_t i = 0; i < m_MaterialsListTextesList.size(); ++i) {
+        const auto& material = renderer->sharedMaterials()[i];
+        if (m_MaterialsListTextesList[i])
+            m_MaterialsListTextesList[i]->set_text("Mat (" + std::to_string(i) + "): " + (material ? material->name : ""));
+    }
+    m_DeltaTimeText->set_text("delta time: " + Number(engine::Time::deltaTime()));
+    m_TimeScaleText->set_text("time scale: " + Number(engine::Time::timeScale()));
+}
+
+std::vector<std::string> QvxDebugCameraInfos::shownLines() const {
+    std::vector<std::string> lines;
+    auto add = [&](const engine::Ref<engine::Text>& text) {
+        if (text && text->gameObject()->activeInHierarchy()) lines.push_back(text->text());
+    };
+    add(m_CamPosText);
+    add(m_CamRotText);
+    add(m_CamSpeedText);
+    for (const auto& text : m_RaycastInfosTexts) add(text);
+    for (const auto& text : m_MaterialsListTextesList) add(text);
+    add(m_DeltaTimeText);
+    add(m_TimeScaleText);
+    return lines;
+}
+
+bool QvxDebugCameraInfos::rayHitShown() const {
+    return m_ColliderRaycastPanel && m_ColliderRaycastPanel->gameObject()->activeSelf();
+}
+
+bool QvxDebugCameraInfos::materialsShown() const {
+    return m_RaycastMeshMatsDebugInfosParent && m_RaycastMeshMatsDebugInfosParent->gameObject()->activeSelf();
+}
+
+void QvxDebugCameraInfos::PauseTime() { engine::Time::set_timeScale(0); }
+void QvxDebugCameraInfos::ResumeTime() { engine::Time::set_timeScale(1); }
+void QvxDebugCameraInfos::SpeedUpTime() {
+    engine::Time::set_timeScale(std::clamp(engine::Time::timeScale() + m_TimeControlStep, 0.0f, m_MaxTimeControlScale));
+}
+void QvxDebugCameraInfos::SlowDownTime() {
+    engine::Time::set_timeScale(std::clamp(engine::Time::timeScale() - m_TimeControlStep, 0.0f, m_MaxTimeControlScale));
+}
+
+void QvxCanvas::UpdateDebugCamera(const engine::RaycastHit& HitInfos) {
+    if (!m_DebugCameraInfos) {
+        engine::RectTransform* rect = MakeRect("QvxDebugCameraInfos", transform(), {0, 1}, {200, -450}, {380, 400});
+        m_DebugCameraInfos = rect->gameObject()->AddComponent<QvxDebugCameraInfos>();
+    } else if (!m_DebugCameraInfos->gameObject()->activeSelf()) {
+        m_DebugCameraInfos->gameObject()->SetActive(true);
+    }
+    m_DebugCameraInfos->UpdateInfos(HitInfos);
+}
+
+void QvxFloatGraph::OnCreate() {
+    engine::Transform* self = transform();
+    m_GraphName = MakeLabel("GraphName", self, {0, 1}, {80, 10}, engine::TextAnchor::MiddleLeft);
+    m_MaxValue = MakeLabel("MaxValue", self, {1, 1}, {-80, -10}, engine::TextAnchor::MiddleRight);
+    m_MinValue = MakeLabel("MinValue", self, {1, 0}, {-80, 10}, engine::TextAnchor::MiddleRight);
+    m_Value = MakeLabel("Value", self, {1, 0.5f}, {90, 0}, engine::TextAnchor::MiddleLeft);
+    m_LinePointsParent = MakeRect("LinePoints", self, {0, 0.5f}, {0, 0}, {0, 0})->transform();
+    m_MadeInFrame = engine::Time::frameCount();
+}
+
+engine::Text* QvxFloatGraph::valueLabel() const { return m_Value.Get(); }
+
+void QvxFloatGraph::MakePointsWhenLaidOut() {
+    if (!m_LinePointsList.empty() || engine::Time::frameCount() <= m_MadeInFrame) return;
+    const Varrow* toolkit = Varrow::Instance();
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!toolkit || !rect || !m_LinePointsParent) return;
+    m_Width = rect->rect().width;
+    m_Height = rect->rect().height;
+    m_SamplesCount = toolkit->GetFloatGraphSamplesCount();
+    if (auto* valueRect = m_Value ? m_Value->GetComponent<engine::RectTransform>() : nullptr)
+        m_ValuePosX = valueRect->anchoredPosition().x;
+    if (m_SamplesCount <= 0) return;
+    for (int i = 0; i < m_SamplesCount; ++i) {
+        engine::RectTransform* point =
+            MakeRect("LinePoint", m_LinePointsParent.Get(), {0, 0.5f},
+                     {m_Width / static_cast<float>(m_SamplesCount) * static_cast<float>(i), 0}, {3, 3});
+        point->gameObject()->AddComponent<engine::Image>();
+        m_LinePointsList.emplace_back(point);
+    }
+}
+
+void QvxFloatGraph::UpdateGraphPoints(const std::vector<float>& values, float ValueLenght) {
+    MakePointsWhenLaidOut();
+    // A zero or broken scale would put every point at infinity.
+    const float scale = ValueLenght > 0 ? 50 / ValueLenght : 50;
+    const auto count = static_cast<int>(m_LinePointsList.size());
+    for (size_t j = 0; j < values.size(); ++j) {
+        const int index = count - 1 - static_cast<int>(j);
+        if (index < 0 || index >= count) continue;
+        engine::RectTransform* point = m_LinePointsList[static_cast<size_t>(index)].Get();
+        if (!point) continue;
+        point->set_anchoredPosition({point->anchoredPosition().x, values[j] * scale});
+    }
+    if (count == 0 || !m_Value) return;
+    if (auto* valueRect = m_Value->GetComponent<engine::RectTransform>(); valueRect && m_LinePointsList.back())
+        valueRect->set_anchoredPosition({m_ValuePosX, m_LinePointsList.back()->anchoredPosition().y});
+}
+
+void QvxFloatGraph::ShowLabels(const DebugFloatGraph& graph) {
+    if (m_GraphName) m_GraphName->set_text(graph.m_UniqueFloatName);
+    if (m_Value) m_Value->set_text(Number(graph.m_FloatValuesList.back()));
+    if (m_MinValue) m_MinValue->set_text(Number(graph.m_MinValue));
+    if (m_MaxValue) m_MaxValue->set_text(Number(graph.m_MaxValue));
+}
+
+QvxCanvas* QvxCanvas::Create(engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create("QvxCanvas");
+    object->AddComponent<engine::RectTransform>();
+    object->AddComponent<engine::Canvas>();
+    if (parent) object->transform()->SetParent(parent, false);
+    auto* canvas = object->AddComponent<QvxCanvas>();
+    canvas->m_LogTextesParent = MakeRect("LogTextes", object->transform(), {0, 1}, {250, -200}, {480, 380})->transform();
+    canvas->m_FloatGraphParent = MakeRect("FloatGraphs", object->transform(), {1, 1}, {-150, -300}, {280, 580})->transform();
+    return canvas;
+}
+
+void QvxCanvas::OnFirstFrame() {
+    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->sortingOrder = 1000;
+}
+
+void QvxCanvas::UpdateLogTextes(const std::vector<DebugLogMessage>& LogMessagesList) {
+    TrimPool(m_LogTextesList, LogMessagesList.size());
+    while (m_LogTextesList.size() < LogMessagesList.size() && m_LogTextesParent) {
+        engine::Text* text = MakeLabel("LogText", m_LogTextesParent.Get(), {0, 1}, {0, 0}, engine::TextAnchor::UpperLeft);
+        text->transform()->SetSiblingIndex(0);
+        text->gameObject()->name = "LogText-" + std::to_string(text->gameObject()->GetInstanceID());
+        m_LogTextesList.emplace_back(text);
+    }
+    for (size_t i = 0; i < m_LogTextesList.size(); ++i) {
+        engine::Text* text = m_LogTextesList[i].Get();
+        if (!text) continue;
+        text->set_text(LogMessagesList[i].m_LogMessageText);
+        text->set_color(LogMessagesList[i].m_Color);
+        // Newest at the top: the lines stack downward in list order.
+        if (auto* rect = text->GetComponent<engine::RectTransform>())
+            rect->set_anchoredPosition({240, -10 - 20 * static_cast<float>(i)});
+    }
+}
+
+void QvxCanvas::UpdateGraphFloats(const std::vector<DebugFloatGraph>& FloatGraphsList) {
+    TrimPool(m_FloatGraphsList, FloatGraphsList.size());
+    while (m_FloatGraphsList.size() < FloatGraphsList.size() && m_FloatGraphParent) {
+        const float y = -60 - 140 * static_cast<float>(m_FloatGraphsList.size());
+        engine::RectTransform* rect = MakeRect("FloatGraph", m_FloatGraphParent.Get(), {0, 1}, {110, y}, {200, 100});
+        rect->gameObject()->name = "FloatGraph-" + std::to_string(rect->gameObject()->GetInstanceID());
+        m_FloatGraphsList.emplace_back(rect->gameObject()->AddComponent<QvxFloatGraph>());
+    }
+    for (size_t i = 0; i < m_FloatGraphsList.size(); ++i) {
+        const DebugFloatGraph& graph = FloatGraphsList[i];
+        if (graph.m_FloatValuesList.empty()) break;
+        QvxFloatGraph* view = m_FloatGraphsList[i].Get();
+        if (!view) continue;
+        view->ShowLabels(graph);
+        view->UpdateGraphPoints(graph.m_FloatValuesList, graph.m_GraphValueLengh);
+    }
+}
+
+}  // namespace game
