@@ -56,7 +56,8 @@ std::shared_ptr<engine::Material> Material(const std::string& name, engine::Colo
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Universal Render Pipeline/Lit"));
     material->name = name;
     material->SetColor("_BaseColor", color);
-    material->SetColor("_EmissionColor", color);
+    // No glow at rest: a hit blink turns emission on and fades back to this colour.
+    material->SetColor("_EmissionColor", engine::Color::black());
     return material;
 }
 
