@@ -159,11 +159,6 @@ void JsonObjectWriter::Null(std::string_view key) {
     Key(key) += "null";
 }
 
-void JsonObjectWriter::TextMap(std::string_view key, const std::map<std::string, std::string>& map) {
-    JsonObjectWriter inner(Key(key));
-    for (const auto& [name, value] : map) inner.Text(name, std::string_view(value));
-}
-
 void JsonObjectWriter::TextMap(std::string_view key, const std::vector<std::pair<std::string, std::string>>& map) {
     JsonObjectWriter inner(Key(key));
     for (const auto& [name, value] : map) inner.Text(name, std::string_view(value));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -38,7 +38,6 @@ public:
     void Double(std::string_view key, double value);
     void Bool(std::string_view key, bool value);
     void Null(std::string_view key);
-    void TextMap(std::string_view key, const std::map<std::string, std::string>& map);
     void TextMap(std::string_view key, const std::vector<std::pair<std::string, std::string>>& map);
     void TextList(std::string_view key, const std::vector<std::string>& texts);
     // Begins the value of `key`: the caller writes exactly one JSON value into Out().
