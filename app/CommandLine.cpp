@@ -130,6 +130,9 @@ void AddOptions(CLI::App& cli, CommandLine& line) {
     cli.add_option("--config-url", run.configUrl,
                    "The remote configuration's base address (default: $CROWDBATTLE_CONFIG_URL, else none)")
         ->type_name("URL");
+    cli.add_option("--analytics-url", run.analyticsUrl,
+                   "The analytics collector's endpoint, https only (default: $CROWDBATTLE_ANALYTICS_URL, else none)")
+        ->type_name("URL");
     cli.add_flag("--companion", run.companion,
                  "Run the LAN companion (remote screen, touch pad and haptics for a LAN server) instead of the game");
     // By name only: CLI11's enum mapping would also take the enumerators' numbers.

@@ -5,6 +5,7 @@
 
 #include "core/BaseGameData.h"
 #include "core/RemoteDataSettings.h"
+#include "ui/analytics/EventCollector.h"
 #include "core/RemoteVariablesManager.h"
 #include "core/TavikBool.h"
 #include "util/StartupHooks.h"
@@ -120,6 +121,11 @@ RunSummary RunGame(const RunOptions& options) {
         game::RemoteDataSettings::SetBaseAddress(*options.configUrl);
     } else {
         game::RemoteDataSettings::ReadEnvironment();
+    }
+    if (options.analyticsUrl) {
+        game::AnalyticsSettings::SetEndpoint(*options.analyticsUrl);
+    } else {
+        game::AnalyticsSettings::ReadEnvironment();
     }
     Register();
     engine::SceneManager::LoadScene(BootScenePath());

@@ -20,6 +20,8 @@ struct RunOptions {
     std::string dataDir;
     // Remote-data base address; none: the environment variable, else no download.
     std::optional<std::string> configUrl;
+    // Analytics collector endpoint; none: the environment variable, else nothing is sent.
+    std::optional<std::string> analyticsUrl;
     // Levels to play unattended, then quit; 0: the game waits for a player.
     int playLevels = 0;
     float levelSeconds = 3;

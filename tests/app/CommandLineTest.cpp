@@ -67,6 +67,8 @@ TEST(CommandLine, GoodCommandLinesFillTheRunOptions) {
     }
     EXPECT_EQ(Parse({"--config-url", "http://127.0.0.1:9"}).line.run.configUrl, "http://127.0.0.1:9");
     EXPECT_EQ(Parse({}).line.run.configUrl, std::nullopt);
+    EXPECT_EQ(Parse({"--analytics-url", "https://a.example/events"}).line.run.analyticsUrl, "https://a.example/events");
+    EXPECT_EQ(Parse({}).line.run.analyticsUrl, std::nullopt);
     EXPECT_EQ(Parse({"--window", "540x1170"}).line.run.window, (content::WindowSize{540, 1170}));
     EXPECT_EQ(Parse({"--window=1080X1920"}).line.run.window, (content::WindowSize{1080, 1920}));
     EXPECT_EQ(Parse({}).line.run.window, std::nullopt);
