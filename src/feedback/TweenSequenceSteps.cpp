@@ -56,6 +56,16 @@ engine::Tween AlphaOf(std::function<engine::Color()> get, std::function<void(eng
                                      end, duration);
 }
 
+// Fades the alpha of a component's plain `color` field; the component is held by handle, so a
+// destroyed target ends the fade quietly.
+template <class T>
+engine::Tween FadeColorField(T* target, float end, float duration) {
+    engine::Ref<T> ref(target);
+    return AlphaOf([ref] { return ref ? ref->color : engine::Color::clear(); },
+                   [ref](engine::Color c) { if (ref) ref->color = c; }, end, duration)
+        .SetTarget(target);
+}
+
 engine::Vector4 ToVector(const engine::Rect& r) { return {r.x, r.y, r.width, r.height}; }
 engine::Rect ToRect(const engine::Vector4& v) { return {v.x, v.y, v.z, v.w}; }
 }  // namespace
@@ -201,20 +211,10 @@ engine::Tween TweenSequence::CreateStepTween(TweenSequenceData& step) {
                     }
                     return {};
                 case TargetType::SpriteRenderer:
-                    if (auto* sprite = As<engine::SpriteRenderer>(step)) {
-                        engine::Ref<engine::SpriteRenderer> ref(sprite);
-                        return AlphaOf([ref] { return ref ? ref->color : engine::Color::clear(); },
-                                       [ref](engine::Color c) { if (ref) ref->color = c; }, end, duration)
-                            .SetTarget(sprite);
-                    }
+                    if (auto* sprite = As<engine::SpriteRenderer>(step)) return FadeColorField(sprite, end, duration);
                     return {};
                 case TargetType::WorldText:
-                    if (auto* text = As<engine::WorldText>(step)) {
-                        engine::Ref<engine::WorldText> ref(text);
-                        return AlphaOf([ref] { return ref ? ref->color : engine::Color::clear(); },
-                                       [ref](engine::Color c) { if (ref) ref->color = c; }, end, duration)
-                            .SetTarget(text);
-                    }
+                    if (auto* text = As<engine::WorldText>(step)) return FadeColorField(text, end, duration);
                     return {};
                 default:
                     return {};
