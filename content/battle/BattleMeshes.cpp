@@ -62,37 +62,34 @@ std::shared_ptr<engine::Mesh> BoxMesh() {
     return mesh;
 }
 
+namespace {
+
+// A closed tube of radius 0.5 about Y: its side from `bottom` to `top`, each end closed by a cap
+// whose centre stands at `bottomApex` and `topApex` (flat when they equal the ends).
+std::shared_ptr<engine::Mesh> Tube(const char* name, float bottom, float top, float bottomApex, float topApex) {
+    std::vector<engine::Vector3> v;
+    Ring(v, bottom, 0.5f);
+    Ring(v, top, 0.5f);
+    v.emplace_back(0, bottomApex, 0);
+    v.emplace_back(0, topApex, 0);
+    std::vector<int> t;
+    Band(t, 0, kSides);
+    Cap(t, 0, 2 * kSides, false);
+    Cap(t, kSides, 2 * kSides + 1, true);
+    return Finish(name, std::move(v), std::move(t));
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Mesh> CylinderMesh() {
-    static const auto mesh = [] {
-        std::vector<engine::Vector3> v;
-        Ring(v, 0, 0.5f);
-        Ring(v, 1, 0.5f);
-        v.emplace_back(0, 0, 0);
-        v.emplace_back(0, 1, 0);
-        std::vector<int> t;
-        Band(t, 0, kSides);
-        Cap(t, 0, 2 * kSides, false);
-        Cap(t, kSides, 2 * kSides + 1, true);
-        return Finish("Cylinder", std::move(v), std::move(t));
-    }();
+    static const auto mesh = Tube("Cylinder", 0, 1, 0, 1);
     return mesh;
 }
 
+// A cylinder of radius 0.5 from 0.5 to 1.5 with a shallow cone cap at each end: a capsule of
+// height 2 at the resolution a stand-in needs.
 std::shared_ptr<engine::Mesh> CapsuleMesh() {
-    static const auto mesh = [] {
-        // A cylinder of radius 0.5 from 0.5 to 1.5 with a shallow cone cap at each end: a
-        // capsule of height 2 at the resolution a stand-in needs.
-        std::vector<engine::Vector3> v;
-        Ring(v, 0.5f, 0.5f);
-        Ring(v, 1.5f, 0.5f);
-        v.emplace_back(0, 0, 0);
-        v.emplace_back(0, 2, 0);
-        std::vector<int> t;
-        Band(t, 0, kSides);
-        Cap(t, 0, 2 * kSides, false);
-        Cap(t, kSides, 2 * kSides + 1, true);
-        return Finish("Capsule", std::move(v), std::move(t));
-    }();
+    static const auto mesh = Tube("Capsule", 0.5f, 1.5f, 0, 2);
     return mesh;
 }
 
