@@ -53,19 +53,22 @@ struct OverlapCounter : engine::Behaviour {
     void OnOverlapStay(engine::Collider*) override { ++count; }
 };
 
+// A 3 x 2 x 3 trigger volume that counts what enters it, as both engine scenes lay them.
+void AddTriggerBox(const char* name, engine::Vector3 centre) {
+    auto* t = engine::GameObject::Create(name);
+    t->transform()->set_position(centre);
+    auto* box = t->AddComponent<engine::BoxCollider>();
+    box->size = {3, 2, 3};
+    box->isTrigger = true;
+    t->AddComponent<OverlapCounter>();
+}
+
 void BM_EngineStep500Capsules(benchmark::State& state) {
     engine::testing::TestEngine engine;
     auto* ground = engine::GameObject::Create("Ground");
     ground->transform()->set_position({0, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
-    for (int i = 0; i < kTriggers; ++i) {
-        auto* t = engine::GameObject::Create("Trigger");
-        t->transform()->set_position(TriggerCentre(i));
-        auto* box = t->AddComponent<engine::BoxCollider>();
-        box->size = {3, 2, 3};
-        box->isTrigger = true;
-        t->AddComponent<OverlapCounter>();
-    }
+    for (int i = 0; i < kTriggers; ++i) AddTriggerBox("Trigger", TriggerCentre(i));
     for (int i = 0; i < kUnits; ++i) {
         auto* u = engine::GameObject::Create("Unit");
         u->transform()->set_position(UnitStart(i));
@@ -232,14 +235,7 @@ void BM_EngineStepMatchScene(benchmark::State& state) {
         g->transform()->set_position(box.centre);
         g->AddComponent<engine::BoxCollider>()->size = box.size;
     }
-    for (int i = 0; i < kZones; ++i) {
-        auto* z = engine::GameObject::Create("Zone");
-        z->transform()->set_position(ZoneCentre(i));
-        auto* box = z->AddComponent<engine::BoxCollider>();
-        box->size = {3, 2, 3};
-        box->isTrigger = true;
-        z->AddComponent<OverlapCounter>();
-    }
+    for (int i = 0; i < kZones; ++i) AddTriggerBox("Zone", ZoneCentre(i));
     for (int c = 0; c < kCaptains; ++c) {
         auto* leader = engine::GameObject::Create("Captain");
         leader->transform()->set_position(CaptainStart(c));
