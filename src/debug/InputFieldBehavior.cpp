@@ -52,6 +52,8 @@ InputFieldBehavior::InputFieldBehavior(const InputFieldBehavior& other)
       axis(other.axis),
       _inputField(other._inputField) {}
 
+engine::InputField* InputFieldBehavior::inputField() const { return _inputField.Get(); }
+
 void InputFieldBehavior::Init() {
     SubmitBehavior::Init();
     if (!_inputField) _inputField = engine::Ref<engine::InputField>(GetComponentInChildren<engine::InputField>(true));

@@ -48,7 +48,7 @@ public:
     virtual void OnInputFieldChanged(const std::string& text);
 
     bool _isVector() const { return _tavikVector2 || _tavikVector3; }
-    engine::InputField* inputField() const { return _inputField.Get(); }
+    engine::InputField* inputField() const;
 
 private:
     // The text the bound value shows in this field; none for a 2-component variable on z.
