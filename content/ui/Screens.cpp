@@ -1,5 +1,7 @@
 #include "content/ui/Screens.h"
 
+#include "content/debug/DebugView.h"
+
 #include "content/ui/Widgets.h"
 
 #include "core/GameData.h"
@@ -239,6 +241,7 @@ engine::GameObject* BuildScreens() {
         // Shown by the match flow; their contents come with the tutorial hints and the meta-game.
         ui::View("Tutorial", root),
         ui::View("Matchmaking", root),
+        BuildDebugView(root),
     };
     // The authored list the show rules walk, sorted as the authoring tool writes it.
     if (game::GameData* data = Data()) {
