@@ -1,0 +1,57 @@
+#include "ContentTestWorld.h"
+
+#include "core/GameData.h"
+#include "core/TavikGameState.h"
+#include "feedback/currency/CurrencyManager.h"
+#include "util/TavikUtilities.h"
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace content::testing {
+namespace {
+
+std::vector<engine::GameObject*> Icons() {
+    std::vector<engine::GameObject*> icons;
+    for (engine::Image* image : engine::FindObjectsOfType<engine::Image>(false))
+        if (image->gameObject()->name.starts_with("Currency Icon")) icons.push_back(image->gameObject());
+    return icons;
+}
+
+TEST(CurrencyFlightTest, ATrophyGainInTheRunningGameQueuesAFlightOfIconsOverTheScreens) {
+    ResetFrameworkStatics();
+    game::CurrencyManager::ResetForTests();
+    engine::testing::TestEngine engine;
+    game::RegisterStartupHooks();
+    Register();
+    game::GameData* data = game::GameData::Instance();
+    engine::SceneManager::LoadScene(BootScenePath());
+    ASSERT_TRUE(engine.StepUntil([&] { return data->gameState->value() == game::GameState::Playing; }, 600));
+    ASSERT_TRUE(game::CurrencyManager::Instance);
+    game::Currency* trophies = game::CurrencyManager::GetCurrency("Trophies");
+    ASSERT_TRUE(trophies);
+    const int before = trophies->Amount();
+
+    game::CurrencyManager::AddCurrency("Trophies", 3, engine::Vector3(0, 0, 0));
+    EXPECT_EQ(trophies->Amount(), before + 3) << "the amount changes at once";
+    EXPECT_EQ(game::CurrencyManager::currencyChanges().size(), 1u) << "the flight waits for the next step";
+    EXPECT_TRUE(Icons().empty());
+
+    engine.StepFrame();
+    std::vector<engine::GameObject*> icons = Icons();
+    ASSERT_EQ(icons.size(), 3u);
+    engine::Canvas* canvas = game::TavikUtilities::GetMasterCanvas();
+    ASSERT_TRUE(canvas);
+    for (engine::GameObject* icon : icons) EXPECT_TRUE(icon->transform()->IsChildOf(canvas->transform()));
+    EXPECT_TRUE(game::CurrencyManager::currencyChanges().empty());
+    ASSERT_TRUE(engine.StepUntil([] { return Icons().empty(); }, 120)) << "every icon lands and goes";
+    game::CurrencyManager::ResetForTests();
+}
+
+}  // namespace
+}  // namespace content::testing
