@@ -1,9 +1,8 @@
 #include "../BattleTestWorld.h"
 
-#include "content/maps/MapAssets.h"
+#include "MapLevelTestUtil.h"
 
 #include "battle/ai/BotInputs.h"
-#include "battle/map/MapSpawner.h"
 
 #include "engine/navigation/NavMeshSurface.h"
 
@@ -27,12 +26,7 @@ TEST(MapLevelTest, AGeneratedMapBecomesALevelWhoseBotsWalk) {
 
     world.data->playerCount = 3;
     world.data->levelNumber->SetValue(4);
-    engine::GameObject* builder = engine::GameObject::CreateDetached("Level");
-    auto* spawner = builder->AddComponent<game::MapSpawner>();
-    spawner->randomizeLevel = false;
-    spawner->maps = {engine::Ref<game::MapObject>(map)};
-    spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(content::MapAssets());
-    engine::Instantiate(builder);
+    BuildMapLevel(map);
     ASSERT_TRUE(world.engine.StepUntil([&] { return game::TavikBool::ValueOf(world.data->isLevelGenerated); }, 200));
 
     auto* surface = engine::GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();

@@ -1,10 +1,9 @@
 #include "battle/BattleTestWorld.h"
+#include "battle/map/MapLevelTestUtil.h"
 
 #include "content/battle/TutorialContent.h"
 #include "content/characters/CharacterTemplates.h"
-#include "content/maps/MapAssets.h"
 
-#include "battle/map/MapSpawner.h"
 #include "battle/match/TutorialHooks.h"
 #include "characters/BaseCharacterState.h"
 #include "characters/camera/BaseCameraManager.h"
@@ -44,12 +43,7 @@ protected:
         map->mapSize = {21, 21};
         map->islandsSize = {3, 5};
         map->GenerateMap();
-        engine::GameObject* builder = engine::GameObject::CreateDetached("Level");
-        auto* spawner = builder->AddComponent<game::MapSpawner>();
-        spawner->randomizeLevel = false;
-        spawner->maps = {engine::Ref<game::MapObject>(map)};
-        spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(content::MapAssets());
-        engine::Instantiate(builder);
+        BuildMapLevel(map);
     }
     ~TutorialContentTest() override { engine::Time::set_timeScale(1); }
 
