@@ -1,14 +1,21 @@
 #include "content/battle/TutorialContent.h"
 
+#include "content/ui/Widgets.h"
+
 #include "battle/match/TutorialHooks.h"
 #include "battle/units/CaptainController.h"
 #include "characters/BaseCharacterState.h"
 #include "characters/camera/BaseVirtualCamera.h"
+#include "core/GameData.h"
+#include "core/TavikBool.h"
+#include "core/TavikVarListener.h"
+#include "ui/views/UIView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace content {
 namespace {
@@ -46,7 +53,35 @@ game::BaseCharacterState* HintState(game::CaptainController* captain) {
     return nullptr;
 }
 
+// A banner over the lower screen, on while the flag is up. The listener sits on an object that
+// stays on, so it keeps hearing the flag while the banner is off.
+void HintBanner(engine::Transform* parent, const std::string& name, const std::string& text, float y,
+                game::TavikBool* flag) {
+    engine::RectTransform* holder = ui::Rect(name, parent, {0, y}, {900, 180});
+    engine::RectTransform* banner = ui::Panel("Banner", holder->transform(), {}, {900, 180}, "Background");
+    ui::Label("Text", banner->transform(), {}, {860, 160}, text, 84);
+    if (!flag) {
+        banner->gameObject()->SetActive(false);
+        return;
+    }
+    holder->gameObject()->SetActive(false);
+    auto* listener = holder->gameObject()->AddComponent<game::TavikVarListener>();
+    listener->tavikVar = engine::Ref<game::TavikAsset>(flag);
+    listener->callOnInitialization = true;
+    listener->boolEvent.AddPersistentListener(banner->gameObject(), &engine::GameObject::SetActive);
+    holder->gameObject()->SetActive(true);
+}
+
 }  // namespace
+
+game::UIView* BuildTutorialView(game::UIView* view) {
+    if (!view) return view;
+    auto* data = dynamic_cast<game::GameData*>(game::BaseGameData::Instance());
+    engine::Transform* root = view->transform();
+    HintBanner(root, "Stop To Shoot Hint", "STOP TO SHOOT", -550, data ? data->showStopToShoot.Get() : nullptr);
+    HintBanner(root, "Stop To Merge Hint", "STOP TO MERGE", -800, data ? data->showStopToMerge.Get() : nullptr);
+    return view;
+}
 
 bool AddTutorialHints(game::CaptainController* captain) {
     game::BaseCharacterState* state = captain ? HintState(captain) : nullptr;
@@ -68,6 +103,12 @@ engine::GameObject* BuildTutorialContent() {
     root->AddComponent<game::WinTutorial>();
     ForeshadowingCamera();
 
+    // The flags are kept between runs: a hint left up by an earlier session must not greet the
+    // player.
+    if (auto* data = dynamic_cast<game::GameData*>(game::BaseGameData::Instance())) {
+        if (data->showStopToShoot) data->showStopToShoot->SetValue(false);
+        if (data->showStopToMerge) data->showStopToMerge->SetValue(false);
+    }
     auto hint = [](game::CaptainController* captain) {
         if (captain && captain->isPlayer()) AddTutorialHints(captain);
     };

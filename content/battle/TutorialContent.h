@@ -8,6 +8,7 @@ class GameObject;
 
 namespace game {
 class CaptainController;
+class UIView;
 }
 
 namespace content {
@@ -28,5 +29,9 @@ engine::GameObject* BuildTutorialContent();
 // Puts the stop-to-shoot hint under the captain's running state; a captain that already has it
 // is left alone. False when the captain has no such state.
 bool AddTutorialHints(game::CaptainController* captain);
+
+// Fills the "Tutorial" view, the tutorial level's overlay: a banner for each standing-still
+// hint, shown while its game data flag is up. Returns the view.
+game::UIView* BuildTutorialView(game::UIView* view);
 
 }  // namespace content

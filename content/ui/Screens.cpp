@@ -1,5 +1,6 @@
 #include "content/ui/Screens.h"
 
+#include "content/battle/TutorialContent.h"
 #include "content/ui/Widgets.h"
 
 #include "core/GameData.h"
@@ -237,7 +238,7 @@ engine::GameObject* BuildScreens() {
         BuildColorPickerView(root),
         BuildLoadingView(root),
         // Shown by the match flow; their contents come with the tutorial hints and the meta-game.
-        ui::View("Tutorial", root),
+        BuildTutorialView(ui::View("Tutorial", root)),
         ui::View("Matchmaking", root),
     };
     // The authored list the show rules walk, sorted as the authoring tool writes it.

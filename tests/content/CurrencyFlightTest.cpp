@@ -1,13 +1,8 @@
-#include "ContentTestWorld.h"
+#include "RunningGameTestWorld.h"
 
-#include "core/GameData.h"
-#include "core/TavikGameState.h"
-#include "feedback/currency/CurrencyManager.h"
 #include "util/TavikUtilities.h"
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/SceneManager.h"
-#include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -24,14 +19,8 @@ std::vector<engine::GameObject*> Icons() {
 }
 
 TEST(CurrencyFlightTest, ATrophyGainInTheRunningGameQueuesAFlightOfIconsOverTheScreens) {
-    ResetFrameworkStatics();
-    game::CurrencyManager::ResetForTests();
-    engine::testing::TestEngine engine;
-    game::RegisterStartupHooks();
-    Register();
-    game::GameData* data = game::GameData::Instance();
-    engine::SceneManager::LoadScene(BootScenePath());
-    ASSERT_TRUE(engine.StepUntil([&] { return data->gameState->value() == game::GameState::Playing; }, 600));
+    RunningGame game;
+    ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game::CurrencyManager::Instance);
     game::Currency* trophies = game::CurrencyManager::GetCurrency("Trophies");
     ASSERT_TRUE(trophies);
@@ -42,15 +31,14 @@ TEST(CurrencyFlightTest, ATrophyGainInTheRunningGameQueuesAFlightOfIconsOverTheS
     EXPECT_EQ(game::CurrencyManager::currencyChanges().size(), 1u) << "the flight waits for the next step";
     EXPECT_TRUE(Icons().empty());
 
-    engine.StepFrame();
+    game.engine.StepFrame();
     std::vector<engine::GameObject*> icons = Icons();
     ASSERT_EQ(icons.size(), 3u);
     engine::Canvas* canvas = game::TavikUtilities::GetMasterCanvas();
     ASSERT_TRUE(canvas);
     for (engine::GameObject* icon : icons) EXPECT_TRUE(icon->transform()->IsChildOf(canvas->transform()));
     EXPECT_TRUE(game::CurrencyManager::currencyChanges().empty());
-    ASSERT_TRUE(engine.StepUntil([] { return Icons().empty(); }, 120)) << "every icon lands and goes";
-    game::CurrencyManager::ResetForTests();
+    ASSERT_TRUE(game.engine.StepUntil([] { return Icons().empty(); }, 120)) << "every icon lands and goes";
 }
 
 }  // namespace

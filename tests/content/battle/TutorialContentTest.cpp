@@ -1,3 +1,4 @@
+#include "../RunningGameTestWorld.h"
 #include "battle/BattleTestWorld.h"
 #include "battle/map/MapLevelTestUtil.h"
 
@@ -9,6 +10,7 @@
 #include "characters/camera/BaseCameraManager.h"
 #include "characters/camera/BaseVirtualCamera.h"
 #include "core/TavikVector2.h"
+#include "ui/views/UIView.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -100,8 +102,8 @@ TEST_F(TutorialContentTest, ThePlayersCaptainOfTheLevelLearnsToStopBeforeATower)
     ASSERT_FALSE(tower->isTakeable);
     player->rigidbody()->set_position(tower->transform()->position() + Vector3(4, 0, 0));
     player->transform()->set_position(tower->transform()->position() + Vector3(4, 0, 0));
-    world.data->showStopToShoot->SetValue(false);
-    world.data->showStopToMerge->SetValue(false);
+    EXPECT_FALSE(game::TavikBool::ValueOf(world.data->showStopToShoot)) << "the level opens with the hints down";
+    EXPECT_FALSE(game::TavikBool::ValueOf(world.data->showStopToMerge));
     world.data->gameInstance->shootCount = 0;
 
     Steer({0, 1});
@@ -124,3 +126,28 @@ TEST_F(TutorialContentTest, LeavingTheLevelTakesTheHintBindingWithIt) {
 
 }  // namespace
 }  // namespace battletest
+
+namespace content::testing {
+namespace {
+
+TEST(TutorialViewTest, TheFirstMatchOpensUnderTheTutorialViewWhoseBannersFollowTheHints) {
+    RunningGame game;
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game::UIView::IsVisible("Tutorial"));
+    game::UIView* view = game::UIView::UIViewTable["Tutorial"].Get();
+    ASSERT_TRUE(view);
+    const std::pair<const char*, engine::Ref<game::TavikBool>> hints[] = {
+        {"Stop To Shoot Hint", game.data->showStopToShoot}, {"Stop To Merge Hint", game.data->showStopToMerge}};
+    for (const auto& [name, flag] : hints) {
+        engine::Transform* holder = view->transform()->Find(name);
+        ASSERT_TRUE(holder) << name;
+        engine::GameObject* banner = holder->Find("Banner")->gameObject();
+        flag->SetValue(true);
+        EXPECT_TRUE(banner->activeSelf()) << name;
+        flag->SetValue(false);
+        EXPECT_FALSE(banner->activeSelf()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace content::testing
