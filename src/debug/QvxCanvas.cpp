@@ -12,13 +12,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace game {
@@ -87,73 +91,188 @@ const engine::Renderer* HitRenderer(const engine::RaycastHit& hit) {
 
 }  // namespace
 
+void QvxDebugValueText::OnCreate() {
+    if (transform()->childCount() > 0) m_Text = transform()->GetChild(0)->GetComponent<engine::Text>();
+}
+
+void QvxDebugValueText::SetText(const std::string& InText) {
+    if (m_Text) m_Text->set_text(InText);
+}
+
+const std::string& QvxDebugValueText::text() const {
+    static const std::string none;
+    return m_Text ? m_Text->text() : none;
+}
+
+namespace {
+
+QvxDebugValueText* MakeValueText(const std::string& name, engine::Transform* parent, float y) {
+    engine::RectTransform* rect = MakeRect(name, parent, {0, 1}, {170, y}, {320, 20});
+    engine::Text* label = MakeLabel("Text", rect->transform(), {0.5f, 0.5f}, {0, 0}, engine::TextAnchor::MiddleLeft);
+    label->GetComponent<engine::RectTransform>()->set_sizeDelta({320, 20});
+    return rect->gameObject()->AddComponent<QvxDebugValueText>();
+}
+
+engine::Toggle* MakeToggle(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
+    engine::RectTransform* rect = MakeRect(name, parent, {0, 1}, position, {20, 20});
+    auto* background = rect->gameObject()->AddComponent<engine::Image>();
+    background->set_color(engine::Color(0.2f, 0.2f, 0.2f, 0.8f));
+    auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = engine::Ref<engine::Graphic>(background);
+    engine::RectTransform* mark = MakeRect("Checkmark", rect->transform(), {0.5f, 0.5f}, {0, 0}, {12, 12});
+    toggle->graphic = engine::Ref<engine::Graphic>(mark->gameObject()->AddComponent<engine::Image>());
+    toggle->SetIsOnWithoutNotify(true);
+    return toggle;
+}
+
+engine::Button* MakeButton(const std::string& name, const std::string& caption, engine::Transform* parent,
+                           engine::Vector2 position) {
+    engine::RectTransform* rect = MakeRect(name, parent, {0, 1}, position, {80, 24});
+    auto* background = rect->gameObject()->AddComponent<engine::Image>();
+    background->set_color(engine::Color(0.2f, 0.2f, 0.2f, 0.8f));
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = engine::Ref<engine::Graphic>(background);
+    engine::Text* label = MakeLabel("Text", rect->transform(), {0.5f, 0.5f}, {0, 0}, engine::TextAnchor::MiddleCenter);
+    label->GetComponent<engine::RectTransform>()->set_sizeDelta({80, 24});
+    label->set_text(caption);
+    return button;
+}
+
+std::string Vec(engine::Vector2 v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y));
+    return buffer;
+}
+
+}  // namespace
+
 void QvxDebugCameraInfos::OnCreate() {
     engine::Transform* self = transform();
+    m_PanelToggle = MakeToggle("PanelToggle", self, {12, -12});
+    m_DetailsToggle = MakeToggle("DetailsToggle", self, {40, -12});
+    m_Panel = MakeRect("Panel", self, {0, 1}, {0, -24}, {0, 0})->transform();
     float y = -10;
-    auto line = [&](engine::Transform* parent) {
-        engine::Text* text = MakeLabel("ValText", parent, {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
+    auto line = [&](const char* name, engine::Transform* parent) {
+        QvxDebugValueText* text = MakeValueText(name, parent, y);
         y -= 20;
         return text;
     };
-    m_CamPosText = line(self);
-    m_CamRotText = line(self);
-    m_CamSpeedText = line(self);
-    m_ColliderRaycastPanel = MakeRect("ColliderRaycastPanel", self, {0, 1}, {0, 0}, {0, 0})->transform();
-    for (int i = 0; i < 4; ++i) m_RaycastInfosTexts.emplace_back(line(m_ColliderRaycastPanel.Get()));
-    m_RaycastMeshMatsDebugInfosParent = MakeRect("MaterialsPanel", self, {0, 1}, {0, y}, {0, 0})->transform();
+    m_DebugCameraPanel = MakeRect("DebugCameraPanel", m_Panel.Get(), {0, 1}, {0, 0}, {0, 0})->transform();
+    m_CamPosText = line("CamPosText", m_DebugCameraPanel.Get());
+    m_CamRotText = line("CamRotText", m_DebugCameraPanel.Get());
+    m_CamSpeedText = line("CamSpeedText", m_DebugCameraPanel.Get());
+    m_ColliderRaycastPanel = MakeRect("ColliderRaycastPanel", m_Panel.Get(), {0, 1}, {0, 0}, {0, 0})->transform();
+    for (int i = 1; i <= 8; ++i)
+        m_RaycastInfosTexts.emplace_back(line(("RaycastInfos_ValText_" + std::to_string(i)).c_str(),
+                                              m_ColliderRaycastPanel.Get()));
+    m_RaycastMeshMatsDebugInfosParent = MakeRect("MaterialsPanel", m_Panel.Get(), {0, 1}, {0, y}, {0, 0})->transform();
     y -= 100;
-    m_DeltaTimeText = line(self);
-    m_TimeScaleText = line(self);
+    m_DeltaTimeText = MakeLabel("DeltaTimeText", m_Panel.Get(), {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
+    m_TimeScaleText = MakeLabel("TimeScaleText", m_Panel.Get(), {0, 1}, {170, y - 20}, engine::TextAnchor::MiddleLeft);
+    y -= 50;
+    const struct {
+        const char* name;
+        const char* caption;
+        void (QvxDebugCameraInfos::*control)();
+    } controls[] = {{"PauseButton", "Pause", &QvxDebugCameraInfos::PauseTime},
+                    {"ResumeButton", "Resume", &QvxDebugCameraInfos::ResumeTime},
+                    {"SpeedUpButton", "Faster", &QvxDebugCameraInfos::SpeedUpTime},
+                    {"SlowDownButton", "Slower", &QvxDebugCameraInfos::SlowDownTime}};
+    float x = 45;
+    for (const auto& c : controls) {
+        engine::Button* button = MakeButton(c.name, c.caption, m_Panel.Get(), {x, y});
+        const engine::Ref<QvxDebugCameraInfos> owner(this);
+        button->onClick.AddListener(this, [owner, control = c.control] {
+            if (QvxDebugCameraInfos* panel = owner.Get()) (panel->*control)();
+        });
+        m_TimeButtons.emplace_back(button);
+        x += 90;
+    }
 }
 
 void QvxDebugCameraInfos::OnFirstFrame() {
     SetShown(m_ColliderRaycastPanel, false);
     SetShown(m_RaycastMeshMatsDebugInfosParent, false);
     if (const Varrow* toolkit = Varrow::Instance()) m_TimeControlStep = toolkit->settings().m_TimeControlStep;
+    const engine::Ref<QvxDebugCameraInfos> owner(this);
+    if (engine::Toggle* toggle = m_PanelToggle.Get()) {
+        toggle->onValueChanged.AddListener(this, [owner](bool isOn) {
+            if (QvxDebugCameraInfos* panel = owner.Get()) panel->TogglePanel(isOn);
+        });
+        TogglePanel(toggle->isOn());
+    }
+    if (engine::Toggle* toggle = m_DetailsToggle.Get()) {
+        toggle->onValueChanged.AddListener(this, [owner](bool isOn) {
+            if (QvxDebugCameraInfos* panel = owner.Get()) panel->ToggleDetails(isOn);
+        });
+        ToggleDetails(toggle->isOn());
+    }
+}
+
+void QvxDebugCameraInfos::TogglePanel(bool isOn) { SetShown(m_Panel, isOn); }
+
+void QvxDebugCameraInfos::ToggleDetails(bool isOn) {
+    if (isOn && m_PanelToggle) m_PanelToggle->set_isOn(true);
+    SetShown(m_ColliderRaycastPanel, isOn);
+    SetShown(m_RaycastMeshMatsDebugInfosParent, isOn);
+    SetShown(m_DebugCameraPanel, isOn);
 }
 
 void QvxDebugCameraInfos::UpdateInfos(const engine::RaycastHit& HitInfos) {
     const Varrow* toolkit = Varrow::Instance();
     if (const QvxCamera* camera = toolkit ? toolkit->DebugCamera() : nullptr) {
-        m_CamPosText->set_text("position: " + Vec(camera->transform()->position()));
-        m_CamRotText->set_text("rotation: " + Vec(camera->transform()->eulerAngles()));
-        m_CamSpeedText->set_text("cam speed (mouse wheel): " + Number(camera->GetDebugCameraMovSpeedMultiplier()));
+        if (m_CamPosText) m_CamPosText->SetText("position: " + Vec(camera->transform()->position()));
+        if (m_CamRotText) m_CamRotText->SetText("rotation: " + Vec(camera->transform()->eulerAngles()));
+        if (m_CamSpeedText)
+            m_CamSpeedText->SetText("cam speed (mouse wheel): " + Number(camera->GetDebugCameraMovSpeedMultiplier()));
     }
+    const bool detailsOff = m_DetailsToggle && !m_DetailsToggle->isOn();
     const engine::Renderer* renderer = nullptr;
     if (const engine::Collider* collider = HitInfos.collider()) {
-        SetShown(m_ColliderRaycastPanel, true);
-        const std::string lines[] = {"ray hit point: " + Vec(HitInfos.point), "ray hit normal: " + Vec(HitInfos.normal),
+        if (!detailsOff) SetShown(m_ColliderRaycastPanel, true);
+        const engine::RaycastHitTriangle triangle = HitInfos.triangle();
+        const std::string lines[] = {"ray hit point: " + Vec(HitInfos.point),
+                                     "ray hit normal: " + Vec(HitInfos.normal),
+                                     "ray hit barycentricCoordinate: " + Vec(triangle.barycentricCoordinate),
                                      "ray hit distance: " + Number(HitInfos.distance),
+                                     "ray hit triangleIndex: " + std::to_string(triangle.triangleIndex),
+                                     "ray hit textureCoord: " + Vec(triangle.textureCoord),
+                                     "ray hit textureCoord2: " + Vec(triangle.textureCoord2),
                                      "ray hit Object name: \"" + collider->gameObject()->name + "\""};
-        for (size_t i = 0; i < m_RaycastInfosTexts.size(); ++i)
-            if (m_RaycastInfosTexts[i]) m_RaycastInfosTexts[i]->set_text(lines[i]);
+        for (size_t i = 0; i < m_RaycastInfosTexts.size() && i < std::size(lines); ++i)
+            if (m_RaycastInfosTexts[i]) m_RaycastInfosTexts[i]->SetText(lines[i]);
         renderer = HitRenderer(HitInfos);
     } else {
         SetShown(m_ColliderRaycastPanel, false);
     }
     const size_t materials = renderer ? renderer->sharedMaterials().size() : 0;
-    SetShown(m_RaycastMeshMatsDebugInfosParent, renderer != nullptr);
+    if (!renderer)
+        SetShown(m_RaycastMeshMatsDebugInfosParent, false);
+    else if (!detailsOff)
+        SetShown(m_RaycastMeshMatsDebugInfosParent, true);
     TrimPool(m_MaterialsListTextesList, materials);
     while (m_MaterialsListTextesList.size() < materials && m_RaycastMeshMatsDebugInfosParent) {
         const float y = -10 - 20 * static_cast<float>(m_MaterialsListTextesList.size());
-        engine::Text* text =
-            MakeLabel("MaterialLine", m_RaycastMeshMatsDebugInfosParent.Get(), {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
-        text->gameObject()->name = "MeshMat_ValText_" + std::to_string(text->gameObject()->GetInstanceID());
-        m_MaterialsListTextesList.emplace_back(text);
+        QvxDebugValueText* line = MakeValueText("MaterialLine", m_RaycastMeshMatsDebugInfosParent.Get(), y);
+        line->transform()->SetAsFirstSibling();
+        line->gameObject()->name = "MeshMat_ValText_" + std::to_string(line->gameObject()->GetInstanceID());
+        m_MaterialsListTextesList.emplace_back(line);
     }
     for (size_t i = 0; i < m_MaterialsListTextesList.size(); ++i) {
         const auto& material = renderer->sharedMaterials()[i];
-        if (m_MaterialsListTextesList[i])
-            m_MaterialsListTextesList[i]->set_text("Mat (" + std::to_string(i) + "): " + (material ? material->name : ""));
+        if (QvxDebugValueText* line = m_MaterialsListTextesList[i].Get()) {
+            line->SetText("Mat (" + std::to_string(i) + "): " + (material ? material->name : ""));
+            line->transform()->SetAsLastSibling();
+        }
     }
-    m_DeltaTimeText->set_text("delta time: " + Number(engine::Time::deltaTime()));
-    m_TimeScaleText->set_text("time scale: " + Number(engine::Time::timeScale()));
+    if (m_DeltaTimeText) m_DeltaTimeText->set_text("delta time: " + Number(engine::Time::deltaTime()));
+    if (m_TimeScaleText) m_TimeScaleText->set_text("time scale: " + Number(engine::Time::timeScale()));
 }
 
 std::vector<std::string> QvxDebugCameraInfos::shownLines() const {
     std::vector<std::string> lines;
-    auto add = [&](const engine::Ref<engine::Text>& text) {
-        if (text && text->gameObject()->activeInHierarchy()) lines.push_back(text->text());
+    auto add = [&](const auto& label) {
+        if (label && label->gameObject()->activeInHierarchy()) lines.push_back(label->text());
     };
     add(m_CamPosText);
     add(m_CamRotText);
@@ -164,6 +283,9 @@ std::vector<std::string> QvxDebugCameraInfos::shownLines() const {
     add(m_TimeScaleText);
     return lines;
 }
+
+engine::Toggle* QvxDebugCameraInfos::panelToggle() const { return m_PanelToggle.Get(); }
+engine::Toggle* QvxDebugCameraInfos::detailsToggle() const { return m_DetailsToggle.Get(); }
 
 bool QvxDebugCameraInfos::rayHitShown() const {
     return m_ColliderRaycastPanel && m_ColliderRaycastPanel->gameObject()->activeSelf();
@@ -252,6 +374,7 @@ QvxCanvas* QvxCanvas::Create(engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create("QvxCanvas");
     object->AddComponent<engine::RectTransform>();
     object->AddComponent<engine::Canvas>();
+    object->AddComponent<engine::GraphicRaycaster>();
     if (parent) object->transform()->SetParent(parent, false);
     auto* canvas = object->AddComponent<QvxCanvas>();
     canvas->m_LogTextesParent = MakeRect("LogTextes", object->transform(), {0, 1}, {250, -200}, {480, 380})->transform();

@@ -8,9 +8,11 @@
 #include <vector>
 
 namespace engine {
+class Button;
 struct RaycastHit;
 class RectTransform;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace engine
 
@@ -48,6 +50,17 @@ private:
     int64_t m_MadeInFrame = -1;
 };
 
+// One label of the information panel; its text sits on the object's first child.
+class QvxDebugValueText : public engine::Behaviour {
+public:
+    void OnCreate() override;
+    void SetText(const std::string& InText);
+    const std::string& text() const;
+
+private:
+    engine::Ref<engine::Text> m_Text;
+};
+
 // The debug camera's information panel: camera pose and speed, the surface under the crosshair,
 // the hit renderer's materials, the frame time and the time scale, with time controls.
 class QvxDebugCameraInfos : public engine::Behaviour {
@@ -60,25 +73,36 @@ public:
     void ResumeTime();
     void SpeedUpTime();
     void SlowDownTime();
+    void TogglePanel(bool isOn);
+    void ToggleDetails(bool isOn);
 
     // Texts shown, top to bottom: camera, ray hit, materials, time.
     std::vector<std::string> shownLines() const;
     bool rayHitShown() const;
     bool materialsShown() const;
+    engine::Toggle* panelToggle() const;
+    engine::Toggle* detailsToggle() const;
+    // The time controls' buttons: pause, resume, speed up, slow down.
+    const std::vector<engine::Ref<engine::Button>>& timeButtons() const { return m_TimeButtons; }
 
     float m_TimeControlStep = 0.1f;
     float m_MaxTimeControlScale = 100;
 
 private:
-    engine::Ref<engine::Text> m_CamPosText;
-    engine::Ref<engine::Text> m_CamRotText;
-    engine::Ref<engine::Text> m_CamSpeedText;
-    std::vector<engine::Ref<engine::Text>> m_RaycastInfosTexts;
-    std::vector<engine::Ref<engine::Text>> m_MaterialsListTextesList;
+    engine::Ref<QvxDebugValueText> m_CamPosText;
+    engine::Ref<QvxDebugValueText> m_CamRotText;
+    engine::Ref<QvxDebugValueText> m_CamSpeedText;
+    std::vector<engine::Ref<QvxDebugValueText>> m_RaycastInfosTexts;
+    std::vector<engine::Ref<QvxDebugValueText>> m_MaterialsListTextesList;
+    engine::Ref<engine::Transform> m_Panel;
     engine::Ref<engine::Transform> m_ColliderRaycastPanel;
     engine::Ref<engine::Transform> m_RaycastMeshMatsDebugInfosParent;
+    engine::Ref<engine::Transform> m_DebugCameraPanel;
     engine::Ref<engine::Text> m_DeltaTimeText;
     engine::Ref<engine::Text> m_TimeScaleText;
+    engine::Ref<engine::Toggle> m_PanelToggle;
+    engine::Ref<engine::Toggle> m_DetailsToggle;
+    std::vector<engine::Ref<engine::Button>> m_TimeButtons;
 };
 
 // The toolkit's screen canvas: the log lines and the graph views, drawn above the game's canvases.
