@@ -29,26 +29,17 @@ namespace game {
 
 namespace {
 
-engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    object->transform()->SetParent(parent, false);
-    rect->set_anchorMin(anchor);
-    rect->set_anchorMax(anchor);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
-    object->transform()->set_localScale(engine::Vector3::one());
-    return rect;
-}
-
-engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                        engine::Vector2 position, engine::TextAnchor alignment) {
-    engine::RectTransform* rect = MakeRect(name, parent, anchor, position, {160, 20});
-    auto* text = rect->gameObject()->AddComponent<engine::Text>();
-    text->set_fontSize(14);
-    text->set_alignment(alignment);
-    return text;
+// A pool's new item: a copy of its template under `parent`, at scale one, with the component
+// that stands for it; null without the template, the parent or the component.
+template <class T>
+T* PoolCopy(const engine::Ref<engine::GameObject>& prefab, engine::Transform* parent) {
+    if (!prefab || !parent) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(prefab.Get(), parent, false);
+    if (!copy) return nullptr;
+    copy->transform()->set_localScale(engine::Vector3::one());
+    if (T* item = copy->GetComponent<T>()) return item;
+    engine::Destroy(copy);
+    return nullptr;
 }
 
 // The general number form: no trailing zeros.
@@ -106,38 +97,6 @@ const std::string& QvxDebugValueText::text() const {
 
 namespace {
 
-QvxDebugValueText* MakeValueText(const std::string& name, engine::Transform* parent, float y) {
-    engine::RectTransform* rect = MakeRect(name, parent, {0, 1}, {170, y}, {320, 20});
-    engine::Text* label = MakeLabel("Text", rect->transform(), {0.5f, 0.5f}, {0, 0}, engine::TextAnchor::MiddleLeft);
-    label->GetComponent<engine::RectTransform>()->set_sizeDelta({320, 20});
-    return rect->gameObject()->AddComponent<QvxDebugValueText>();
-}
-
-engine::Toggle* MakeToggle(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
-    engine::RectTransform* rect = MakeRect(name, parent, {0, 1}, position, {20, 20});
-    auto* background = rect->gameObject()->AddComponent<engine::Image>();
-    background->set_color(engine::Color(0.2f, 0.2f, 0.2f, 0.8f));
-    auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
-    toggle->targetGraphic = engine::Ref<engine::Graphic>(background);
-    engine::RectTransform* mark = MakeRect("Checkmark", rect->transform(), {0.5f, 0.5f}, {0, 0}, {12, 12});
-    toggle->graphic = engine::Ref<engine::Graphic>(mark->gameObject()->AddComponent<engine::Image>());
-    toggle->SetIsOnWithoutNotify(true);
-    return toggle;
-}
-
-engine::Button* MakeButton(const std::string& name, const std::string& caption, engine::Transform* parent,
-                           engine::Vector2 position) {
-    engine::RectTransform* rect = MakeRect(name, parent, {0, 1}, position, {80, 24});
-    auto* background = rect->gameObject()->AddComponent<engine::Image>();
-    background->set_color(engine::Color(0.2f, 0.2f, 0.2f, 0.8f));
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = engine::Ref<engine::Graphic>(background);
-    engine::Text* label = MakeLabel("Text", rect->transform(), {0.5f, 0.5f}, {0, 0}, engine::TextAnchor::MiddleCenter);
-    label->GetComponent<engine::RectTransform>()->set_sizeDelta({80, 24});
-    label->set_text(caption);
-    return button;
-}
-
 std::string Vec(engine::Vector2 v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y));
@@ -146,47 +105,18 @@ std::string Vec(engine::Vector2 v) {
 
 }  // namespace
 
+// The time buttons bind here: copies of a template's controls start without listeners.
 void QvxDebugCameraInfos::OnCreate() {
-    engine::Transform* self = transform();
-    m_PanelToggle = MakeToggle("PanelToggle", self, {12, -12});
-    m_DetailsToggle = MakeToggle("DetailsToggle", self, {40, -12});
-    m_Panel = MakeRect("Panel", self, {0, 1}, {0, -24}, {0, 0})->transform();
-    float y = -10;
-    auto line = [&](const char* name, engine::Transform* parent) {
-        QvxDebugValueText* text = MakeValueText(name, parent, y);
-        y -= 20;
-        return text;
-    };
-    m_DebugCameraPanel = MakeRect("DebugCameraPanel", m_Panel.Get(), {0, 1}, {0, 0}, {0, 0})->transform();
-    m_CamPosText = line("CamPosText", m_DebugCameraPanel.Get());
-    m_CamRotText = line("CamRotText", m_DebugCameraPanel.Get());
-    m_CamSpeedText = line("CamSpeedText", m_DebugCameraPanel.Get());
-    m_ColliderRaycastPanel = MakeRect("ColliderRaycastPanel", m_Panel.Get(), {0, 1}, {0, 0}, {0, 0})->transform();
-    for (int i = 1; i <= 8; ++i)
-        m_RaycastInfosTexts.emplace_back(line(("RaycastInfos_ValText_" + std::to_string(i)).c_str(),
-                                              m_ColliderRaycastPanel.Get()));
-    m_RaycastMeshMatsDebugInfosParent = MakeRect("MaterialsPanel", m_Panel.Get(), {0, 1}, {0, y}, {0, 0})->transform();
-    y -= 100;
-    m_DeltaTimeText = MakeLabel("DeltaTimeText", m_Panel.Get(), {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
-    m_TimeScaleText = MakeLabel("TimeScaleText", m_Panel.Get(), {0, 1}, {170, y - 20}, engine::TextAnchor::MiddleLeft);
-    y -= 50;
-    const struct {
-        const char* name;
-        const char* caption;
-        void (QvxDebugCameraInfos::*control)();
-    } controls[] = {{"PauseButton", "Pause", &QvxDebugCameraInfos::PauseTime},
-                    {"ResumeButton", "Resume", &QvxDebugCameraInfos::ResumeTime},
-                    {"SpeedUpButton", "Faster", &QvxDebugCameraInfos::SpeedUpTime},
-                    {"SlowDownButton", "Slower", &QvxDebugCameraInfos::SlowDownTime}};
-    float x = 45;
-    for (const auto& c : controls) {
-        engine::Button* button = MakeButton(c.name, c.caption, m_Panel.Get(), {x, y});
-        const engine::Ref<QvxDebugCameraInfos> owner(this);
-        button->onClick.AddListener(this, [owner, control = c.control] {
+    void (QvxDebugCameraInfos::*const controls[])() = {&QvxDebugCameraInfos::PauseTime, &QvxDebugCameraInfos::ResumeTime,
+                                                       &QvxDebugCameraInfos::SpeedUpTime,
+                                                       &QvxDebugCameraInfos::SlowDownTime};
+    const engine::Ref<QvxDebugCameraInfos> owner(this);
+    for (size_t i = 0; i < m_TimeButtons.size() && i < std::size(controls); ++i) {
+        engine::Button* button = m_TimeButtons[i].Get();
+        if (!button) continue;
+        button->onClick.AddListener(this, [owner, control = controls[i]] {
             if (QvxDebugCameraInfos* panel = owner.Get()) (panel->*control)();
         });
-        m_TimeButtons.emplace_back(button);
-        x += 90;
     }
 }
 
@@ -251,11 +181,13 @@ void QvxDebugCameraInfos::UpdateInfos(const engine::RaycastHit& HitInfos) {
     else if (!detailsOff)
         SetShown(m_RaycastMeshMatsDebugInfosParent, true);
     TrimPool(m_MaterialsListTextesList, materials);
-    while (m_MaterialsListTextesList.size() < materials && m_RaycastMeshMatsDebugInfosParent) {
-        const float y = -10 - 20 * static_cast<float>(m_MaterialsListTextesList.size());
-        QvxDebugValueText* line = MakeValueText("MaterialLine", m_RaycastMeshMatsDebugInfosParent.Get(), y);
+    while (m_MaterialsListTextesList.size() < materials) {
+        QvxDebugValueText* line = PoolCopy<QvxDebugValueText>(m_MaterialListEntryPrefab, m_RaycastMeshMatsDebugInfosParent.Get());
+        if (!line) break;
         line->transform()->SetAsFirstSibling();
         line->gameObject()->name = "MeshMat_ValText_" + std::to_string(line->gameObject()->GetInstanceID());
+        if (auto* rect = line->GetComponent<engine::RectTransform>())
+            rect->set_anchoredPosition({rect->anchoredPosition().x, -10 - 20 * static_cast<float>(m_MaterialsListTextesList.size())});
         m_MaterialsListTextesList.emplace_back(line);
     }
     for (size_t i = 0; i < m_MaterialsListTextesList.size(); ++i) {
@@ -306,23 +238,15 @@ void QvxDebugCameraInfos::SlowDownTime() {
 
 void QvxCanvas::UpdateDebugCamera(const engine::RaycastHit& HitInfos) {
     if (!m_DebugCameraInfos) {
-        engine::RectTransform* rect = MakeRect("QvxDebugCameraInfos", transform(), {0, 1}, {200, -450}, {380, 400});
-        m_DebugCameraInfos = rect->gameObject()->AddComponent<QvxDebugCameraInfos>();
+        m_DebugCameraInfos = PoolCopy<QvxDebugCameraInfos>(m_DebugCameraInfosPrefab, transform());
+        if (!m_DebugCameraInfos) return;
     } else if (!m_DebugCameraInfos->gameObject()->activeSelf()) {
         m_DebugCameraInfos->gameObject()->SetActive(true);
     }
     m_DebugCameraInfos->UpdateInfos(HitInfos);
 }
 
-void QvxFloatGraph::OnCreate() {
-    engine::Transform* self = transform();
-    m_GraphName = MakeLabel("GraphName", self, {0, 1}, {80, 10}, engine::TextAnchor::MiddleLeft);
-    m_MaxValue = MakeLabel("MaxValue", self, {1, 1}, {-80, -10}, engine::TextAnchor::MiddleRight);
-    m_MinValue = MakeLabel("MinValue", self, {1, 0}, {-80, 10}, engine::TextAnchor::MiddleRight);
-    m_Value = MakeLabel("Value", self, {1, 0.5f}, {90, 0}, engine::TextAnchor::MiddleLeft);
-    m_LinePointsParent = MakeRect("LinePoints", self, {0, 0.5f}, {0, 0}, {0, 0})->transform();
-    m_MadeInFrame = engine::Time::frameCount();
-}
+void QvxFloatGraph::OnCreate() { m_MadeInFrame = engine::Time::frameCount(); }
 
 engine::Text* QvxFloatGraph::valueLabel() const { return m_Value.Get(); }
 
@@ -338,10 +262,11 @@ void QvxFloatGraph::MakePointsWhenLaidOut() {
         m_ValuePosX = valueRect->anchoredPosition().x;
     if (m_SamplesCount <= 0) return;
     for (int i = 0; i < m_SamplesCount; ++i) {
-        engine::RectTransform* point =
-            MakeRect("LinePoint", m_LinePointsParent.Get(), {0, 0.5f},
-                     {m_Width / static_cast<float>(m_SamplesCount) * static_cast<float>(i), 0}, {3, 3});
-        point->gameObject()->AddComponent<engine::Image>();
+        auto* point = PoolCopy<engine::RectTransform>(m_LinePointPrefab, m_LinePointsParent.Get());
+        if (!point) break;
+        point->set_anchorMin({0, 0.5f});
+        point->set_anchorMax({0, 0.5f});
+        point->set_anchoredPosition({m_Width / static_cast<float>(m_SamplesCount) * static_cast<float>(i), 0});
         m_LinePointsList.emplace_back(point);
     }
 }
@@ -370,27 +295,16 @@ void QvxFloatGraph::ShowLabels(const DebugFloatGraph& graph) {
     if (m_MaxValue) m_MaxValue->set_text(Number(graph.m_MaxValue));
 }
 
-QvxCanvas* QvxCanvas::Create(engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create("QvxCanvas");
-    object->AddComponent<engine::RectTransform>();
-    object->AddComponent<engine::Canvas>();
-    object->AddComponent<engine::GraphicRaycaster>();
-    if (parent) object->transform()->SetParent(parent, false);
-    auto* canvas = object->AddComponent<QvxCanvas>();
-    canvas->m_LogTextesParent = MakeRect("LogTextes", object->transform(), {0, 1}, {250, -200}, {480, 380})->transform();
-    canvas->m_FloatGraphParent = MakeRect("FloatGraphs", object->transform(), {1, 1}, {-150, -300}, {280, 580})->transform();
-    return canvas;
-}
-
 void QvxCanvas::OnFirstFrame() {
     if (auto* canvas = GetComponent<engine::Canvas>()) canvas->sortingOrder = 1000;
 }
 
 void QvxCanvas::UpdateLogTextes(const std::vector<DebugLogMessage>& LogMessagesList) {
     TrimPool(m_LogTextesList, LogMessagesList.size());
-    while (m_LogTextesList.size() < LogMessagesList.size() && m_LogTextesParent) {
-        engine::Text* text = MakeLabel("LogText", m_LogTextesParent.Get(), {0, 1}, {0, 0}, engine::TextAnchor::UpperLeft);
-        text->transform()->SetSiblingIndex(0);
+    while (m_LogTextesList.size() < LogMessagesList.size()) {
+        engine::Text* text = PoolCopy<engine::Text>(m_LogTextePrefab, m_LogTextesParent.Get());
+        if (!text) break;
+        text->transform()->SetAsFirstSibling();
         text->gameObject()->name = "LogText-" + std::to_string(text->gameObject()->GetInstanceID());
         m_LogTextesList.emplace_back(text);
     }
@@ -407,11 +321,13 @@ void QvxCanvas::UpdateLogTextes(const std::vector<DebugLogMessage>& LogMessagesL
 
 void QvxCanvas::UpdateGraphFloats(const std::vector<DebugFloatGraph>& FloatGraphsList) {
     TrimPool(m_FloatGraphsList, FloatGraphsList.size());
-    while (m_FloatGraphsList.size() < FloatGraphsList.size() && m_FloatGraphParent) {
-        const float y = -60 - 140 * static_cast<float>(m_FloatGraphsList.size());
-        engine::RectTransform* rect = MakeRect("FloatGraph", m_FloatGraphParent.Get(), {0, 1}, {110, y}, {200, 100});
-        rect->gameObject()->name = "FloatGraph-" + std::to_string(rect->gameObject()->GetInstanceID());
-        m_FloatGraphsList.emplace_back(rect->gameObject()->AddComponent<QvxFloatGraph>());
+    while (m_FloatGraphsList.size() < FloatGraphsList.size()) {
+        auto* view = PoolCopy<QvxFloatGraph>(m_FloatGraphPrefab, m_FloatGraphParent.Get());
+        if (!view) break;
+        view->gameObject()->name = "FloatGraph-" + std::to_string(view->gameObject()->GetInstanceID());
+        if (auto* rect = view->GetComponent<engine::RectTransform>())
+            rect->set_anchoredPosition({110, -60 - 140 * static_cast<float>(m_FloatGraphsList.size())});
+        m_FloatGraphsList.emplace_back(view);
     }
     for (size_t i = 0; i < m_FloatGraphsList.size(); ++i) {
         const DebugFloatGraph& graph = FloatGraphsList[i];

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 struct RaycastHit;
 class RectTransform;
 class Text;
@@ -20,6 +21,7 @@ namespace game {
 
 class DebugFloatGraph;
 struct DebugLogMessage;
+class VarrowTemplateBuilder;
 
 // One float graph on the toolkit's canvas: name, newest value, labels and a line of points.
 class QvxFloatGraph : public engine::Behaviour {
@@ -34,9 +36,11 @@ public:
     engine::Text* valueLabel() const;
 
 private:
+    friend class VarrowTemplateBuilder;
     // The points need the view's laid-out size, so they are made once the view's first frame is over.
     void MakePointsWhenLaidOut();
 
+    engine::Ref<engine::GameObject> m_LinePointPrefab;
     engine::Ref<engine::Text> m_GraphName;
     engine::Ref<engine::Text> m_Value;
     engine::Ref<engine::Text> m_MinValue;
@@ -58,6 +62,7 @@ public:
     const std::string& text() const;
 
 private:
+    friend class VarrowTemplateBuilder;
     engine::Ref<engine::Text> m_Text;
 };
 
@@ -89,10 +94,12 @@ public:
     float m_MaxTimeControlScale = 100;
 
 private:
+    friend class VarrowTemplateBuilder;
     engine::Ref<QvxDebugValueText> m_CamPosText;
     engine::Ref<QvxDebugValueText> m_CamRotText;
     engine::Ref<QvxDebugValueText> m_CamSpeedText;
     std::vector<engine::Ref<QvxDebugValueText>> m_RaycastInfosTexts;
+    engine::Ref<engine::GameObject> m_MaterialListEntryPrefab;
     std::vector<engine::Ref<QvxDebugValueText>> m_MaterialsListTextesList;
     engine::Ref<engine::Transform> m_Panel;
     engine::Ref<engine::Transform> m_ColliderRaycastPanel;
@@ -108,9 +115,6 @@ private:
 // The toolkit's screen canvas: the log lines and the graph views, drawn above the game's canvases.
 class QvxCanvas : public engine::Behaviour {
 public:
-    // The canvas with its parents for log lines and graph views, made in code.
-    static QvxCanvas* Create(engine::Transform* parent);
-
     void OnFirstFrame() override;
     void UpdateLogTextes(const std::vector<DebugLogMessage>& LogMessagesList);
     void UpdateGraphFloats(const std::vector<DebugFloatGraph>& FloatGraphsList);
@@ -123,10 +127,14 @@ public:
     const std::vector<engine::Ref<QvxFloatGraph>>& graphViews() const { return m_FloatGraphsList; }
 
 private:
+    friend class VarrowTemplateBuilder;
     engine::Ref<engine::Transform> m_LogTextesParent;
+    engine::Ref<engine::GameObject> m_LogTextePrefab;
     std::vector<engine::Ref<engine::Text>> m_LogTextesList;
     engine::Ref<engine::Transform> m_FloatGraphParent;
+    engine::Ref<engine::GameObject> m_FloatGraphPrefab;
     std::vector<engine::Ref<QvxFloatGraph>> m_FloatGraphsList;
+    engine::Ref<engine::GameObject> m_DebugCameraInfosPrefab;
     engine::Ref<QvxDebugCameraInfos> m_DebugCameraInfos;
 };
 

@@ -1,8 +1,10 @@
 #include "debug/TavikDebug.h"
 #include "debug/Varrow.h"
 #include "debug/VarrowMath.h"
+#include "debug/VarrowTemplates.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Cursor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -47,6 +49,7 @@ const Color kRed(1, 0, 0, 1);
 
 class VarrowTest : public ::testing::Test {
 protected:
+    void SetUp() override { VarrowTemplates::Register(); }
     void TearDown() override {
         engine::Time::set_timeScale(1);
         engine::Application::SetDebugBuildForTests(true);
@@ -349,6 +352,46 @@ TEST_F(VarrowTest, OnlyANewcomerToolkitGivesWay) {
     // Forgetting the instance finds the living one again.
     Varrow::set_Instance(nullptr);
     EXPECT_EQ(Varrow::Instance(), first);
+}
+
+void DropTemplate(const char* name) { engine::DestroyImmediate(engine::AssetRegistry::GetTemplate(name)); }
+
+TEST_F(VarrowTest, TheToolkitIsACopyOfItsTemplateAndThereIsNoneWithoutIt) {
+    Varrow* toolkit = Varrow::Instance();
+    ASSERT_NE(toolkit, nullptr);
+    EXPECT_EQ(toolkit->gameObject()->name, "Varrow");
+    EXPECT_NE(toolkit->gameObject(), engine::AssetRegistry::GetTemplate(VarrowTemplates::kToolkit));
+    EXPECT_EQ(Varrow::Instance(), toolkit);
+
+    engine::Destroy(toolkit->gameObject());
+    engine.StepFrame();
+    DropTemplate(VarrowTemplates::kToolkit);
+    EXPECT_EQ(Varrow::Instance(), nullptr);
+    EXPECT_FALSE(TavikDebug::IsEnable());
+    TavikDebug::DrawLine({0, 0, 0}, {1, 0, 0}, kRed);
+    Varrow::Log("nowhere");
+    engine.StepFrame();
+    EXPECT_EQ(engine::FindObjectOfType<Varrow>(), nullptr);
+}
+
+TEST_F(VarrowTest, AMissingPartTemplateTurnsOffOnlyWhatItMakes) {
+    for (const char* name : {VarrowTemplates::kWorldText, VarrowTemplates::kCanvas, VarrowTemplates::kDebugCamera})
+        DropTemplate(name);
+    MakeMainCamera({0, 0, -10});
+    Varrow& toolkit = Toolkit();
+    Varrow::DrawLine({0, 0, 0}, {1, 0, 0}, kRed);
+    Varrow::DrawString3D({0, 0, 0}, Quaternion::identity(), "unseen", engine::TextAnchor::MiddleCenter, kRed);
+    Varrow::Log("unseen");
+    toolkit.ToggleDebugCamera();
+    EXPECT_FALSE(toolkit.DebugCameraIsActive()) << "no camera to switch to";
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    engine.StepFrame();
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), 2) << "lines still draw";
+    EXPECT_TRUE(toolkit.worldTexts().empty());
+    EXPECT_EQ(toolkit.canvas(), nullptr);
+    // The records expire all the same.
+    EXPECT_TRUE(toolkit.debugTexts().empty());
+    EXPECT_TRUE(toolkit.logMessages().empty());
 }
 
 TEST_F(VarrowTest, FacadeDrawsInADebugBuildAndDoesNothingOtherwise) {
