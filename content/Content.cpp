@@ -12,6 +12,7 @@
 #include "content/ui/Theme.h"
 
 #include "core/GameData.h"
+#include "debug/VarrowTemplates.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -37,6 +38,7 @@ void Register() {
     RegisterFeedbacks(*data);
     RegisterCurrencies(*data);
     RegisterCharacterTemplates();
+    game::VarrowTemplates::Register();
     RegisterBattleContent(data);
     RegisterFlatBattleScene();
     RegisterMaps();
