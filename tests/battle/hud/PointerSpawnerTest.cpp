@@ -24,8 +24,18 @@ protected:
     game::PointerSpawner::BuildingPointer* Record(game::Building* tower) {
         return world.pointers->BuildingPointerOf(Ref<game::Building>(tower));
     }
+    // The player and a bot, and a tower of the player's at `percent` that the bot has just hit.
+    game::Building* TowerHitByABot(float percent) {
+        world.Player({0, 0, 0});
+        bot = world.Captain(1, {0, 0, 60});
+        world.engine.StepFrame();
+        game::Building* tower = PlayerTower(percent);
+        Hit(tower, bot);
+        return tower;
+    }
 
     HudWorld world;
+    game::BotController* bot = nullptr;
 };
 
 TEST_F(PointerSpawnerTest, EnemyCaptainsGetATeamColouredPointerShowingTheirStrengthUntilTheyDie) {
@@ -92,11 +102,7 @@ TEST_F(PointerSpawnerTest, OnlyABotsHitShowsATowersPointerWithItsHealthInPercent
 }
 
 TEST_F(PointerSpawnerTest, AShownPointerHidesAfterItsTimeAndEachHitStartsTheTimeAgain) {
-    world.Player({0, 0, 0});
-    game::BotController* bot = world.Captain(1, {0, 0, 60});
-    world.engine.StepFrame();
-    game::Building* tower = PlayerTower(50);
-    Hit(tower, bot);
+    game::Building* tower = TowerHitByABot(50);
     const Ref<game::UIPointer> pointer = Record(tower)->pointer;
     world.engine.StepSeconds(4);
     Hit(tower, bot);
@@ -108,11 +114,7 @@ TEST_F(PointerSpawnerTest, AShownPointerHidesAfterItsTimeAndEachHitStartsTheTime
 }
 
 TEST_F(PointerSpawnerTest, ATowerLostWhileItsPointerIsShownKeepsItUntilTheDisplayTimeEnds) {
-    world.Player({0, 0, 0});
-    game::BotController* bot = world.Captain(1, {0, 0, 60});
-    world.engine.StepFrame();
-    game::Building* tower = PlayerTower(20);
-    Hit(tower, bot);
+    game::Building* tower = TowerHitByABot(20);
     const Ref<game::UIPointer> pointer = Record(tower)->pointer;
     tower->SetTeam(1);
     world.engine.StepSeconds(4);

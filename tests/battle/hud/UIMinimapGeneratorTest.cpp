@@ -1,9 +1,7 @@
 #include "HudTestWorld.h"
-
-#include "content/maps/MapAssets.h"
+#include "../map/GeneratedLevel.h"
 
 #include "battle/map/LevelComponents.h"
-#include "battle/map/MapSpawner.h"
 #include "battle/map/Territory.h"
 #include "core/TavikGameState.h"
 
@@ -167,19 +165,8 @@ TEST_F(UIMinimapGeneratorTest, TheMapSlidesToKeepThePlayersIconAtThePanelsHeight
 TEST(UIMinimapLevelTest, AGeneratedLevelsIslandTurnsToItsNewOwnersColours) {
     HudWorld world;
     world.data->gameState->SetValue(game::GameState::Playing);
-    engine::Random::InitState(3);
-    auto* map = engine::AssetRegistry::Create<game::MapObject>();
-    map->mapSize = {25, 25};
-    map->islandsSize = {3, 5};
-    map->GenerateMap();
-    world.data->playerCount = 3;
-    engine::GameObject* builder = engine::GameObject::CreateDetached("Level");
-    auto* spawner = builder->AddComponent<game::MapSpawner>();
-    spawner->randomizeLevel = false;
-    spawner->maps = {engine::Ref<game::MapObject>(map)};
-    spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(content::MapAssets());
-    engine::Instantiate(builder);
-    ASSERT_TRUE(world.engine.StepUntil([&] { return game::TavikBool::ValueOf(world.data->isLevelGenerated); }, 200));
+    game::MapObject* map = GenerateSmallMap();
+    ASSERT_TRUE(BuildLevel(world, map, 3));
     world.engine.StepFrames(2);
     game::UIMinimapGenerator* minimap = world.minimap;
     ASSERT_TRUE(minimap->hasInit());
