@@ -10,6 +10,9 @@
 #include "ui/widgets/UIPointer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Lifetime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -216,6 +219,31 @@ void BuildHud(engine::Transform* gameView) {
     BuildPointers(root->transform(), templates->transform());
     BuildToaster(root->transform());
     BuildSkillChoice(root->transform());
+}
+
+void UnattendedSkillPick::OnFrame() {
+    if (!_panel) _panel = engine::Ref<game::UIUpgrades>(engine::FindObjectOfType<game::UIUpgrades>());
+    game::UIUpgrades* panel = _panel.Get();
+    if (!panel || !panel->isShowing() || engine::Routines::IsRunning(_tap)) return;
+    _tap = StartRoutine(TapFirstCard());
+}
+
+engine::Routine UnattendedSkillPick::TapFirstCard() {
+    // Counted in frames: the open panel holds game time still.
+    co_await engine::Frames(2);
+    game::UIUpgrades* panel = _panel.Get();
+    game::UIUpgrade* card = panel && panel->isShowing() ? panel->upgrades.front().Get() : nullptr;
+    auto* rect = card && card->isActiveAndEnabled() ? card->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) co_return;
+    engine::Canvas::ForceUpdateCanvases();
+    const auto corners = rect->GetWorldCorners();
+    // The master canvas is a screen-space overlay: world corners are screen pixels.
+    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::InputFeed::TouchDown(0, centre);
+    co_await engine::NextFrame();
+    engine::InputFeed::TouchUp(0, centre);
+    co_await engine::NextFrame();
+    ++_picks;
 }
 
 }  // namespace content

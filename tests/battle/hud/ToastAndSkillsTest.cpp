@@ -1,6 +1,10 @@
 #include "HudTestWorld.h"
 
+#include "content/ui/Hud.h"
+
 #include "engine/math/ColorUtility.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +115,26 @@ TEST_F(UIUpgradesTest, CardsBeyondAShortOfferAreHiddenAndAClickAfterTheCaptainDi
     Card(1)->button->onClick.Invoke();
     world.engine.StepFrames(3);
     EXPECT_FALSE(world.upgrades->isShowing());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+// A run without a player picks the first card by a finger on it, through the event system.
+TEST_F(UIUpgradesTest, AnUnattendedRunTapsTheFirstCardAndTimeRunsAgain) {
+    world.leaderboard->transform()->root()->gameObject()->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* pick = engine::GameObject::Create("Unattended")->AddComponent<content::UnattendedSkillPick>();
+    skills->Upgrade();
+    ASSERT_TRUE(world.upgrades->isShowing());
+    const std::string title = Card(0)->title->text();
+    float before = 0;
+    std::string key;
+    for (int i = 0; i < skills->SkillsOnOffer(); ++i)
+        if (skills->GetSkill(i)->name == title) key = skills->GetSkill(i)->key;
+    before = skills->GetValue(key);
+    world.engine.StepFrames(8);
+    EXPECT_EQ(pick->picks(), 1);
+    EXPECT_FALSE(world.upgrades->isShowing());
+    EXPECT_GT(skills->GetValue(key), before) << title;
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
 
