@@ -1,6 +1,7 @@
 #include "content/ui/Screens.h"
 
 #include "content/battle/TutorialContent.h"
+#include "content/ui/Hud.h"
 #include "content/ui/Widgets.h"
 
 #include "core/GameData.h"
@@ -163,6 +164,7 @@ game::UIView* BuildGameView(engine::Transform* canvas) {
     if (game::GameData* data = Data())
         bars->sliders.push_back({true, engine::Ref<engine::Slider>(slider), data->levelProgression});
     progress->gameObject()->SetActive(true);
+    BuildHud(root);
     return view;
 }
 
