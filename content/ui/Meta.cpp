@@ -141,13 +141,18 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
     content->set_anchorMin({0, 0.5f});
     content->set_anchorMax({0, 0.5f});
     content->set_pivot({0, 0.5f});
+    // Icons side by side at their own sizes, so the current (larger) one pushes the next along.
+    auto* row = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->set_childAlignment(engine::TextAnchor::MiddleLeft);
+    row->set_childForceExpandWidth(false);
+    row->set_childForceExpandHeight(false);
+    row->set_childControlWidth(false);
+    row->set_childControlHeight(false);
     scroll->content = engine::Ref<engine::RectTransform>(content);
     header->iconsScrollRect = engine::Ref<engine::ScrollRect>(scroll);
     for (size_t i = 0; i < std::size(kLeagues); ++i) {
-        engine::RectTransform* icon = Rect(std::string("League ") + kLeagues[i].name, content->transform(),
-                                           {256.0f * static_cast<float>(i) + 192, 30}, {256, 256});
-        icon->set_anchorMin({0, 0.5f});
-        icon->set_anchorMax({0, 0.5f});
+        engine::RectTransform* icon =
+            Rect(std::string("League ") + kLeagues[i].name, content->transform(), {}, {256, 256});
         auto* image = icon->gameObject()->AddComponent<engine::Image>();
         image->raycastTarget = false;
         engine::Image* shine = PlainImage("Shine", icon->transform(), {}, {0, 0}, {1, 1, 1, 0.25f});
@@ -177,13 +182,13 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
 // The ladder list: the scroll view (second child of the ladder) whose viewport holds the
 // laid-out content; the list shows a copy of it.
 engine::RectTransform* BuildList(engine::Transform* ladder) {
-    engine::RectTransform* view = Rect("Ladder", ladder, {0, -170}, {1000, 1060});
+    engine::RectTransform* view = Rect("Ladder", ladder, {0, -250}, {1000, 900});
     view->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     engine::RectTransform* viewport = Stretch("Viewport", view->transform());
     viewport->gameObject()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* content = Rect("Content", viewport->transform(), {}, {1000, 0});
+    engine::RectTransform* content = Rect("Content", viewport->transform(), {}, {0, 0});
     content->set_anchorMin({0, 1});
     content->set_anchorMax({1, 1});
     content->set_pivot({0.5f, 1});
@@ -200,13 +205,15 @@ engine::RectTransform* BuildList(engine::Transform* ladder) {
     list->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     list->scrollTransform = engine::Ref<engine::RectTransform>(view);
     list->content = engine::Ref<engine::RectTransform>(content);
-    list->topAnchor = engine::Ref<engine::RectTransform>(Rect("Top Anchor", view->transform(), {0, 470}, {10, 10}));
-    list->bottomAnchor = engine::Ref<engine::RectTransform>(Rect("Bottom Anchor", view->transform(), {0, -470}, {10, 10}));
+    list->topAnchor = engine::Ref<engine::RectTransform>(Rect("Top Anchor", view->transform(), {0, 400}, {10, 10}));
+    list->bottomAnchor = engine::Ref<engine::RectTransform>(Rect("Bottom Anchor", view->transform(), {0, -400}, {10, 10}));
     return content;
 }
 
 engine::GameObject* RowTemplate(engine::Transform* ladder) {
-    engine::RectTransform* row = Panel("Row", ladder, {}, {1000, 100}, "Background");
+    // Faint, and solid on the player's row (the list makes a focused row's background opaque).
+    engine::RectTransform* row =
+        PlainImage("Row", ladder, {}, {1000, 100}, {0.16f, 0.50f, 0.96f, 0.18f})->GetComponent<engine::RectTransform>();
     row->gameObject()->SetActive(false);
     row->gameObject()->AddComponent<engine::LayoutElement>()->set_preferredHeight(100);
     auto* element = row->gameObject()->AddComponent<game::UIScrollElement>();
@@ -222,7 +229,7 @@ engine::GameObject* RowTemplate(engine::Transform* ladder) {
 }
 
 void BuildLevelUp(game::UILeagueHeader* header, engine::Transform* ladder) {
-    engine::Image* dim = PlainImage("Level Up", ladder, {0, 200}, {1125, 2436}, {0, 0, 0, 0});
+    engine::Image* dim = PlainImage("Level Up", ladder, {}, {1125, 2436}, {0, 0, 0, 0});
     dim->raycastTarget = false;
     header->levelUp = engine::Ref<engine::Image>(dim);
     engine::Image* flash = PlainImage("Level Up Flash", ladder, {}, {1125, 2436}, {1, 1, 1, 0});
@@ -231,7 +238,7 @@ void BuildLevelUp(game::UILeagueHeader* header, engine::Transform* ladder) {
     engine::RectTransform* close = Stretch("Level Up Close", ladder);
     close->gameObject()->AddComponent<engine::Image>()->set_color({1, 1, 1, 0});
     auto* button = close->gameObject()->AddComponent<engine::Button>();
-    Label("Tap", close->transform(), {0, -700}, {900, 120}, "NEW LEAGUE! TAP TO CONTINUE", 56);
+    Label("Tap", close->transform(), {0, -700}, {1100, 120}, "NEW LEAGUE! TAP TO CONTINUE", 52);
     close->gameObject()->SetActive(false);
     header->levelUpClickable = engine::Ref<engine::Button>(button);
 }
@@ -319,7 +326,7 @@ void BuildColorPicker(engine::Transform* pickerView, engine::Transform* canvas) 
     swatch->raycastTarget = false;
     auto button = [&](const char* name, float x, const char* text) {
         engine::GameObject* object =
-            PushButton(name, pickerView, {x, 150}, {200, 200}, text, "Blue", "None", game::UIButton::Action::None);
+            PushButton(name, pickerView, {x, 150}, {200, 200}, text, "Green", "None", game::UIButton::Action::None);
         return engine::Ref<engine::Button>(object->GetComponent<engine::Button>());
     };
     const auto previous = button("Previous Colour", -380, "<");

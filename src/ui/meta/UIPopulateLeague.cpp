@@ -228,11 +228,16 @@ void UIPopulateLeague::TearDown() {
     _rows.clear();
     engine::RectTransform* own = content.Get();
     if (!own) return;
-    engine::Transform* viewport = own->transform()->parent();
-    if (viewport) {
+    // Destruction waits for the end of the frame; taken out at once, the old rows and copy
+    // cannot mix with a showing later in the same frame.
+    auto discard = [](engine::Transform* t) {
+        t->SetParent(nullptr, false);
+        engine::Destroy(t->gameObject());
+    };
+    if (engine::Transform* viewport = own->transform()->parent()) {
         std::vector<engine::Transform*> siblings(viewport->children());
         for (engine::Transform* sibling : siblings)
-            if (sibling != own->transform()) engine::Destroy(sibling->gameObject());
+            if (sibling != own->transform()) discard(sibling);
     }
     if (UIScrollList* list = scrollList.Get()) {
         list->replicate.clear();
@@ -243,7 +248,7 @@ void UIPopulateLeague::TearDown() {
         }
     }
     std::vector<engine::Transform*> rows(own->transform()->children());
-    for (engine::Transform* row : rows) engine::Destroy(row->gameObject());
+    for (engine::Transform* row : rows) discard(row);
 }
 
 }  // namespace game

@@ -297,6 +297,20 @@ TEST_F(LeagueLadderTest, TheLeagueUpIsNotLostWhenTheScreenGoesAwayBeforeIt) {
     EXPECT_EQ(TavikInt::ValueOf(data->crowns), 35);
 }
 
+TEST_F(LeagueLadderTest, ShownTwiceInOneFrameTheLadderBuildsItsRowsAndBanksOnce) {
+    StoreFixedTable({30, 20, 10});
+    data->crowns->SetValue(5);
+    data->trophies->SetValue(10);
+    screen->SetActive(true);
+    screen->SetActive(false);
+    screen->SetActive(true);
+    engine.StepFrames(2);
+    EXPECT_EQ(content->transform()->childCount(), 4);
+    ASSERT_EQ(list->replicate.size(), 4u);
+    EXPECT_EQ(scroll->content->transform()->childCount(), 4);
+    EXPECT_EQ(TavikInt::ValueOf(data->crowns), 15);
+}
+
 TEST_F(LeagueLadderTest, AStoredLeagueIndexOutsideTheLeaguesShowsTheNearestAndRisesNoFurther) {
     StoreFixedTable({5});
     data->leagueIndex->SetValue(7);
