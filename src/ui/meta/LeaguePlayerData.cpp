@@ -73,6 +73,8 @@ std::optional<std::vector<LeaguePlayerData>> LeagueTable::FromJson(std::string_v
     const auto parsed = engine::Json::Parse(text);
     if (!parsed) return fail(parsed.error);
     if (!parsed.value->is_array()) return fail("not an array");
+    if (parsed.value->size() > kMaxOpponents)
+        return fail(std::to_string(parsed.value->size()) + " opponents, more than " + std::to_string(kMaxOpponents));
     std::vector<LeaguePlayerData> table;
     for (const auto& item : *parsed.value) {
         LeaguePlayerData player;

@@ -30,11 +30,13 @@ struct LeaguePlayerData {
 class LeagueTable {
 public:
     static constexpr std::string_view Key = "Leagues";
+    // A stored table longer than this is damage, not a league.
+    static constexpr size_t kMaxOpponents = 1000;
 
     // Written by the analytics JSON writer, fields in declaration order.
     static std::string ToJson(const std::vector<LeaguePlayerData>& table);
-    // None for text that is not such an array, or that holds a field of the wrong kind or
-    // outside the int range; `error` (when given) says why.
+    // None for text that is not such an array, that holds a field of the wrong kind or outside
+    // the int range, or more than kMaxOpponents opponents; `error` (when given) says why.
     static std::optional<std::vector<LeaguePlayerData>> FromJson(std::string_view text, std::string* error = nullptr);
 
     static bool Exists();

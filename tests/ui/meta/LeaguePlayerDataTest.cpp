@@ -33,6 +33,12 @@ TEST(LeaguePlayerDataTest, TheTableIsWrittenByTheOneWriterAndReadsBack) {
     EXPECT_EQ(LeagueTable::FromJson("[]"), std::vector<LeaguePlayerData>{});
 }
 
+std::string TooLong(const std::string& opponent) {
+    std::string text = "[" + opponent;
+    for (size_t i = 0; i < LeagueTable::kMaxOpponents; ++i) text += "," + opponent;
+    return text + "]";
+}
+
 TEST(LeaguePlayerDataTest, StoredTablesThatAreNotCompleteOpponentRecordsAreRefused) {
     const std::string good = R"({"name":"A","country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3})";
     for (const std::string& text : {
@@ -45,6 +51,7 @@ TEST(LeaguePlayerDataTest, StoredTablesThatAreNotCompleteOpponentRecordsAreRefus
              std::string(R"([{"name":"A","country":"fr","scoreMin":1.5,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3}])"),
              std::string(R"([{"name":"A","country":"fr","scoreMin":1,"scoreMax":2147483648,"playerScoreFrom":0,"playerScoreTo":3}])"),
              std::string(R"([{"name":"A","country":"fr","scoreMin":-2147483649,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3}])"),
+             TooLong(good),
          }) {
         std::string error;
         EXPECT_FALSE(LeagueTable::FromJson(text, &error)) << text;
