@@ -136,7 +136,12 @@ TEST(MatchRulesTest, BotRespawnsStayWithinTheBudgetAndSwapHuesInMemoryOnly) {
     world.engine.StepFrame();
     const std::vector<engine::Color> authored = world.data->colorData->hues;
     int respawned = 0;
-    game::CaptainController::OnCaptainSpawn().Subscribe([&](game::CaptainController*) { ++respawned; });
+    // Later swaps may put hues back, depending on the draws: each respawn is checked as it comes.
+    bool swapped = false;
+    game::CaptainController::OnCaptainSpawn().Subscribe([&](game::CaptainController*) {
+        ++respawned;
+        swapped = swapped || world.data->colorData->runtimeHues() != authored;
+    });
     for (int death = 0; death < 5; ++death) {
         game::CaptainController* victim = nullptr;
         for (int team = 1; team <= 4 && !victim; ++team) victim = game::CaptainController::LiveCaptain(team);
@@ -146,7 +151,7 @@ TEST(MatchRulesTest, BotRespawnsStayWithinTheBudgetAndSwapHuesInMemoryOnly) {
     }
     EXPECT_EQ(respawned, 4) << "the budget allows maxRespawnCount + 1 respawns";
     EXPECT_EQ(world.data->colorData->hues, authored) << "the authored table is never written";
-    EXPECT_NE(world.data->colorData->runtimeHues(), authored);
+    EXPECT_TRUE(swapped);
 }
 
 TEST(MatchRulesTest, ARespawnNeedsMoreThanTwoCaptainsStanding) {
