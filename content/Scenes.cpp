@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/Content.h"
+#include "content/ui/Missions.h"
 #include "content/ui/Screens.h"
 
 #include "battle/match/GameManager.h"
@@ -33,6 +34,7 @@ void BuildMain(engine::Scene) {
     engine::GameObject::Create("TouchManager")->AddComponent<game::TouchManager>();
     // Flies the icons of currency gains into their counters and refreshes the counters.
     engine::GameObject::Create("CurrencyManager")->AddComponent<game::CurrencyManager>();
+    BuildMetaServices();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/ui/Screens.h"
 
+#include "content/ui/Missions.h"
 #include "content/ui/Widgets.h"
 
 #include "core/GameData.h"
@@ -162,6 +163,7 @@ game::UIView* BuildGameView(engine::Transform* canvas) {
     if (game::GameData* data = Data())
         bars->sliders.push_back({true, engine::Ref<engine::Slider>(slider), data->levelProgression});
     progress->gameObject()->SetActive(true);
+    BuildMissionPanel(root);
     return view;
 }
 
@@ -240,6 +242,7 @@ engine::GameObject* BuildScreens() {
         ui::View("Tutorial", root),
         ui::View("Matchmaking", root),
     };
+    BuildAdsToaster(root);
     // The authored list the show rules walk, sorted as the authoring tool writes it.
     if (game::GameData* data = Data()) {
         data->UIViewsNames.clear();
