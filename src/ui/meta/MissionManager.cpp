@@ -82,8 +82,9 @@ void MissionManager::LoadMission() {
     const std::optional<SavedMission> saved = SavedMission::Parse(engine::PlayerPrefs::GetString(SavedMissionKey));
     if (!saved) return;
     if (saved->missionIndex >= static_cast<int>(missions.size())) {
-        engine::Log::Warning("Stored mission " + std::to_string(saved->missionIndex) + " is not among the " +
-                             std::to_string(missions.size()) + " missions and was ignored");
+        engine::Log::Warning(std::string("Stored ") + SavedMissionKey + " names mission " +
+                             std::to_string(saved->missionIndex) + ", not among the " + std::to_string(missions.size()) +
+                             " missions; ignored");
         return;
     }
     currentMission = RuntimeMission{missions[static_cast<size_t>(saved->missionIndex)], saved->start, saved->target};
