@@ -24,8 +24,9 @@ protected:
             *event = engine::Ref<TavikEvent>(engine::AssetRegistry::Create<TavikEvent>("event" + std::to_string(_events++)));
         data->levelDuration = Var<TavikFloat>("levelDuration", 0.0f);
         data->sessionPlaytime = Var<TavikFloat>("sessionPlaytime", 0.0f);
-        data->levelCurrentScene =
-            Var<TavikSceneReference>("levelCurrentScene", SceneReference("Levels/Looping/Level 12", "Level 12"));
+        // Written whole, as the level loader does: a reference read back from a path has no name.
+        data->levelCurrentScene = Var<TavikSceneReference>("levelCurrentScene", SceneReference());
+        data->levelCurrentScene->set_value(SceneReference("Levels/Looping/Level 12", "Level 12"));
         for (auto [field, name] :
              {std::pair{&data->frags, "frags"}, {&data->fragsTotal, "fragsTotal"}, {&data->merge, "merge"},
               {&data->mergeTotal, "mergeTotal"}, {&data->soldiers, "soldiers"}, {&data->takeOver, "takeOver"},
