@@ -27,17 +27,23 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-void UIMission::OnFirstFrame() {
+MissionManager* UIMission::FindManager() {
+    if (MissionManager* known = _missionManager.Get()) return known;
     MissionManager* manager = nullptr;
-    if (game::GameData* data = gameData(); data && data->TryGetManager(manager)) {
+    if (game::GameData* data = gameData(); data && data->TryGetManager(manager))
         _missionManager = engine::Ref<MissionManager>(manager);
-        manager->refresh.Subscribe(this, [this] { Refresh(); });
-    }
+    return manager;
+}
+
+void UIMission::OnFirstFrame() {
+    if (MissionManager* manager = FindManager()) manager->refresh.Subscribe(this, [this] { Refresh(); });
 }
 
 void UIMission::OnEnabled() {
     if (engine::CanvasGroup* group = canvasGroup.Get()) group->set_alpha(0);
-    if (MissionManager* manager = _missionManager.Get();
+    // Looked up here too: the first enabling comes before the first frame, and a panel first
+    // shown with its view would otherwise stay empty until the counter moves.
+    if (MissionManager* manager = FindManager();
         manager && manager->currentMission && manager->currentMission->data.variable)
         Refresh();
     Open();

@@ -47,6 +47,7 @@ public:
     void OnEnabled() override;
 
 private:
+    MissionManager* FindManager();
     void Slide(float distance);
     engine::Ref<MissionManager> _missionManager;
 };

@@ -183,12 +183,12 @@ TEST_F(UIMissionTest, ShowsTheMissionAndSlidesClosedWhenDone) {
     Set(data->missionIndex, 1);
     AddManager();
     UIMission* panel = AddPanel();
-    // Hidden until it shows a mission; its authored place is the open one.
-    EXPECT_EQ(panel->canvasGroup->alpha(), 0.0f);
+    // Shown with the mission from its first enabling; its authored place is the open one.
+    EXPECT_EQ(panel->canvasGroup->alpha(), 1.0f);
+    EXPECT_EQ(panel->numberLeft->text(), "12");
     EXPECT_TRUE(panel->isOpened);
 
     Add(data->frags, 3);
-    EXPECT_EQ(panel->canvasGroup->alpha(), 1.0f);
     EXPECT_EQ(panel->textMesh->text(), "Defeat 12 enemies, 12 in all");
     EXPECT_EQ(panel->numberLeft->text(), "9");
     EXPECT_FLOAT_EQ(panel->slider->fillAmount(), 0.25f);
@@ -203,6 +203,15 @@ TEST_F(UIMissionTest, ShowsTheMissionAndSlidesClosedWhenDone) {
     EXPECT_FALSE(panel->isOpened);
     engine.StepSeconds(0.6f);
     EXPECT_NEAR(X(panel), -UIMission::kSlideDistance, 0.01f);
+}
+
+TEST_F(UIMissionTest, WithoutAMissionThePanelStaysHidden) {
+    AddManager();
+    UIMission* panel = AddPanel();
+    EXPECT_EQ(panel->canvasGroup->alpha(), 0.0f);
+    panel->gameObject()->SetActive(false);
+    panel->gameObject()->SetActive(true);
+    EXPECT_EQ(panel->canvasGroup->alpha(), 0.0f);
 }
 
 TEST_F(UIMissionTest, AMissionNotYetBegunOpensThePanelWhichClosesAfterSevenSeconds) {
