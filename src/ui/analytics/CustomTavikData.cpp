@@ -5,12 +5,6 @@
 #include <memory>
 
 namespace game {
-namespace {
-
-int IntOf(const engine::Ref<TavikInt>& variable) { return variable ? variable->value() : 0; }
-
-}  // namespace
-
 void CustomTavikData::OnFirstFrame() {
     // Bound before the base's handlers: the snapshot must exist when the level-end events are built.
     if (game::GameData* data = gameData()) {
@@ -27,13 +21,13 @@ void CustomTavikData::OnLevelEnd() {
     auto* instance = gameInstance();
     if (!data || !instance) return;
     auto snapshot = std::make_shared<AnalyticsLevelData>();
-    snapshot->frags = IntOf(data->frags);
-    snapshot->merge = IntOf(data->merge);
-    snapshot->soldiers = IntOf(data->soldiers);
-    snapshot->trophies = IntOf(data->trophies);
-    snapshot->buildingUpgrade = IntOf(data->buildingUpgrade);
-    snapshot->takeOver = IntOf(data->takeOver);
-    snapshot->rankIndex = IntOf(data->leagueIndex);
+    snapshot->frags = TavikInt::ValueOf(data->frags);
+    snapshot->merge = TavikInt::ValueOf(data->merge);
+    snapshot->soldiers = TavikInt::ValueOf(data->soldiers);
+    snapshot->trophies = TavikInt::ValueOf(data->trophies);
+    snapshot->buildingUpgrade = TavikInt::ValueOf(data->buildingUpgrade);
+    snapshot->takeOver = TavikInt::ValueOf(data->takeOver);
+    snapshot->rankIndex = TavikInt::ValueOf(data->leagueIndex);
     instance->analyticsLevelData = std::move(snapshot);
 }
 
@@ -41,9 +35,9 @@ void CustomTavikData::OnRankUp() {
     const game::GameData* data = gameData();
     RankUpEventData event;
     InitEvent(event, "rank_up");
-    event.rank_index = data ? IntOf(data->leagueIndex) : 0;
-    event.win = data ? IntOf(data->winCount) : 0;
-    event.fail = data ? IntOf(data->failCount) : 0;
+    event.rank_index = data ? TavikInt::ValueOf(data->leagueIndex) : 0;
+    event.win = data ? TavikInt::ValueOf(data->winCount) : 0;
+    event.fail = data ? TavikInt::ValueOf(data->failCount) : 0;
     AddEvent(ToJson(event));
 }
 

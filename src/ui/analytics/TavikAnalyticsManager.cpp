@@ -8,12 +8,6 @@
 #include <string>
 
 namespace game {
-namespace {
-
-int IntOf(const engine::Ref<TavikInt>& variable) { return variable ? variable->value() : 0; }
-
-}  // namespace
-
 void TavikAnalyticsManager::OnFirstFrame() {
     game::GameData* data = gameData();
     if (!data) return;
@@ -26,7 +20,7 @@ void TavikAnalyticsManager::OnFirstFrame() {
 
 void TavikAnalyticsManager::OnLevelStarted() {
     const game::GameData* data = gameData();
-    engine::PublisherSdk::LevelStarted(std::to_string(data ? IntOf(data->levelNumber) : 0));
+    engine::PublisherSdk::LevelStarted(std::to_string(data ? TavikInt::ValueOf(data->levelNumber) : 0));
 }
 
 void TavikAnalyticsManager::OnLevelFailed() { OnLevelFinished(false); }
@@ -36,8 +30,8 @@ void TavikAnalyticsManager::OnLevelCompleted() { OnLevelFinished(true); }
 void TavikAnalyticsManager::OnLevelFinished(bool completed) {
     const game::GameData* data = gameData();
     if (!data) return;
-    engine::PublisherSdk::LevelFinished(completed, static_cast<float>(IntOf(data->frags)),
-                                        std::to_string(IntOf(data->levelNumber)));
+    engine::PublisherSdk::LevelFinished(completed, static_cast<float>(TavikInt::ValueOf(data->frags)),
+                                        std::to_string(TavikInt::ValueOf(data->levelNumber)));
     std::string scene = data->levelCurrentScene ? data->levelCurrentScene->value().SceneName() : std::string();
     std::erase(scene, ' ');
     engine::AnalyticsSdk::DesignEvent("LevelDuration:Testing:" + scene + (completed ? ":Complete" : ":Fail"),

@@ -19,11 +19,6 @@ namespace game {
 namespace {
 
 template <class Var>
-auto ValueOf(const engine::Ref<Var>& variable) {
-    return variable ? variable->value() : typename Var::ValueType{};
-}
-
-template <class Var>
 void Add(const engine::Ref<Var>& variable, typename Var::ValueType amount) {
     if (Var* v = variable.Get()) v->set_value(v->value() + amount);
 }
@@ -132,11 +127,11 @@ void TavikData::InitEvent(EventData& event, const std::string& name) const {
     event.os_version = device.operatingSystem;
     event.build_version = engine::Application::version();
     event.bundle_id = engine::Application::identifier();
-    event.session_number = ValueOf(sessionNumber);
+    event.session_number = TavikInt::ValueOf(sessionNumber);
     event.settings.assign(RemoteVariablesManager::myRemoteVariables.begin(),
                           RemoteVariablesManager::myRemoteVariables.end());
-    event.session_playtime = ValueOf(sessionPlaytime);
-    event.total_playtime = ValueOf(totalPlaytime);
+    event.session_playtime = TavikFloat::ValueOf(sessionPlaytime);
+    event.total_playtime = TavikFloat::ValueOf(totalPlaytime);
 }
 
 void TavikData::InitLevelEvent(LevelEventData& event, const std::string& name) const {
@@ -144,9 +139,9 @@ void TavikData::InitLevelEvent(LevelEventData& event, const std::string& name) c
     const game::GameData* data = gameData();
     event.levelName = LevelSceneName(data);
     event.loop_number = data && data->levels ? data->levels->loopCount : 0;
-    event.total_level_number = data ? ValueOf(data->levelNumber) : 0;
-    event.level_attempts = ValueOf(levelAttempts);
-    event.current_level_attempts = ValueOf(currentLevelAttempts);
+    event.total_level_number = data ? TavikInt::ValueOf(data->levelNumber) : 0;
+    event.level_attempts = TavikInt::ValueOf(levelAttempts);
+    event.current_level_attempts = TavikInt::ValueOf(currentLevelAttempts);
 }
 
 void TavikData::OnLevelStart() {
@@ -170,7 +165,7 @@ LevelAttemptEndEventData TavikData::LevelEnd(const std::string& name, double win
     LevelAttemptEndEventData event;
     InitLevelEvent(event, name);
     const game::GameData* data = gameData();
-    event.duration = data ? ValueOf(data->levelDuration) : 0.0f;
+    event.duration = data ? TavikFloat::ValueOf(data->levelDuration) : 0.0f;
     if (const auto* instance = gameInstance(); instance && instance->analyticsLevelData)
         event.level_data = *instance->analyticsLevelData;
     event.win_rate = winRate;
@@ -183,7 +178,7 @@ void TavikData::OnLevelComplete() {
     // The completion arrives before the level number advances, so these two carry one less than
     // the same level's "attempt_start".
     const game::GameData* data = gameData();
-    const int levelNumber = data ? ValueOf(data->levelNumber) : 0;
+    const int levelNumber = data ? TavikInt::ValueOf(data->levelNumber) : 0;
     LevelAttemptEndEventData attempt = LevelEnd("attempt_complete", 1);
     attempt.total_level_number = levelNumber - 1;
     AddEvent(ToJson(attempt));

@@ -13,18 +13,12 @@
 #include <limits>
 
 namespace game {
-namespace {
-
-int CounterValue(const engine::Ref<TavikInt>& variable) { return variable ? variable->value() : 0; }
-
-}  // namespace
-
 std::int64_t MissionManager::RuntimeMission::Progress() const {
-    return static_cast<std::int64_t>(CounterValue(data.variable)) - start;
+    return static_cast<std::int64_t>(TavikInt::ValueOf(data.variable)) - start;
 }
 
 std::int64_t MissionManager::RuntimeMission::Left() const {
-    return std::max<std::int64_t>(0, static_cast<std::int64_t>(start) + target - CounterValue(data.variable));
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(start) + target - TavikInt::ValueOf(data.variable));
 }
 
 std::string MissionManager::RuntimeMission::Caption() const {
@@ -99,8 +93,8 @@ void MissionManager::ShouldRefreshMission() {
 
 void MissionManager::SetMission() {
     game::GameData* data = gameData();
-    if (!data || CounterValue(data->levelNumber) < 2) return;
-    const int index = CounterValue(data->missionIndex);
+    if (!data || TavikInt::ValueOf(data->levelNumber) < 2) return;
+    const int index = TavikInt::ValueOf(data->missionIndex);
     // Raised also when no mission follows, so the index keeps counting the draws.
     if (data->missionIndex && index < std::numeric_limits<int>::max()) data->missionIndex->set_value(index + 1);
     if (index < 0 || index >= static_cast<int>(missions.size())) return;
@@ -109,7 +103,7 @@ void MissionManager::SetMission() {
     const bool isTotal = mission.variable && mission.variable->name.find("Total") != std::string::npos;
     SavedMission saved;
     saved.missionIndex = index;
-    saved.start = isTotal ? CounterValue(mission.variable) : 0;
+    saved.start = isTotal ? TavikInt::ValueOf(mission.variable) : 0;
     saved.target = TavikExtensions::RandomValue(mission.range);
     engine::PlayerPrefs::SetString(SavedMissionKey, saved.ToJson());
     LoadMission();
@@ -117,7 +111,7 @@ void MissionManager::SetMission() {
 
 void MissionManager::StartMission(const MissionData& data) {
     ClearMission();
-    currentMission = RuntimeMission{data, CounterValue(data.variable), TavikExtensions::RandomValue(data.range)};
+    currentMission = RuntimeMission{data, TavikInt::ValueOf(data.variable), TavikExtensions::RandomValue(data.range)};
     Watch(data.variable.Get());
     refresh.Invoke();
 }
