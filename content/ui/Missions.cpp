@@ -107,15 +107,7 @@ void BuildMetaServices() {
     auto* missions = engine::GameObject::Create("MissionManager")->AddComponent<game::MissionManager>();
     missions->missions = AuthoredMissions(*data);
 
-    engine::GameObject* adsObject = engine::GameObject::Create("TavikAdsManager");
-    adsObject->SetActive(false);
-    auto* ads = adsObject->AddComponent<game::TavikAdsManager>();
-    // Interstitials per minute over the session's play seconds: sparse early, a little more later.
-    ads->valueBasedOnSessionPlaytime.AddKey(0, 0.25f);
-    ads->valueBasedOnSessionPlaytime.AddKey(600, 0.4f);
-    ads->valueBasedOnSessionPlaytime.AddKey(1800, 0.5f);
-    adsObject->SetActive(true);
-
+    // The collector first: it starts the session whose play time the ad pacer seeds from.
     engine::GameObject* analyticsObject = engine::GameObject::Create("TavikData");
     analyticsObject->SetActive(false);
     auto* analytics = analyticsObject->AddComponent<game::CustomTavikData>();
@@ -129,6 +121,15 @@ void BuildMetaServices() {
     analytics->levelAttempts = SavedVar<game::TavikInt>("levelAttempts");
     analytics->dayNumber = SavedVar<game::TavikInt>("dayNumber");
     analyticsObject->SetActive(true);
+
+    engine::GameObject* adsObject = engine::GameObject::Create("TavikAdsManager");
+    adsObject->SetActive(false);
+    auto* ads = adsObject->AddComponent<game::TavikAdsManager>();
+    // Interstitials per minute over the session's play seconds: sparse early, a little more later.
+    ads->valueBasedOnSessionPlaytime.AddKey(0, 0.25f);
+    ads->valueBasedOnSessionPlaytime.AddKey(600, 0.4f);
+    ads->valueBasedOnSessionPlaytime.AddKey(1800, 0.5f);
+    adsObject->SetActive(true);
 
     engine::GameObject::Create("TavikAnalyticsManager")->AddComponent<game::TavikAnalyticsManager>();
 }

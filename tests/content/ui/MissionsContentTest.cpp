@@ -33,6 +33,8 @@ protected:
         Register();
         data = game::GameData::Instance();
         data->levelNumber->set_value(3);
+        // Left over from an earlier session.
+        data->sessionPlaytime->set_value(600);
         engine::SceneManager::LoadScene(BootScenePath());
         booted = engine.StepUntil(
             [this] { return (game::UIView::IsVisible("Main") || data->IsPlaying()) && !data->isLoadingLevel->value(); },
@@ -75,7 +77,10 @@ TEST_F(MissionsContentTest, TheMainSceneHoldsTheMetaServicesAndTheirScreens) {
     EXPECT_EQ(analytics->sessionPlaytime.Get(), data->sessionPlaytime.Get());
     EXPECT_EQ(analytics->sessionNumber->value(), 1);
     EXPECT_TRUE(Find<game::TavikAnalyticsManager>());
-    EXPECT_TRUE(Find<game::TavikAdsManager>());
+    auto* ads = Find<game::TavikAdsManager>();
+    ASSERT_TRUE(ads);
+    // Seeded from the new session's start, not from the play time of the last one.
+    EXPECT_FLOAT_EQ(ads->value(), ads->valueBasedOnSessionPlaytime.Evaluate(0));
 
     auto* toaster = Find<game::UIAdsToaster>();
     ASSERT_TRUE(toaster);
