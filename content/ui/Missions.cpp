@@ -29,7 +29,9 @@ using ui::Label;
 using ui::Panel;
 using ui::Rect;
 
-game::GameData* Data() { return dynamic_cast<game::GameData*>(game::BaseGameData::Instance()); }
+game::GameData* Data() {
+    return dynamic_cast<game::GameData*>(game::BaseGameData::Instance());
+}
 
 // The collector's own counters; they persist, and a second build of the scene finds them again.
 template <class A>

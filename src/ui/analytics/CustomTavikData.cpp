@@ -9,8 +9,7 @@ void CustomTavikData::OnFirstFrame() {
     // Bound before the base's handlers: the snapshot must exist when the level-end events are built.
     if (game::GameData* data = gameData()) {
         if (data->onLevelFail) data->onLevelFail->BindListener(TavikAction(this, &CustomTavikData::OnLevelEnd));
-        if (data->onLevelComplete)
-            data->onLevelComplete->BindListener(TavikAction(this, &CustomTavikData::OnLevelEnd));
+        if (data->onLevelComplete) data->onLevelComplete->BindListener(TavikAction(this, &CustomTavikData::OnLevelEnd));
         if (data->leagueIndex) data->leagueIndex->BindListener(TavikAction(this, &CustomTavikData::OnRankUp));
     }
     TavikData::OnFirstFrame();

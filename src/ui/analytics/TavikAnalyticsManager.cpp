@@ -11,8 +11,7 @@ namespace game {
 void TavikAnalyticsManager::OnFirstFrame() {
     game::GameData* data = gameData();
     if (!data) return;
-    if (data->onLevelStart)
-        data->onLevelStart->BindListener(TavikAction(this, &TavikAnalyticsManager::OnLevelStarted));
+    if (data->onLevelStart) data->onLevelStart->BindListener(TavikAction(this, &TavikAnalyticsManager::OnLevelStarted));
     if (data->onLevelFail) data->onLevelFail->BindListener(TavikAction(this, &TavikAnalyticsManager::OnLevelFailed));
     if (data->onLevelComplete)
         data->onLevelComplete->BindListener(TavikAction(this, &TavikAnalyticsManager::OnLevelCompleted));
@@ -23,9 +22,13 @@ void TavikAnalyticsManager::OnLevelStarted() {
     engine::PublisherSdk::LevelStarted(std::to_string(data ? TavikInt::ValueOf(data->levelNumber) : 0));
 }
 
-void TavikAnalyticsManager::OnLevelFailed() { OnLevelFinished(false); }
+void TavikAnalyticsManager::OnLevelFailed() {
+    OnLevelFinished(false);
+}
 
-void TavikAnalyticsManager::OnLevelCompleted() { OnLevelFinished(true); }
+void TavikAnalyticsManager::OnLevelCompleted() {
+    OnLevelFinished(true);
+}
 
 void TavikAnalyticsManager::OnLevelFinished(bool completed) {
     const game::GameData* data = gameData();

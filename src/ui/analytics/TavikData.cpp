@@ -29,9 +29,13 @@ std::string LevelSceneName(const game::GameData* data) {
 
 }  // namespace
 
-double TavikData::RealNow() { return engine::Time::realtimeSinceStartup(); }
+double TavikData::RealNow() {
+    return engine::Time::realtimeSinceStartup();
+}
 
-std::string TavikData::now() const { return InstallState::Now(); }
+std::string TavikData::now() const {
+    return InstallState::Now();
+}
 
 void TavikData::OnCreate() {
     if (!transform()->parent()) engine::DontDestroyOnLoad(gameObject());
@@ -52,8 +56,7 @@ void TavikData::OnFirstFrame() {
     if (game::GameData* data = gameData()) {
         if (data->onLevelStart) data->onLevelStart->BindListener(TavikAction(this, &TavikData::OnLevelStart));
         if (data->onLevelFail) data->onLevelFail->BindListener(TavikAction(this, &TavikData::OnLevelFail));
-        if (data->onLevelComplete)
-            data->onLevelComplete->BindListener(TavikAction(this, &TavikData::OnLevelComplete));
+        if (data->onLevelComplete) data->onLevelComplete->BindListener(TavikAction(this, &TavikData::OnLevelComplete));
     }
     StartSender();
 }
@@ -82,7 +85,8 @@ void TavikData::ApplySettings() {
 }
 
 void TavikData::CheckDay() {
-    const InstallState install = InstallState::Load(now(), engine::Application::version(), InstallState::NewAnonymousId());
+    const InstallState install =
+        InstallState::Load(now(), engine::Application::version(), InstallState::NewAnonymousId());
     anonymousId = install.anonymousId;
     installVersion = install.installVersion;
     installDate = install.installDate;
@@ -172,7 +176,9 @@ LevelAttemptEndEventData TavikData::LevelEnd(const std::string& name, double win
     return event;
 }
 
-void TavikData::OnLevelFail() { AddEvent(ToJson(LevelEnd("attempt_fail", 0))); }
+void TavikData::OnLevelFail() {
+    AddEvent(ToJson(LevelEnd("attempt_fail", 0)));
+}
 
 void TavikData::OnLevelComplete() {
     // The completion arrives before the level number advances, so these two carry one less than

@@ -55,8 +55,8 @@ std::optional<MissionManager::SavedMission> MissionManager::SavedMission::Parse(
     }
     // A target below one would count as done before anything happened.
     if (valid && saved.missionIndex >= 0 && saved.target >= 1) return saved;
-    engine::Log::Warning(std::string("Stored ") + SavedMissionKey + " could not be read and was ignored: " +
-                         (parsed ? std::string(text) : parsed.error));
+    engine::Log::Warning(std::string("Stored ") + SavedMissionKey +
+                         " could not be read and was ignored: " + (parsed ? std::string(text) : parsed.error));
     return std::nullopt;
 }
 
@@ -77,8 +77,8 @@ void MissionManager::LoadMission() {
     if (!saved) return;
     if (saved->missionIndex >= static_cast<int>(missions.size())) {
         engine::Log::Warning(std::string("Stored ") + SavedMissionKey + " names mission " +
-                             std::to_string(saved->missionIndex) + ", not among the " + std::to_string(missions.size()) +
-                             " missions; ignored");
+                             std::to_string(saved->missionIndex) + ", not among the " +
+                             std::to_string(missions.size()) + " missions; ignored");
         return;
     }
     currentMission = RuntimeMission{missions[static_cast<size_t>(saved->missionIndex)], saved->start, saved->target};

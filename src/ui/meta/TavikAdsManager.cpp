@@ -16,9 +16,13 @@ int TavikAdsManager::LevelNumber() const {
     return data && data->levelNumber ? data->levelNumber->value() : 0;
 }
 
-float TavikAdsManager::_valuePerMin() const { return _value / (SessionPlaytime() / 60.0f); }
+float TavikAdsManager::_valuePerMin() const {
+    return _value / (SessionPlaytime() / 60.0f);
+}
 
-float TavikAdsManager::targetValuePerMin() const { return valueBasedOnSessionPlaytime.Evaluate(SessionPlaytime()); }
+float TavikAdsManager::targetValuePerMin() const {
+    return valueBasedOnSessionPlaytime.Evaluate(SessionPlaytime());
+}
 
 void TavikAdsManager::OnCreate() {
     game::GameData* data = gameData();
@@ -52,6 +56,8 @@ void TavikAdsManager::Spot(const std::string& placement) {
     ShowFS(placement);
 }
 
-void TavikAdsManager::OnInterstitialShown(const std::string& /*placement*/) { _value += 1; }
+void TavikAdsManager::OnInterstitialShown(const std::string& /*placement*/) {
+    _value += 1;
+}
 
 }  // namespace game

@@ -41,13 +41,13 @@ engine::Routine UIAdsToaster::AnimateText() {
     game::GameData* data = gameData();
     const std::string placement = data && data->ShowFS ? data->ShowFS->value() : std::string();
     engine::Ref<UIAdsToaster> self(this);
-    engine::PublisherSdk::ShowInterstitial(
-        placement, {}, this, [self, placement](bool shown) {
-            UIAdsToaster* toaster = self.Get();
-            if (!shown || !toaster) return;
-            TavikAdsManager* ads = nullptr;
-            if (game::GameData* game = toaster->gameData(); game && game->TryGetManager(ads)) ads->OnInterstitialShown(placement);
-        });
+    engine::PublisherSdk::ShowInterstitial(placement, {}, this, [self, placement](bool shown) {
+        UIAdsToaster* toaster = self.Get();
+        if (!shown || !toaster) return;
+        TavikAdsManager* ads = nullptr;
+        if (game::GameData* game = toaster->gameData(); game && game->TryGetManager(ads))
+            ads->OnInterstitialShown(placement);
+    });
     Hide();
 }
 

@@ -54,7 +54,8 @@ void UIMission::Refresh() {
     if (!gameObject()->activeInHierarchy() || !manager || !manager->currentMission) return;
     const MissionManager::RuntimeMission& mission = *manager->currentMission;
     if (engine::CanvasGroup* group = canvasGroup.Get()) group->set_alpha(1);
-    const float fill = mission.target > 0 ? static_cast<float>(mission.Progress()) / static_cast<float>(mission.target) : 1;
+    const float fill =
+        mission.target > 0 ? static_cast<float>(mission.Progress()) / static_cast<float>(mission.target) : 1;
     if (engine::Image* image = slider.Get()) image->set_fillAmount(std::clamp(fill, 0.0f, 1.0f));
     if (engine::Text* caption = textMesh.Get()) caption->set_text(mission.Caption());
     if (engine::Text* left = numberLeft.Get()) left->set_text(std::to_string(mission.Left()));

@@ -104,7 +104,8 @@ TEST_F(MissionsContentTest, TheMainSceneHoldsTheMetaServicesAndTheirScreens) {
     EXPECT_FALSE(toaster->rect->gameObject()->activeSelf());
     bool shown = false;
     for (const auto& record : engine::PublisherSdk::RecordForTests())
-        shown = shown || (record.kind == engine::PublisherSdkRecord::Kind::InterstitialShown && record.placement == "LevelEnd");
+        shown = shown ||
+                (record.kind == engine::PublisherSdkRecord::Kind::InterstitialShown && record.placement == "LevelEnd");
     EXPECT_TRUE(shown);
 }
 

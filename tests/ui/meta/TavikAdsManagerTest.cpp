@@ -22,7 +22,8 @@ using Kind = engine::PublisherSdkRecord::Kind;
 class TavikAdsManagerTest : public MetaTestWorld {
 protected:
     TavikAdsManagerTest() {
-        data->ShowFS->BindListener(TavikString::TypedCallback::Static([this](const std::string& p) { grants.push_back(p); }));
+        data->ShowFS->BindListener(
+            TavikString::TypedCallback::Static([this](const std::string& p) { grants.push_back(p); }));
     }
 
     // A pacer with a flat curve of `perMinute` interstitials per minute.
