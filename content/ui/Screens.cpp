@@ -3,6 +3,7 @@
 #include "content/battle/TutorialContent.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Meta.h"
+#include "content/ui/Missions.h"
 #include "content/ui/Widgets.h"
 
 #include "core/GameData.h"
@@ -166,6 +167,7 @@ game::UIView* BuildGameView(engine::Transform* canvas) {
         bars->sliders.push_back({true, engine::Ref<engine::Slider>(slider), data->levelProgression});
     progress->gameObject()->SetActive(true);
     BuildHud(root);
+    BuildMissionPanel(root);
     return view;
 }
 
@@ -249,6 +251,7 @@ engine::GameObject* BuildScreens() {
         ui::BuildDragView(root),
         BuildTutorialView(ui::View("Tutorial", root)),
     };
+    BuildAdsToaster(root);
     // The authored list the show rules walk, sorted as the authoring tool writes it.
     if (game::GameData* data = Data()) {
         data->UIViewsNames.clear();
