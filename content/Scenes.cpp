@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/Content.h"
+#include "content/battle/MatchCamera.h"
 #include "content/ui/Screens.h"
 
 #include "battle/match/GameManager.h"
@@ -25,6 +26,7 @@ void BuildSplash(engine::Scene) {
 void BuildMain(engine::Scene) {
     engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<game::ObjectPooler>();
+    BuildCameraRig();
     // The views come before the level loader: they register as they are created, and the
     // loader's first load shows "Loading" as it is created.
     BuildScreens();
