@@ -1,12 +1,25 @@
 #include "content/Levels.h"
 
 #include "content/Content.h"
+#include "content/battle/BattleMeshes.h"
+#include "content/battle/MatchCamera.h"
+#include "content/maps/MapAssets.h"
+
+#include "battle/map/LevelComponents.h"
+#include "battle/map/MapSpawner.h"
+#include "battle/match/Respawner.h"
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace content {
@@ -25,11 +38,26 @@ std::vector<game::SceneReference> References(const std::vector<std::string>& pat
     return references;
 }
 
-void BuildPlaceholder(const std::string& rootName) {
-    engine::GameObject* root = engine::GameObject::Create(rootName);
-    engine::GameObject* ground = engine::GameObject::Create("Ground");
-    ground->transform()->SetParent(root->transform(), false);
-    ground->transform()->set_localScale(engine::Vector3(20, 1, 20));
+// The navigation mesh of the map's walkable cells; the manager bakes it once the level has
+// started and its map is built.
+void BuildNavigation() {
+    engine::GameObject* navigation = engine::GameObject::Create("NavMesh");
+    auto* surface = navigation->AddComponent<engine::NavMeshSurface>();
+    surface->layerMask = engine::LayerMask(1 << kMapGroundLayer);
+    // Cells are 3 units wide: a coarser voxel than the default still keeps bridges walkable and
+    // bakes a whole map in a fraction of the time.
+    surface->voxelSize = 0.25f;
+    navigation->AddComponent<game::NavMeshManager>();
+}
+
+// Set up before it wakes: the builder begins at its creation with what it holds then.
+void BuildMapBuilder() {
+    engine::GameObject* builder = engine::GameObject::Create("Map");
+    builder->SetActive(false);
+    auto* spawner = builder->AddComponent<game::MapSpawner>();
+    spawner->maps = BuiltInMapObjects();
+    spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(MapAssets());
+    builder->SetActive(true);
 }
 
 }  // namespace
@@ -51,13 +79,38 @@ const std::vector<std::string>& LevelPaths::Environments() {
     return paths;
 }
 
+void BuildLevelScene(const std::string& path) {
+    engine::GameObject::Create(NameOf(path));
+    engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
+    BuildNavigation();
+    BuildFollowCamera();
+    BuildMapBuilder();
+}
+
+void BuildEnvironmentScene(const std::string& path) {
+    // Each zone its own sea: a wide plane under the islands, drawn only (nothing walks on it).
+    const size_t zone = static_cast<size_t>(
+        std::find(LevelPaths::Environments().begin(), LevelPaths::Environments().end(), path) -
+        LevelPaths::Environments().begin());
+    const engine::Color seas[] = {{0.18f, 0.45f, 0.7f, 1}, {0.16f, 0.55f, 0.6f, 1}};
+    engine::GameObject* root = engine::GameObject::Create(NameOf(path));
+    engine::GameObject* sea = engine::GameObject::Create("Sea");
+    sea->transform()->SetParent(root->transform(), false);
+    sea->transform()->set_localPosition({0, -1.5f, 0});
+    sea->transform()->set_localScale({400, 1, 400});
+    sea->AddComponent<engine::MeshFilter>()->set_sharedMesh(BoxMesh());
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Universal Render Pipeline/Lit"));
+    material->name = "Sea";
+    material->SetColor("_BaseColor", seas[zone % std::size(seas)]);
+    sea->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(std::move(material));
+}
+
 void RegisterLevelScenes() {
-    for (const auto* list : {&LevelPaths::Onboarding(), &LevelPaths::Looping(), &LevelPaths::Environments()}) {
-        for (const std::string& path : *list) {
-            const std::string root = NameOf(path);
-            engine::SceneManager::RegisterScene(path, [root](engine::Scene) { BuildPlaceholder(root); });
-        }
-    }
+    for (const auto* list : {&LevelPaths::Onboarding(), &LevelPaths::Looping()})
+        for (const std::string& path : *list)
+            engine::SceneManager::RegisterScene(path, [path](engine::Scene) { BuildLevelScene(path); });
+    for (const std::string& path : LevelPaths::Environments())
+        engine::SceneManager::RegisterScene(path, [path](engine::Scene) { BuildEnvironmentScene(path); });
 }
 
 game::LevelList* CreateLevelList() {

@@ -7,12 +7,21 @@
 
 namespace content {
 
-// The level and environment scenes of the game, each a placeholder: a named root with a ground.
+// The level and environment scenes of the game. Every level is a match on one of the built-in
+// maps; the environments hold the scenery under the islands.
 struct LevelPaths {
     static const std::vector<std::string>& Onboarding();
     static const std::vector<std::string>& Looping();
     static const std::vector<std::string>& Environments();
 };
+
+// Builds one level scene into the scene being built: the level builder with the built-in maps and
+// map assets, the navigation mesh surface of the map's ground and its bake manager, and the
+// match's respawner. A level with content of its own (hints, cameras) adds it beside this call in
+// RegisterLevelScenes.
+void BuildLevelScene(const std::string& path);
+// Builds one environment scene into the scene being built.
+void BuildEnvironmentScene(const std::string& path);
 
 // Registers the level and environment scenes.
 void RegisterLevelScenes();

@@ -1,6 +1,7 @@
 #include "content/maps/MapAssets.h"
 
 #include "content/battle/BattleContent.h"
+#include "content/battle/BattleMeshes.h"
 #include "content/maps/Maps.h"
 
 #include "battle/buildings/CaptainMergeZone.h"
@@ -12,6 +13,13 @@
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+
+#include <memory>
 
 namespace content {
 
@@ -29,6 +37,25 @@ engine::GameObject* ChildOf(engine::GameObject* parent, const std::string& name)
     return child;
 }
 
+std::shared_ptr<engine::Material> Lit(const std::string& name, engine::Color color) {
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Universal Render Pipeline/Lit"));
+    material->name = name;
+    material->SetColor("_BaseColor", color);
+    return material;
+}
+
+// A box of that size whose top is the ground plane, drawn by the tile itself: a child per cell
+// would double the objects of a level.
+std::shared_ptr<engine::Mesh> Slab(const std::string& name, engine::Vector3 size) {
+    auto mesh = std::make_shared<engine::Mesh>(*BoxMesh());
+    mesh->name = name;
+    std::vector<engine::Vector3> vertices = mesh->vertices();
+    for (engine::Vector3& v : vertices) v = {v.x * size.x, (v.y - 0.5f) * size.y, v.z * size.z};
+    mesh->SetVertices(std::move(vertices));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 // A cell-sized slab whose top is the ground plane.
 engine::GameObject* Tile(const std::string& name, float scale, game::ReferenceSetter::ObjectType type) {
     engine::GameObject* tile = Template(name);
@@ -37,7 +64,17 @@ engine::GameObject* Tile(const std::string& name, float scale, game::ReferenceSe
     box->center = {0, -0.5f, 0};
     box->size = {scale, 1, scale};
     tile->AddComponent<game::ReferenceSetter>()->objectType = type;
+    tile->AddComponent<engine::MeshFilter>()->set_sharedMesh(Slab(name, {scale, 1, scale}));
+    tile->AddComponent<engine::MeshRenderer>();
     return tile;
+}
+
+// Land that takes its island's ground material and follows the island's owner.
+game::TerritoryData* FollowsTerritory(engine::GameObject* tile) {
+    auto* territory = tile->AddComponent<game::TerritoryData>();
+    territory->colorMeshRenderers = true;
+    territory->GetRenderers();
+    return territory;
 }
 
 }  // namespace
@@ -48,12 +85,19 @@ game::MapAssetsData* MapAssets() {
     const float scale = assets->scale;
     const auto ref = [](engine::GameObject* object) { return engine::Ref<engine::GameObject>(object); };
 
+    // Neutral until the island's tower is taken: the ground shader fills the owner's colour
+    // outward from the tower as "_SectorColored" grows.
+    assets->groundMaterial = Lit("Island Ground", {0.78f, 0.78f, 0.74f, 1});
+    assets->groundMaterial->SetFloat("_SectorColored", 0);
+    assets->groundMaterial->SetVector("_TowerPosition", {0, 0, 0, 0});
+
     engine::GameObject* land = Tile("Land", scale, game::ReferenceSetter::ObjectType::Tile);
-    land->AddComponent<game::TerritoryData>();
+    FollowsTerritory(land);
     engine::GameObject* bridge = Tile("Bridge", scale, game::ReferenceSetter::ObjectType::Bridge);
+    bridge->GetComponent<engine::MeshRenderer>()->set_sharedMaterial(Lit("Bridge", {0.55f, 0.38f, 0.22f, 1}));
 
     engine::GameObject* mergeTile = Tile("Merge Zone", scale, game::ReferenceSetter::ObjectType::Tile);
-    auto* territory = mergeTile->AddComponent<game::TerritoryData>();
+    auto* territory = FollowsTerritory(mergeTile);
     engine::GameObject* zoneObject = ChildOf(mergeTile, "Zone");
     ChildOf(zoneObject, "Circle");  // the zone's first child
     auto* trigger = zoneObject->AddComponent<engine::BoxCollider>();

@@ -1,0 +1,45 @@
+#include "content/battle/MatchCamera.h"
+
+#include "content/characters/CharacterTemplates.h"
+
+#include "battle/match/CameraFollow.h"
+#include "battle/match/CameraZoom.h"
+#include "characters/camera/BaseVirtualCamera.h"
+
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+
+namespace content {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+    auto* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+}  // namespace
+
+void BuildCameraRig() {
+    if (engine::GameObject* rig = engine::AssetRegistry::GetTemplate(CameraRigTemplateName))
+        engine::Instantiate(rig)->name = "Camera Manager";
+}
+
+void BuildFollowCamera() {
+    engine::GameObject* follow = engine::GameObject::Create("Follow Virtual Camera");
+    follow->SetActive(false);
+    follow->transform()->set_localRotation(engine::Quaternion::Euler(55, 0, 0));
+    engine::GameObject* spring = Child(follow, "Spring");
+    spring->transform()->set_localPosition({0, 0, -14});
+    Child(Child(spring, "Shake"), "Camera")->AddComponent<engine::Camera>();
+    follow->AddComponent<game::BaseVirtualCamera>()->activateOnAwake = true;
+    follow->AddComponent<game::CameraFollow>();
+    follow->AddComponent<game::CameraZoom>()->springCurve = engine::AnimationCurve::Linear(0, -14, 100, -30);
+    follow->SetActive(true);
+}
+
+}  // namespace content
