@@ -1,6 +1,7 @@
 #include "content/GameRun.h"
 
 #include "content/Content.h"
+#include "content/Levels.h"
 #include "content/UnattendedPlay.h"
 
 #include "core/BaseGameData.h"
@@ -15,9 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gl/Display.h"
+#include "engine/render/Graphics.h"
 
 #include <unistd.h>
 
@@ -25,6 +28,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <thread>
 
@@ -116,6 +120,8 @@ RunSummary RunGame(const RunOptions& options) {
     engineOptions.headless = options.headless;
     engineOptions.dataDir = options.dataDir;
     engine::Engine::Initialize(engineOptions);
+    // Only tests read the headless frame record.
+    engine::Graphics::SetFrameRecording(false);
     game::RegisterStartupHooks();
     if (options.configUrl) {
         game::RemoteDataSettings::SetBaseAddress(*options.configUrl);
@@ -127,7 +133,10 @@ RunSummary RunGame(const RunOptions& options) {
     } else {
         game::AnalyticsSettings::ReadEnvironment();
     }
+    // Everything the simulation draws comes from here, so a seed replays a whole run.
+    engine::Random::InitState(static_cast<int>(options.seed ? *options.seed : std::random_device{}()));
     Register();
+    PlayOnMapFile(options.mapFile);
     engine::SceneManager::LoadScene(BootScenePath());
 
     engine::Ref<UnattendedPlay> player;
@@ -137,11 +146,12 @@ RunSummary RunGame(const RunOptions& options) {
         engine::DontDestroyOnLoad(host);
         UnattendedPlay* play = host->AddComponent<UnattendedPlay>();
         play->levelCount = options.playLevels;
-        play->levelSeconds = options.levelSeconds;
+        play->matchSeconds = options.levelSeconds;
         player = engine::Ref<UnattendedPlay>(play);
+        // Room for each level's load, build, end screens and the win's delay beside the cap.
         if (!frameLimit)
             frameLimit =
-                600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 20) * 60);
+                600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 40) * 60);
     }
 
     OpenDisplay(options);
@@ -154,7 +164,15 @@ RunSummary RunGame(const RunOptions& options) {
     summary.gameTime = engine::Time::time();
     if (game::BaseGameData* data = game::BaseGameData::Instance())
         summary.levelNumber = game::TavikInt::ValueOf(data->levelNumber);
-    if (UnattendedPlay* play = player.Get()) summary.levelsPlayed = play->levelsPlayed();
+    if (UnattendedPlay* play = player.Get()) {
+        summary.unattended = true;
+        summary.levelsPlayed = play->levelsPlayed();
+        summary.won = play->Count(UnattendedPlay::Result::Win);
+        summary.lost = play->Count(UnattendedPlay::Result::Loss);
+        summary.unfinished = play->Count(UnattendedPlay::Result::Unfinished);
+        summary.unattendedStopped = play->stopped();
+        summary.matchLines = play->matchLines();
+    }
     engine::Engine::Shutdown();
     return summary;
 }

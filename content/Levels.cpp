@@ -6,6 +6,7 @@
 #include "content/maps/MapAssets.h"
 
 #include "battle/map/LevelComponents.h"
+#include "battle/map/MapAssetFile.h"
 #include "battle/map/MapSpawner.h"
 #include "battle/match/Respawner.h"
 
@@ -20,6 +21,7 @@
 #include "engine/render/Shader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace content {
@@ -36,6 +38,19 @@ std::vector<game::SceneReference> References(const std::vector<std::string>& pat
     std::vector<game::SceneReference> references;
     for (const std::string& path : paths) references.push_back(Reference(path));
     return references;
+}
+
+// The map asset held by name, so it goes with the engine run that registered it.
+std::string& MapFileAssetName() {
+    static std::string name;
+    return name;
+}
+
+std::vector<engine::Ref<game::MapObject>> LevelMaps() {
+    if (!MapFileAssetName().empty())
+        if (auto* map = engine::AssetRegistry::Find<game::MapObject>(MapFileAssetName()))
+            return {engine::Ref<game::MapObject>(map)};
+    return BuiltInMapObjects();
 }
 
 // The navigation mesh of the map's walkable cells; the manager bakes it once the level has
@@ -55,7 +70,7 @@ void BuildMapBuilder() {
     engine::GameObject* builder = engine::GameObject::Create("Map");
     builder->SetActive(false);
     auto* spawner = builder->AddComponent<game::MapSpawner>();
-    spawner->maps = BuiltInMapObjects();
+    spawner->maps = LevelMaps();
     spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(MapAssets());
     builder->SetActive(true);
 }
@@ -103,6 +118,17 @@ void BuildEnvironmentScene(const std::string& path) {
     material->name = "Sea";
     material->SetColor("_BaseColor", seas[zone % std::size(seas)]);
     sea->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(std::move(material));
+}
+
+bool PlayOnMapFile(const std::string& path) {
+    MapFileAssetName().clear();
+    if (path.empty()) return true;
+    std::unique_ptr<game::MapObject> map = game::MapAssetFile::Load(path);
+    if (!map) return false;
+    map->name = std::filesystem::path(path).filename().string();
+    MapFileAssetName() = map->name;
+    engine::AssetRegistry::Add(std::move(map));
+    return true;
 }
 
 void RegisterLevelScenes() {

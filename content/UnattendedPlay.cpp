@@ -1,6 +1,14 @@
 #include "content/UnattendedPlay.h"
 
 #include "content/Content.h"
+#include "content/battle/BotContent.h"
+
+#include "battle/map/MapObject.h"
+#include "battle/units/CaptainController.h"
+#include "battle/units/SoldierController.h"
+#include "core/GameData.h"
+#include "core/TavikInt.h"
+#include "core/TavikSceneReference.h"
 
 #include "core/BaseGameData.h"
 #include "core/BaseGameManager.h"
@@ -16,6 +24,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace content {
 namespace {
@@ -54,7 +65,49 @@ game::UIButton* ShownButton(game::UIButton::Action action) {
 // Long enough for any show animation; a button that never comes ends the run.
 constexpr float kButtonWait = 5;
 
+const char* ResultName(UnattendedPlay::Result result) {
+    switch (result) {
+        case UnattendedPlay::Result::Win:
+            return "win";
+        case UnattendedPlay::Result::Loss:
+            return "loss";
+        case UnattendedPlay::Result::Unfinished:
+            return "unfinished";
+    }
+    return "?";
+}
+
+int CounterValue(const engine::Ref<game::TavikInt>& counter) { return counter ? game::TavikInt::ValueOf(counter) : 0; }
+
+template <class Unit>
+int Alive(const std::vector<engine::Ref<Unit>>& units) {
+    int alive = 0;
+    for (const auto& unit : units) alive += unit && !unit->isDead;
+    return alive;
+}
+
+// What the match's own record and counters say at its end.
+std::string MatchFacts(const game::GameData* data) {
+    const auto* match = data ? data->gameInstance.get() : nullptr;
+    const game::MapObject* map = match ? match->mapObject.Get() : nullptr;
+    char facts[256];
+    std::snprintf(facts, sizeof facts, "map '%s', kills %d, take-overs %d, merges %d, captains %d, soldiers %d",
+                  map ? map->name.c_str() : "", data ? CounterValue(data->frags) : 0,
+                  data ? CounterValue(data->takeOver) : 0, data ? CounterValue(data->merge) : 0,
+                  match ? Alive(match->captains) : 0, match ? Alive(match->soldiers) : 0);
+    return facts;
+}
+
 }  // namespace
+
+int UnattendedPlay::Count(Result result) const {
+    return static_cast<int>(std::count(_results.begin(), _results.end(), result));
+}
+
+void UnattendedPlay::OnCreate() {
+    TavikBehavior::OnCreate();
+    if (game::GameData* data = gameData()) DriveThePlayerByBot(data->playerTemplate.Get());
+}
 
 void UnattendedPlay::OnFirstFrame() { StartRoutine(Play()); }
 
@@ -76,36 +129,53 @@ engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped)
     *tapped = true;
 }
 
+void UnattendedPlay::Record(Result result, int level, double seconds) {
+    _results.push_back(result);
+    game::GameData* data = gameData();
+    const std::string scene = data ? game::TavikSceneReference::ValueOf(data->levelCurrentScene).SceneName() : "";
+    char line[512];
+    std::snprintf(line, sizeof line, "match %d of %d: level %d '%s', %s, %s, %.2f s", levelsPlayed(), levelCount,
+                  level, scene.c_str(), MatchFacts(data).c_str(), ResultName(result), seconds);
+    _lines.emplace_back(line);
+    engine::Log::Info("Unattended play: " + _lines.back());
+}
+
 engine::Routine UnattendedPlay::Play() {
     co_await engine::Until([] { return GameReady(); });
     bool tapped = false;
-    while (_levelsPlayed < levelCount) {
+    while (levelsPlayed() < levelCount) {
         co_await engine::Until([] { return MenuOrPlaying(); });
         if (!Playing()) co_await Tap(game::UIButton::Action::Play, &tapped);
         if (!Playing()) {
             engine::Log::Error("Unattended play: the play button did not start the level", this);
+            _stopped = true;
             break;
         }
-        co_await engine::Seconds(levelSeconds);
-        game::BaseGameManager* manager = game::BaseGameManager::Instance();
-        if (!manager) break;
-        const bool lose = failEvery > 0 && (_levelsPlayed + 1) % failEvery == 0;
-        if (lose) {
+        game::GameData* data = gameData();
+        const int level = data ? game::TavikInt::ValueOf(data->levelNumber) : 0;
+        const double start = engine::Time::time();
+        const float cap = matchSeconds;
+        // The match's own rules end it; the cap only stops a match that never ends.
+        co_await engine::Until([start, cap] { return WinShown() || FailShown() || engine::Time::time() - start >= cap; });
+        const double seconds = engine::Time::time() - start;
+        Result result = WinShown() ? Result::Win : FailShown() ? Result::Loss : Result::Unfinished;
+        if (result == Result::Unfinished) {
+            game::BaseGameManager* manager = game::BaseGameManager::Instance();
+            if (!manager) {
+                _stopped = true;
+                break;
+            }
             manager->LevelFail();
             co_await engine::Until([] { return FailShown(); });
-        } else {
-            manager->LevelComplete();
-            co_await engine::Until([] { return WinShown(); });
         }
-        co_await Tap(lose ? game::UIButton::Action::Skip : game::UIButton::Action::Next, &tapped);
+        Record(result, level, seconds);
+        const bool won = result == Result::Win;
+        co_await Tap(won ? game::UIButton::Action::Next : game::UIButton::Action::Skip, &tapped);
         if (!tapped || !game::UIView::IsVisible("Main")) {
             engine::Log::Error("Unattended play: the end screen's button did not lead to the next level", this);
+            _stopped = true;
             break;
         }
-        ++_levelsPlayed;
-        if (lose) ++_levelsLost;
-        engine::Log::Info("Unattended play: " + std::to_string(_levelsPlayed) + " of " + std::to_string(levelCount) +
-                          " levels played");
     }
     co_await engine::Until([] { return LevelReady(); });
     engine::Application::Quit();

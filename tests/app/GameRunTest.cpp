@@ -2,7 +2,12 @@
 
 #include "content/GameRun.h"
 
+#include "battle/map/MapAssetFile.h"
+#include "battle/map/MapObject.h"
+
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/testing/TestEngine.h"
 #include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -31,27 +36,67 @@ protected:
     }
 
     RunSummary Run(int playLevels, std::optional<long> frames = std::nullopt) {
-        ResetFrameworkStatics();
         RunOptions options;
-        options.dataDir = dataDir.string();
         options.playLevels = playLevels;
         options.frames = frames;
+        return Run(options);
+    }
+    RunSummary Run(RunOptions options) {
+        ResetFrameworkStatics();
+        if (options.dataDir.empty()) options.dataDir = dataDir.string();
         options.configUrl = "";
         return RunGame(options);
+    }
+
+    // A small generated map that still holds the first levels' five teams: a match on it builds
+    // in a few dozen frames.
+    std::string SmallMap() {
+        engine::testing::TestEngine engine;
+        engine::Random::InitState(4);
+        game::MapObject map;
+        map.mapSize = {17, 17};
+        map.islandsSize = {3, 4};
+        map.GenerateMap();
+        EXPECT_TRUE(map.CanHoldTeams(5));
+        const std::string path = (dataDir / "small.json").string();
+        EXPECT_TRUE(game::MapAssetFile::Store(map, path));
+        return path;
     }
 
     std::filesystem::path dataDir;
 };
 
-TEST_F(GameRunTest, UnattendedLevelsAdvanceAndTheNextRunContinues) {
-    const RunSummary first = Run(3);
-    EXPECT_EQ(first.levelsPlayed, 3);
-    EXPECT_EQ(first.levelNumber, 4);
+// Each match runs under its rules until the game-time cap ends it unfinished, as a loss through
+// the real end screen; the same seed replays the same matches; the next run goes on from there.
+TEST_F(GameRunTest, UnattendedMatchesAdvanceTheLevelsAndASeedReplaysThem) {
+    RunOptions options;
+    options.playLevels = 2;
+    options.levelSeconds = 1.5f;
+    options.seed = 21;
+    options.mapFile = SmallMap();
+    const RunSummary first = Run(options);
+    EXPECT_EQ(first.levelsPlayed, 2);
+    EXPECT_EQ(first.unfinished, 2);
+    EXPECT_EQ(first.won + first.lost, 0);
+    EXPECT_FALSE(first.unattendedStopped);
+    EXPECT_EQ(first.levelNumber, 3);
     EXPECT_EQ(first.lastScene, "Main");
+    ASSERT_EQ(first.matchLines.size(), 2u);
+    EXPECT_NE(first.matchLines[0].find("level 1 "), std::string::npos) << first.matchLines[0];
+    EXPECT_NE(first.matchLines[1].find("level 2 "), std::string::npos) << first.matchLines[1];
+    for (const std::string& line : first.matchLines) {
+        EXPECT_NE(line.find("unfinished"), std::string::npos) << line;
+        EXPECT_NE(line.find("map 'small.json'"), std::string::npos) << line;
+    }
 
-    const RunSummary second = Run(0, 120);
-    EXPECT_EQ(second.frames, 120);
-    EXPECT_EQ(second.levelNumber, 4);
+    const std::filesystem::path fresh = dataDir / "fresh";
+    options.dataDir = fresh.string();
+    const RunSummary replay = Run(options);
+    EXPECT_EQ(replay.matchLines, first.matchLines);
+
+    const RunSummary next = Run(0, 120);
+    EXPECT_EQ(next.frames, 120);
+    EXPECT_EQ(next.levelNumber, 3);
 }
 
 TEST_F(GameRunTest, AFrameLimitOfZeroRunsNoFrameAndAnEarlyEndNamesWhatTheBootAwaits) {
@@ -76,7 +121,11 @@ TEST_F(GameRunTest, ARunMeantForAWindowSaysOnceThatItIsHeadless) {
     options.frames = 0;
     RunGame(options);
     int notices = 0;
-    for (const engine::LogEntry& entry : log.Entries()) notices += entry.message.find("headless") != std::string::npos;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        // SDL falls back on its offscreen driver where it can: then a window did open.
+        if (entry.message.rfind("Display: ", 0) == 0) GTEST_SKIP() << "a window opened here: " << entry.message;
+        notices += entry.message.find("headless") != std::string::npos;
+    }
     EXPECT_EQ(notices, 1);
 }
 
