@@ -97,9 +97,10 @@ const std::vector<std::string>& LevelPaths::Environments() {
 void BuildLevelScene(const std::string& path) {
     engine::GameObject::Create(NameOf(path));
     engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
+    // The builder first: it clears the last level's generated flag before the bake manager looks.
+    BuildMapBuilder();
     BuildNavigation();
     BuildFollowCamera();
-    BuildMapBuilder();
 }
 
 void BuildEnvironmentScene(const std::string& path) {
