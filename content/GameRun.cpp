@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/Levels.h"
 #include "content/UnattendedPlay.h"
+#include "content/ui/Hud.h"
 
 #include "core/BaseGameData.h"
 #include "core/RemoteDataSettings.h"
@@ -145,6 +146,7 @@ RunSummary RunGame(const RunOptions& options) {
         engine::GameObject* host = engine::GameObject::Create("UnattendedPlay");
         engine::DontDestroyOnLoad(host);
         UnattendedPlay* play = host->AddComponent<UnattendedPlay>();
+        host->AddComponent<UnattendedSkillPick>();
         play->levelCount = options.playLevels;
         play->matchSeconds = options.levelSeconds;
         player = engine::Ref<UnattendedPlay>(play);

@@ -8,6 +8,7 @@
 #include "battle/units/SoldierController.h"
 #include "core/GameData.h"
 #include "core/TavikInt.h"
+#include "core/TavikLevelState.h"
 #include "core/TavikSceneReference.h"
 
 #include "core/BaseGameData.h"
@@ -46,24 +47,33 @@ bool Playing() {
     game::BaseGameData* data = game::BaseGameData::Instance();
     return data && data->IsPlaying();
 }
+// Began, and perhaps already over: only the menu step puts a level back to its start-up state.
+bool Started() {
+    game::BaseGameData* data = game::BaseGameData::Instance();
+    return data && data->levelState && data->levelState->value() != game::LevelState::Startup;
+}
 // The main menu waits for its play button, or the level began by itself (the tutorial level
 // starts without a menu).
 bool MenuOrPlaying() { return LevelReady() && (game::UIView::IsVisible("Main") || Playing()); }
 bool WinShown() { return game::UIView::IsVisible("EndComplete"); }
 bool FailShown() { return game::UIView::IsVisible("EndFail"); }
 
-// The shown button with that action, once its view takes touches (its show animation done).
-game::UIButton* ShownButton(game::UIButton::Action action) {
+// The shown button with that action (and leading to `view`, when given), once its view takes
+// touches (its show animation done).
+game::UIButton* ShownButton(game::UIButton::Action action, const char* view = nullptr) {
     for (game::UIButton* button : engine::FindObjectsOfType<game::UIButton>(false)) {
         if (button->action != action || !button->isActiveAndEnabled()) continue;
+        if (view && button->view != view) continue;
         auto* receiver = button->GetComponentInParent<engine::GraphicRaycaster>();
         if (receiver && receiver->isActiveAndEnabled()) return button;
     }
     return nullptr;
 }
 
-// Long enough for any show animation; a button that never comes ends the run.
-constexpr float kButtonWait = 5;
+// Long enough for any show animation and the matchmaking screen; a button that never comes ends
+// the run.
+constexpr float kButtonWait = 15;
+constexpr float kStartWait = 1;
 
 const char* ResultName(UnattendedPlay::Result result) {
     switch (result) {
@@ -111,11 +121,11 @@ void UnattendedPlay::OnCreate() {
 
 void UnattendedPlay::OnFirstFrame() { StartRoutine(Play()); }
 
-engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped) {
+engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped, const char* view) {
     *tapped = false;
     const double giveUp = engine::Time::unscaledTime() + kButtonWait;
-    while (!ShownButton(action) && engine::Time::unscaledTime() < giveUp) co_await engine::NextFrame();
-    game::UIButton* button = ShownButton(action);
+    while (!ShownButton(action, view) && engine::Time::unscaledTime() < giveUp) co_await engine::NextFrame();
+    game::UIButton* button = ShownButton(action, view);
     auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) co_return;
     engine::Canvas::ForceUpdateCanvases();
@@ -145,8 +155,23 @@ engine::Routine UnattendedPlay::Play() {
     bool tapped = false;
     while (levelsPlayed() < levelCount) {
         co_await engine::Until([] { return MenuOrPlaying(); });
-        if (!Playing()) co_await Tap(game::UIButton::Action::Play, &tapped);
-        if (!Playing()) {
+        // The menu's play button leads through the matchmaking screen to the match's start.
+        if (!Playing() && game::UIView::IsVisible("Main"))
+            co_await Tap(game::UIButton::Action::None, &tapped, "Matchmaking");
+        // The match's start button comes once matchmaking has found every player; a touch on a
+        // play button that is still leaving does nothing, so touch until the match runs.
+        const double giveUp = engine::Time::unscaledTime() + kButtonWait;
+        while (!Started() && engine::Time::unscaledTime() < giveUp) {
+            if (!ShownButton(game::UIButton::Action::Play)) {
+                co_await engine::NextFrame();
+                continue;
+            }
+            co_await Tap(game::UIButton::Action::Play, &tapped);
+            // The start can follow the touch by a few frames.
+            const double settle = engine::Time::unscaledTime() + kStartWait;
+            while (!Started() && engine::Time::unscaledTime() < settle) co_await engine::NextFrame();
+        }
+        if (!Started()) {
             engine::Log::Error("Unattended play: the play button did not start the level", this);
             _stopped = true;
             break;

@@ -11,8 +11,8 @@
 namespace content {
 
 // Plays real matches without a player, walking the real screens as a player's finger would: a
-// simulated touch on the main menu's play button (unless the level began by itself, as the
-// tutorial level does), then the match with the player's captain steered by the bot driver until
+// simulated touch on the main menu's play button and, after matchmaking, on the match's start
+// (unless the level began by itself, as the tutorial level does), then the match with the player's captain steered by the bot driver until
 // its rules end it, then a touch on the end screen's button that leads to the next level (next
 // on a win, skip on a loss); `levelCount` times, then asks the application to quit. A match still
 // running after `matchSeconds` of game time is ended as a loss and counted as unfinished. Each
@@ -40,8 +40,9 @@ public:
 
 private:
     engine::Routine Play();
-    // Taps the centre of the shown button with that action; false when none is shown.
-    engine::Routine Tap(game::UIButton::Action action, bool* tapped);
+    // Taps the centre of the shown button with that action (and leading to `view`, when given);
+    // false when none is shown.
+    engine::Routine Tap(game::UIButton::Action action, bool* tapped, const char* view = nullptr);
     void Record(Result result, int level, double seconds);
 
     std::vector<Result> _results;

@@ -2,11 +2,8 @@
 
 #include "content/GameRun.h"
 
-#include "battle/map/MapAssetFile.h"
-#include "battle/map/MapObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/render/Texture2D.h"
 
@@ -48,33 +45,27 @@ protected:
         return RunGame(options);
     }
 
-    // A small generated map that still holds the first levels' five teams: a match on it builds
-    // in a few dozen frames.
-    std::string SmallMap() {
-        engine::testing::TestEngine engine;
-        engine::Random::InitState(4);
-        game::MapObject map;
-        map.mapSize = {17, 17};
-        map.islandsSize = {3, 4};
-        map.GenerateMap();
-        EXPECT_TRUE(map.CanHoldTeams(5));
-        const std::string path = (dataDir / "small.json").string();
-        EXPECT_TRUE(game::MapAssetFile::Store(map, path));
-        return path;
+    // Two short matches on the small map, each ended by the game-time cap.
+    RunOptions ShortMatches(int count) {
+        RunOptions options;
+        options.playLevels = count;
+        options.levelSeconds = 1.5f;
+        options.seed = 21;
+        // The engine of the map's making is gone before the run starts its own.
+        {
+            engine::testing::TestEngine maker;
+            options.mapFile = StoreSmallMap(dataDir);
+        }
+        return options;
     }
 
     std::filesystem::path dataDir;
 };
 
 // Each match runs under its rules until the game-time cap ends it unfinished, as a loss through
-// the real end screen; the same seed replays the same matches; the next run goes on from there.
-TEST_F(GameRunTest, UnattendedMatchesAdvanceTheLevelsAndASeedReplaysThem) {
-    RunOptions options;
-    options.playLevels = 2;
-    options.levelSeconds = 1.5f;
-    options.seed = 21;
-    options.mapFile = SmallMap();
-    const RunSummary first = Run(options);
+// the real end screen; the next run goes on from the level reached.
+TEST_F(GameRunTest, UnattendedMatchesAdvanceTheLevelsAndTheNextRunContinues) {
+    const RunSummary first = Run(ShortMatches(2));
     EXPECT_EQ(first.levelsPlayed, 2);
     EXPECT_EQ(first.unfinished, 2);
     EXPECT_EQ(first.won + first.lost, 0);
@@ -89,14 +80,19 @@ TEST_F(GameRunTest, UnattendedMatchesAdvanceTheLevelsAndASeedReplaysThem) {
         EXPECT_NE(line.find("map 'small.json'"), std::string::npos) << line;
     }
 
-    const std::filesystem::path fresh = dataDir / "fresh";
-    options.dataDir = fresh.string();
-    const RunSummary replay = Run(options);
-    EXPECT_EQ(replay.matchLines, first.matchLines);
-
     const RunSummary next = Run(0, 120);
     EXPECT_EQ(next.frames, 120);
     EXPECT_EQ(next.levelNumber, 3);
+}
+
+TEST_F(GameRunTest, ASeedReplaysTheSameMatches) {
+    RunOptions options = ShortMatches(1);
+    const RunSummary first = Run(options);
+    options.dataDir = (dataDir / "fresh").string();
+    const RunSummary replay = Run(options);
+    ASSERT_EQ(first.matchLines.size(), 1u);
+    EXPECT_EQ(replay.matchLines, first.matchLines);
+    EXPECT_EQ(replay.frames, first.frames);
 }
 
 TEST_F(GameRunTest, AFrameLimitOfZeroRunsNoFrameAndAnEarlyEndNamesWhatTheBootAwaits) {

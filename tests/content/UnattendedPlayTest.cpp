@@ -4,8 +4,6 @@
 #include "content/UnattendedPlay.h"
 
 #include "battle/ai/BotInputs.h"
-#include "battle/map/MapAssetFile.h"
-#include "battle/map/MapObject.h"
 #include "battle/map/MapSpawner.h"
 #include "battle/match/GameManager.h"
 #include "battle/match/Respawner.h"
@@ -16,7 +14,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Random.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
@@ -34,14 +31,7 @@ protected:
         game::RegisterStartupHooks();
         Register();
         data = game::GameData::Instance();
-        engine::Random::InitState(4);
-        auto* map = engine::AssetRegistry::Create<game::MapObject>();
-        map->mapSize = {17, 17};
-        map->islandsSize = {3, 4};
-        map->GenerateMap();
-        const std::string file = (engine.dataDir() / "small.json").string();
-        EXPECT_TRUE(game::MapAssetFile::Store(*map, file));
-        EXPECT_TRUE(PlayOnMapFile(file));
+        EXPECT_TRUE(PlayOnSmallMap(engine.dataDir()));
         engine::SceneManager::LoadScene(BootScenePath());
         engine::GameObject* host = engine::GameObject::Create("UnattendedPlay");
         engine::DontDestroyOnLoad(host);
