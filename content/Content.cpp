@@ -9,6 +9,7 @@
 #include "content/characters/CharacterTemplates.h"
 #include "content/feedback/Feedbacks.h"
 #include "content/maps/Maps.h"
+#include "content/ui/Meta.h"
 #include "content/ui/Theme.h"
 
 #include "core/GameData.h"
@@ -37,6 +38,7 @@ void Register() {
     CreateTheme(*data);
     RegisterFeedbacks(*data);
     RegisterCurrencies(*data);
+    RegisterMetaContent(*data);
     RegisterCharacterTemplates();
     game::VarrowTemplates::Register();
     RegisterBattleContent(data);

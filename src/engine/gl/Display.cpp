@@ -131,6 +131,8 @@ void HandleEvent(const SDL_Event& e) {
                 Engine::SetPaused(true);
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                 Engine::SetPaused(false);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Application::focusChanged().Invoke(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             break;
         // The mouse is touch 0; touches that SDL also reports as mouse events come through once.
         case SDL_MOUSEBUTTONDOWN:
