@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/UnattendedPlay.h"
+#include "content/ui/Hud.h"
 
 #include "core/BaseGameData.h"
 #include "core/RemoteDataSettings.h"
@@ -136,6 +137,7 @@ RunSummary RunGame(const RunOptions& options) {
         engine::GameObject* host = engine::GameObject::Create("UnattendedPlay");
         engine::DontDestroyOnLoad(host);
         UnattendedPlay* play = host->AddComponent<UnattendedPlay>();
+        host->AddComponent<UnattendedSkillPick>();
         play->levelCount = options.playLevels;
         play->levelSeconds = options.levelSeconds;
         player = engine::Ref<UnattendedPlay>(play);

@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/battle/MatchCamera.h"
+#include "content/ui/Missions.h"
 #include "content/ui/Screens.h"
 
 #include "battle/match/GameManager.h"
@@ -52,6 +53,7 @@ void BuildMain(engine::Scene) {
     // Flies the icons of currency gains into their counters and refreshes the counters.
     engine::GameObject::Create("CurrencyManager")->AddComponent<game::CurrencyManager>()->animations->iconTemplate =
         CurrencyIcon();
+    BuildMetaServices();
 }
 
 }  // namespace

@@ -246,6 +246,7 @@ game::ColorData* ColourTable() {
     table->neutral = {0.6f, 0.6f, 0.6f, 1};
     table->variations["Building"] = {1, -0.15f, 0};
     table->variations["Ground"] = {1, -0.45f, 0.2f};
+    table->variations["Score"] = {1, -0.05f, 0.05f};
     return engine::AssetRegistry::Add(std::move(table));
 }
 

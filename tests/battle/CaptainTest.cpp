@@ -3,6 +3,8 @@
 #include "battle/units/ShootAbility.h"
 #include "ui/hud/UIUpgrades.h"
 
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 namespace battletest {
@@ -46,6 +48,18 @@ TEST(CaptainTest, SkillChoicesConsumeValuesAndOffersShrinkWithTheOffer) {
     BattleWorld world;
     auto* panelObject = engine::GameObject::Create("Upgrades");
     auto* panel = panelObject->AddComponent<game::UIUpgrades>();
+    engine::GameObject* cards = engine::GameObject::Create("Cards");
+    cards->transform()->SetParent(panelObject->transform(), false);
+    cards->SetActive(false);
+    panel->container = engine::Ref<engine::GameObject>(cards);
+    std::vector<engine::Text*> titles;
+    for (auto& slot : panel->upgrades) {
+        engine::GameObject* card = engine::GameObject::Create("Card");
+        card->transform()->SetParent(cards->transform(), false);
+        slot = engine::Ref<game::UIUpgrade>(card->AddComponent<game::UIUpgrade>());
+        titles.push_back(card->AddComponent<engine::Text>());
+        slot->title = engine::Ref<engine::Text>(titles.back());
+    }
     game::PlayerController* player = world.Player({0, 0, 0});
     game::BotController* bot = world.Captain(1, {20, 0, 0});
     world.engine.StepFrame();
@@ -70,7 +84,9 @@ TEST(CaptainTest, SkillChoicesConsumeValuesAndOffersShrinkWithTheOffer) {
     while (skills->SkillsOnOffer() > 1) skills->Choose(skills->SkillsOnOffer() - 1);
     skills->Upgrade();
     EXPECT_TRUE(panel->isShowing());
-    EXPECT_EQ(panel->offeredIndexes(), std::vector<int>{0});
+    EXPECT_EQ(titles[0]->text(), skills->GetSkill(0)->name);
+    EXPECT_FALSE(titles[1]->gameObject()->activeSelf()) << "a card beyond the offer offers nothing";
+    EXPECT_FALSE(titles[2]->gameObject()->activeSelf());
     // A bot takes its first drawn skill at once; with none left nothing happens.
     game::ProcAbility* botSkills = bot->procAbility.Get();
     const int botOffer = botSkills->SkillsOnOffer();

@@ -1,6 +1,4 @@
-#include "../BattleTestWorld.h"
-
-#include "MapLevelTestUtil.h"
+#include "GeneratedLevel.h"
 
 #include "battle/ai/BotInputs.h"
 
@@ -17,17 +15,10 @@ using engine::Vector3;
 // walking over the islands' navigation mesh.
 TEST(MapLevelTest, AGeneratedMapBecomesALevelWhoseBotsWalk) {
     BattleWorld world;
-    engine::Random::InitState(3);
-    auto* map = engine::AssetRegistry::Create<game::MapObject>();
-    map->mapSize = {25, 25};
-    map->islandsSize = {3, 5};
-    map->GenerateMap();
+    game::MapObject* map = GenerateSmallMap();
     ASSERT_TRUE(map->CanHoldTeams(3));
-
-    world.data->playerCount = 3;
     world.data->levelNumber->SetValue(4);
-    BuildMapLevel(map);
-    ASSERT_TRUE(world.engine.StepUntil([&] { return game::TavikBool::ValueOf(world.data->isLevelGenerated); }, 200));
+    ASSERT_TRUE(BuildLevel(world, map, 3));
 
     auto* surface = engine::GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
     surface->layerMask = engine::LayerMask(1 << content::kMapGroundLayer);
