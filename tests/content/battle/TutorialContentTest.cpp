@@ -177,6 +177,7 @@ TEST(TutorialLevelTest, TheGamesFirstLevelOpensOnTheTutorialShotUnderTheTutorial
     const std::vector<game::TutorialCamera*> shots = engine::FindObjectsOfType<game::TutorialCamera>();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->gameObject()->scene().path(), LevelPaths::Onboarding().front());
+    EXPECT_TRUE(game.data->cameraManager->GetVirtualCamera("Follow Virtual Camera")) << "the shot's way back";
     EXPECT_TRUE(game::UIView::IsVisible("Tutorial"));
     EXPECT_FALSE(game::TavikBool::ValueOf(game.data->showStopToShoot)) << "the level opens with the hints down";
     EXPECT_FALSE(game::TavikBool::ValueOf(game.data->showStopToMerge));
