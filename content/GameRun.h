@@ -40,6 +40,10 @@ struct RunSummary {
     // The game data's level number at quit.
     int levelNumber = 0;
     int levelsPlayed = 0;
+    // The meta-game at quit: all-time trophies, banked crowns and the league index reached.
+    int trophies = 0;
+    int crowns = 0;
+    int league = 0;
     // What the boot scene was still waiting for at quit; empty once it handed over.
     std::string bootWaitingFor;
     // A screenshot was asked for and could not be drawn or written.
