@@ -48,6 +48,8 @@ int UILeagueHeader::CurrentLeague() const {
     const int stored = data ? TavikInt::ValueOf(data->leagueIndex) : 0;
     const int last = std::max(static_cast<int>(leaguesData.size()) - 1, 0);
     if (stored < 0 || stored > last) {
+        if (_warnedIndex == stored) return std::clamp(stored, 0, last);
+        _warnedIndex = stored;
         engine::Log::Warning("League index " + std::to_string(stored) + " is outside the " +
                                  std::to_string(leaguesData.size()) + " leagues; showing the nearest",
                              this);
