@@ -171,6 +171,9 @@ TEST_F(ScreensTest, TheColourPickersButtonsGiveThePlayerTheNextHueAndTheLevelTak
     EXPECT_FALSE(data->gameInstance->hasChangedPlayerColor);
     EXPECT_TRUE(data->isLoadingLevel->value());
     ASSERT_TRUE(engine.StepUntil([this] { return !data->isLoadingLevel->value(); }, 600));
+    EXPECT_TRUE(engine.StepUntil([] { return UIView::IsVisible("Drag"); }, 600));
+    ASSERT_TRUE(Tap(UIButton::Action::Play));
+    EXPECT_TRUE(data->IsPlaying());
 }
 
 TEST_F(ScreensTest, TheVictoryScreenBanksTheMatchsTrophiesIntoTheLeagueLadder) {
