@@ -189,11 +189,8 @@ TEST_F(ScreensTest, TheVictoryScreenBanksTheMatchsTrophiesIntoTheLeagueLadder) {
     EXPECT_EQ(ladders[0]->rows().size(), static_cast<size_t>(ladders[0]->playerCount + 1));
     EXPECT_EQ(data->crowns->value(), crowns + 5);
     EXPECT_EQ(data->trophies->value(), 0);
+    // The continue button waits for the row's climb (the ladder's own tests time it).
     EXPECT_FALSE(ladders[0]->tapToContinue->activeSelf());
-    engine.StepSeconds(3.1f);
-    EXPECT_TRUE(ladders[0]->tapToContinue->activeSelf());
-    ASSERT_TRUE(Tap(UIButton::Action::Next));
-    EXPECT_TRUE(UIView::IsVisible("Main"));
 }
 
 }  // namespace
