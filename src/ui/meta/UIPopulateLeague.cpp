@@ -84,7 +84,9 @@ std::vector<LeaguePlayerData> UIPopulateLeague::Create(int leagueIndex) {
     return table;
 }
 
-void UIPopulateLeague::OnEnabled() { Show(); }
+void UIPopulateLeague::OnEnabled() {
+    Show();
+}
 
 void UIPopulateLeague::Show() {
     SetActive(tapToContinue, false);
@@ -181,7 +183,8 @@ void UIPopulateLeague::OnListInit() {
 }
 
 int UIPopulateLeague::NextLeague() const {
-    if (const UILeagueHeader* top = header.Get()) return top->CanLevelUp() ? top->CurrentLeague() + 1 : top->CurrentLeague();
+    if (const UILeagueHeader* top = header.Get())
+        return top->CanLevelUp() ? top->CurrentLeague() + 1 : top->CurrentLeague();
     game::GameData* data = gameData();
     return data ? TavikInt::ValueOf(data->leagueIndex) + 1 : 1;
 }
