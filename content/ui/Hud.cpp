@@ -80,8 +80,9 @@ engine::GameObject* ScoreRowTemplate(engine::Transform* templates) {
     outline->effectColor = Color(1, 1, 1, 1);
     outline->effectDistance = {4, -4};
     outline->set_enabled(false);
-    LeftLabel("Name", bar->transform(), {-70, 0}, {260, 56}, "Player", 36);
-    LeftLabel("Count", bar->transform(), {100, 0}, {110, 56}, "0", 36);
+    // Both texts within the leader's visible 300 units (800 - 500) from the bar's left edge.
+    LeftLabel("Name", bar->transform(), {-110, 0}, {180, 56}, "Player", 34);
+    LeftLabel("Count", bar->transform(), {40, 0}, {90, 56}, "0", 34);
     return row->gameObject();
 }
 
@@ -102,17 +103,19 @@ void BuildLeaderboard(engine::Transform* root, engine::Transform* templates) {
 }
 
 // A pointer: coloured outline, background and icon, an arrow on a pivot, and a text.
-engine::GameObject* PointerTemplate(const std::string& name, engine::Transform* templates, bool manual) {
+// A captain's pointer takes its team's colour on its background, icon and arrow; a tower's
+// keeps `color`.
+engine::GameObject* PointerTemplate(const std::string& name, engine::Transform* templates, bool manual, Color color) {
     engine::RectTransform* rect = Rect(name, templates, {}, {120, 120});
     engine::RectTransform* outline = Rect("Outline", rect->transform(), {}, {120, 120});
     Plain(outline, Color(0.05f, 0.06f, 0.10f, 1));
     engine::RectTransform* background = Rect("Background", outline->transform(), {}, {104, 104});
-    Plain(background, Color(1, 1, 1, 1));
+    Plain(background, color);
     engine::RectTransform* icon = Rect("Icon", background->transform(), {}, {56, 56});
-    Plain(icon, Color(1, 1, 1, 1));
+    Plain(icon, color);
     engine::RectTransform* pivot = Rect("Arrow Pivot", rect->transform(), {}, {0, 0});
     engine::RectTransform* arrow = Rect("Arrow", pivot->transform(), {0, 82}, {44, 36});
-    Plain(arrow, Color(1, 1, 1, 1));
+    Plain(arrow, color);
     Label("Text", rect->transform(), {}, {110, 60}, "", 38);
     auto* pointer = rect->gameObject()->AddComponent<game::UIPointer>();
     pointer->pointerPivot = engine::Ref<engine::RectTransform>(pivot);
@@ -124,9 +127,11 @@ engine::GameObject* PointerTemplate(const std::string& name, engine::Transform* 
 void BuildPointers(engine::Transform* root, engine::Transform* templates) {
     engine::RectTransform* holder = Stretch("Pointers", root);
     auto* spawner = holder->gameObject()->AddComponent<game::PointerSpawner>();
-    spawner->captainPointerTemplate = engine::Ref<engine::GameObject>(PointerTemplate("Captain Pointer", templates, false));
-    spawner->buildingPointerTemplate =
-        engine::Ref<engine::GameObject>(PointerTemplate("Building Pointer", templates, true));
+    spawner->captainPointerTemplate =
+        engine::Ref<engine::GameObject>(PointerTemplate("Captain Pointer", templates, false, Color(1, 1, 1, 1)));
+    // A tower under attack: an alarm red behind the health text.
+    spawner->buildingPointerTemplate = engine::Ref<engine::GameObject>(
+        PointerTemplate("Building Pointer", templates, true, Color(0.92f, 0.26f, 0.24f, 1)));
 }
 
 void BuildToaster(engine::Transform* root) {
@@ -186,8 +191,12 @@ void BuildMinimap(engine::Transform* root, engine::Transform* templates) {
     using Visual = game::UIMinimapGenerator::MiniMapVisualData;
     using Representation = game::UIMinimapGenerator::Representation;
     using Mode = game::UIMinimapGenerator::ColorMode;
-    engine::RectTransform* panel = Rect("Minimap", root, {40, -330}, {380, 380});
-    AnchorTopLeft(panel);
+    // Hung from the top-left corner but pivoted at its centre: the map slides to keep the
+    // player's icon at the pivot's height, and the panel pops in from there.
+    engine::RectTransform* panel = Rect("Minimap", root, {}, {380, 380});
+    panel->set_anchorMin({0, 1});
+    panel->set_anchorMax({0, 1});
+    panel->set_anchoredPosition({230, -520});
     panel->gameObject()->SetActive(false);
     Plain(panel, Color(0.11f, 0.13f, 0.22f, 0.85f));
     panel->gameObject()->AddComponent<engine::RectMask2D>();

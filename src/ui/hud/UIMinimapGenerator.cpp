@@ -245,10 +245,15 @@ void UIMinimapGenerator::OnFrame() {
 void UIMinimapGenerator::MoveMap(engine::RectTransform* icon) {
     engine::Image* map = content.Get();
     if (!map || !icon) return;
-    engine::Transform* holder = map->transform();
-    const engine::Vector3 at = holder->position();
-    const float shift = transform()->position().y - icon->transform()->position().y;
-    holder->set_position({at.x, at.y + shift, at.z});
+    auto* rect = map->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    // The shift is measured in the world and applied in the panel's own units, which leaves x
+    // alone; while the panel pops in from scale 0 there is no height to match yet.
+    const float scale = transform()->lossyScale().y;
+    if (std::abs(scale) < 1e-4f) return;
+    const float shift = (transform()->position().y - icon->transform()->position().y) / scale;
+    const engine::Vector2 at = rect->anchoredPosition();
+    rect->set_anchoredPosition({at.x, at.y + shift});
 }
 
 }  // namespace game

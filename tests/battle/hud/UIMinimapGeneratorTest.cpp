@@ -152,7 +152,12 @@ TEST_F(UIMinimapGeneratorTest, TheMapSlidesToKeepThePlayersIconAtThePanelsHeight
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->GetComponent<engine::Image>()->color(), minimap->localPlayer.defaultColor);
     EXPECT_NEAR(icon->transform()->position().y, minimap->transform()->position().y, 0.5f);
+    // Mid pop-in: the panel is still growing.
+    EXPECT_LT(minimap->transform()->localScale().x, 1);
+    world.engine.StepSeconds(0.4f);
     const float x = minimap->content->transform()->position().x;
+    EXPECT_NEAR(x, minimap->transform()->position().x, 0.5f) << "centred in the panel";
+    EXPECT_NEAR(icon->transform()->position().y, minimap->transform()->position().y, 0.5f);
     player->GetComponent<engine::Rigidbody>()->set_isKinematic(true);
     player->transform()->set_position({0, 0, -30});
     world.engine.StepFrames(2);
