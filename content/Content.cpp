@@ -9,9 +9,11 @@
 #include "content/characters/CharacterTemplates.h"
 #include "content/feedback/Feedbacks.h"
 #include "content/maps/Maps.h"
+#include "content/ui/Meta.h"
 #include "content/ui/Theme.h"
 
 #include "core/GameData.h"
+#include "debug/VarrowTemplates.h"
 
 #include "engine/platform/TextResources.h"
 
@@ -36,7 +38,9 @@ void Register() {
     CreateTheme(*data);
     RegisterFeedbacks(*data);
     RegisterCurrencies(*data);
+    RegisterMetaContent(*data);
     RegisterCharacterTemplates();
+    game::VarrowTemplates::Register();
     RegisterBattleContent(data);
     RegisterFlatBattleScene();
     RegisterMaps();

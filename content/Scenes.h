@@ -4,7 +4,7 @@ namespace content {
 
 // The boot scene: the remote-variables manager and the boot screen.
 void RegisterSplashScene();
-// The main scene: game manager, level loader, touch manager, object pool and the screens' canvas
+// The main scene: game manager, level loader, touch manager, object pool, currency manager and the screens' canvas
 // with the views the game flow shows.
 void RegisterMainScene();
 

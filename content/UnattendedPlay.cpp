@@ -41,10 +41,12 @@ bool MenuOrPlaying() { return LevelReady() && (game::UIView::IsVisible("Main") |
 bool WinShown() { return game::UIView::IsVisible("EndComplete"); }
 bool FailShown() { return game::UIView::IsVisible("EndFail"); }
 
-// The shown button with that action, once its view takes touches (its show animation done).
-game::UIButton* ShownButton(game::UIButton::Action action) {
+// The shown button with that action (and leading to `view`, when given), once its view takes
+// touches (its show animation done).
+game::UIButton* ShownButton(game::UIButton::Action action, const char* view = nullptr) {
     for (game::UIButton* button : engine::FindObjectsOfType<game::UIButton>(false)) {
         if (button->action != action || !button->isActiveAndEnabled()) continue;
+        if (view && button->view != view) continue;
         auto* receiver = button->GetComponentInParent<engine::GraphicRaycaster>();
         if (receiver && receiver->isActiveAndEnabled()) return button;
     }
@@ -58,11 +60,11 @@ constexpr float kButtonWait = 5;
 
 void UnattendedPlay::OnFirstFrame() { StartRoutine(Play()); }
 
-engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped) {
+engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped, const char* view) {
     *tapped = false;
     const double giveUp = engine::Time::unscaledTime() + kButtonWait;
-    while (!ShownButton(action) && engine::Time::unscaledTime() < giveUp) co_await engine::NextFrame();
-    game::UIButton* button = ShownButton(action);
+    while (!ShownButton(action, view) && engine::Time::unscaledTime() < giveUp) co_await engine::NextFrame();
+    game::UIButton* button = ShownButton(action, view);
     auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) co_return;
     engine::Canvas::ForceUpdateCanvases();
@@ -81,6 +83,9 @@ engine::Routine UnattendedPlay::Play() {
     bool tapped = false;
     while (_levelsPlayed < levelCount) {
         co_await engine::Until([] { return MenuOrPlaying(); });
+        // The menu's play button leads through the matchmaking screen to the match's start.
+        if (!Playing() && game::UIView::IsVisible("Main"))
+            co_await Tap(game::UIButton::Action::None, &tapped, "Matchmaking");
         if (!Playing()) co_await Tap(game::UIButton::Action::Play, &tapped);
         if (!Playing()) {
             engine::Log::Error("Unattended play: the play button did not start the level", this);

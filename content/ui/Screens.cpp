@@ -1,6 +1,9 @@
 #include "content/ui/Screens.h"
 
+#include "content/battle/TutorialContent.h"
 #include "content/ui/Hud.h"
+#include "content/ui/Meta.h"
+#include "content/ui/Missions.h"
 #include "content/ui/Widgets.h"
 
 #include "core/GameData.h"
@@ -138,7 +141,7 @@ game::UIView* BuildMainView(engine::Transform* canvas) {
     engine::Text* count = Label("Trophy Count", trophies->transform(), {50, 0}, {240, 100}, "0", 64);
     if (game::GameData* data = Data()) VarText(count, data->trophies.Get());
 
-    PushButton("Play Button", root, {0, -700}, {620, 220}, "PLAY", "Green", "Game", UIButton::Action::Play);
+    PushButton("Play Button", root, {0, -700}, {620, 220}, "PLAY", "Green", "Matchmaking", UIButton::Action::None);
     PushButton("Color Picker Button", root, {-400, 1080}, {200, 120}, "TEAM", "Blue", "ColorPicker",
                UIButton::Action::None);
     return view;
@@ -164,6 +167,7 @@ game::UIView* BuildGameView(engine::Transform* canvas) {
         bars->sliders.push_back({true, engine::Ref<engine::Slider>(slider), data->levelProgression});
     progress->gameObject()->SetActive(true);
     BuildHud(root);
+    BuildMissionPanel(root);
     return view;
 }
 
@@ -173,10 +177,14 @@ game::UIView* BuildEndView(engine::Transform* canvas, const std::string& name, c
     view->showAnimation = game::UIView::AnimationType::Scale;
     engine::Transform* root = view->transform();
     Panel("Backdrop", root, {}, {1125, 2436}, "Background");
-    Panel("Banner", root, {0, 500}, {1000, 320}, gradient);
-    Label("Title", root, {0, 500}, {950, 260}, title, 140);
+    // The victory screen holds the league ladder below its banner.
+    const float bannerY = won ? 1010 : 500;
+    Panel("Banner", root, {0, bannerY}, {1000, 320}, gradient);
+    Label("Title", root, {0, bannerY}, {950, 260}, title, 140);
     if (won) {
-        PushButton("Next Button", root, {0, -600}, {620, 220}, "NEXT", "Green", "None", UIButton::Action::Next);
+        engine::GameObject* next =
+            PushButton("Next Button", root, {0, -900}, {620, 220}, "NEXT", "Green", "None", UIButton::Action::Next);
+        ui::BuildLeagueLadder(root, next);
     } else {
         PushButton("Retry Button", root, {0, -450}, {620, 220}, "RETRY", "Blue", "None", UIButton::Action::Retry);
         PushButton("Skip Button", root, {0, -750}, {460, 170}, "SKIP", "Red", "None", UIButton::Action::Skip);
@@ -206,6 +214,7 @@ game::UIView* BuildColorPickerView(engine::Transform* canvas) {
     Panel("Backdrop", root, {}, {1125, 2436}, "Background");
     Label("Title", root, {0, 600}, {900, 160}, "TEAM COLOUR", 96);
     PushButton("Close Button", root, {0, -700}, {460, 170}, "CLOSE", "Red", "None", UIButton::Action::Close);
+    ui::BuildColorPicker(root, canvas);
     return view;
 }
 
@@ -238,10 +247,11 @@ engine::GameObject* BuildScreens() {
         BuildEndView(root, "EndFail", "DEFEAT", "Gradient Defeat", false),
         BuildColorPickerView(root),
         BuildLoadingView(root),
-        // Shown by the match flow; their contents come with the tutorial hints and the meta-game.
-        ui::View("Tutorial", root),
-        ui::View("Matchmaking", root),
+        ui::BuildMatchmakingView(root),
+        ui::BuildDragView(root),
+        BuildTutorialView(ui::View("Tutorial", root)),
     };
+    BuildAdsToaster(root);
     // The authored list the show rules walk, sorted as the authoring tool writes it.
     if (game::GameData* data = Data()) {
         data->UIViewsNames.clear();

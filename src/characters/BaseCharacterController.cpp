@@ -11,6 +11,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"

@@ -6,7 +6,6 @@
 #include "core/TavikBehavior.h"
 
 #include "engine/core/Event.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 

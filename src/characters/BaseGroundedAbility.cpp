@@ -7,6 +7,7 @@
 #include "feedback/Feedback.h"
 #include "util/TavikExtensions.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"

@@ -28,6 +28,10 @@ ITavikVarListener* TavikAsset::AsListener(const engine::Ref<engine::Object>& ent
     return dynamic_cast<ITavikVarListener*>(entry.Get());
 }
 
+void TavikAsset::LogInfo(std::string_view message) const { engine::Log::Info(message, this); }
+void TavikAsset::LogWarning(std::string_view message) const { engine::Log::Warning(message, this); }
+void TavikAsset::LogError(std::string_view message) const { engine::Log::Error(message, this); }
+
 void TavikAsset::ReportSubscriberFailure(std::string_view what) const {
     engine::Log::Error("A subscriber of " + name + " failed: " + std::string(what), this);
 }

@@ -95,6 +95,11 @@ protected:
     }
     void ReportSubscriberFailure(std::string_view what) const;
 
+    // Log lines about this asset, kept out of line so that variable headers need not include the log.
+    void LogInfo(std::string_view message) const;
+    void LogWarning(std::string_view message) const;
+    void LogError(std::string_view message) const;
+
     // The remote registry, reached from here so that variable headers need not include it.
     static std::optional<std::string> FindRemoteRecord(const std::string& assetName);
     static void RecordRemoteChoice(const std::string& assetName, const std::string& valueText);

@@ -2,6 +2,8 @@
 
 #include "core/TavikPreferences.h"
 
+#include "engine/core/Log.h"
+
 namespace game {
 
 void TavikGameState::Save() {

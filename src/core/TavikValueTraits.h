@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/platform/JsonCodec.h"
+#include "core/TavikValueJson.h"
 #include "engine/text/CultureInfo.h"
 #include "engine/text/NumberFormat.h"
 
@@ -31,7 +31,8 @@ namespace game {
 //   Text(v, format)              text with a non-blank format
 //   InvariantText(v)             text without format, numbers in the invariant culture
 //   Same(a, b)                   candidate equality
-//   ToJson(v) / FromJson(j)      JSON form; FromJson gives nothing for the wrong kind
+//   ToJson(v) / FromJson(j)      JSON form as compact JSON text; FromJson gives nothing for the
+//                                wrong kind
 //   ValueType(v, fallback)       the value's type (for references: of the referenced object)
 template <class T>
 struct TavikValueTraits;
@@ -50,8 +51,8 @@ struct TavikValueTraits<bool> {
     static std::string Text(bool v, std::string_view) { return Text(v); }
     static std::string InvariantText(bool v) { return Text(v); }
     static bool Same(bool a, bool b) { return a == b; }
-    static nlohmann::json ToJson(bool v) { return v; }
-    static std::optional<bool> FromJson(const nlohmann::json& j) { return engine::Json::Decode<bool>(j); }
+    static std::string ToJson(bool v) { return ValueJson::Encode(v); }
+    static std::optional<bool> FromJson(std::string_view j) { return ValueJson::Decode<bool>(j); }
     static std::type_index ValueType(bool, std::type_index) { return typeid(bool); }
 };
 
@@ -64,8 +65,8 @@ struct TavikValueTraits<int32_t> {
     }
     static std::string InvariantText(int32_t v) { return engine::FormatNumber(v); }
     static bool Same(int32_t a, int32_t b) { return a == b; }
-    static nlohmann::json ToJson(int32_t v) { return v; }
-    static std::optional<int32_t> FromJson(const nlohmann::json& j) { return engine::Json::Decode<int32_t>(j); }
+    static std::string ToJson(int32_t v) { return ValueJson::Encode(v); }
+    static std::optional<int32_t> FromJson(std::string_view j) { return ValueJson::Decode<int32_t>(j); }
     static std::type_index ValueType(int32_t, std::type_index) { return typeid(int32_t); }
 };
 
@@ -78,8 +79,8 @@ struct TavikValueTraits<float> {
     }
     static std::string InvariantText(float v) { return engine::FormatNumber(v); }
     static bool Same(float a, float b) { return a == b; }
-    static nlohmann::json ToJson(float v) { return engine::Json::Encode(v); }
-    static std::optional<float> FromJson(const nlohmann::json& j) { return engine::Json::Decode<float>(j); }
+    static std::string ToJson(float v) { return ValueJson::Encode(v); }
+    static std::optional<float> FromJson(std::string_view j) { return ValueJson::Decode<float>(j); }
     static std::type_index ValueType(float, std::type_index) { return typeid(float); }
 };
 
@@ -99,13 +100,13 @@ struct TavikValueTraits<E> {
     static bool Same(E a, E b) { return a == b; }
     // Candidates name the enumerator; the number of one is accepted as well. A number that names
     // none is refused: it could be saved but never read back.
-    static nlohmann::json ToJson(E v) {
-        if (auto name = EnumName(v)) return std::string(*name);
-        return static_cast<Underlying>(v);
+    static std::string ToJson(E v) {
+        if (auto name = EnumName(v)) return ValueJson::Encode(std::string(*name));
+        return ValueJson::Encode(static_cast<Underlying>(v));
     }
-    static std::optional<E> FromJson(const nlohmann::json& j) {
-        if (j.is_string()) return ParseEnumName<E>(j.get<std::string>());
-        if (auto number = engine::Json::Decode<Underlying>(j)) {
+    static std::optional<E> FromJson(std::string_view j) {
+        if (auto name = ValueJson::Decode<std::string>(j)) return ParseEnumName<E>(*name);
+        if (auto number = ValueJson::Decode<Underlying>(j)) {
             const E value = static_cast<E>(*number);
             if (EnumName(value)) return value;
         }
@@ -122,9 +123,9 @@ struct TavikValueTraits<engine::LayerMask> {
     static std::string Text(engine::LayerMask v, std::string_view) { return Text(v); }
     static std::string InvariantText(engine::LayerMask v) { return Text(v); }
     static bool Same(engine::LayerMask a, engine::LayerMask b) { return a.value == b.value; }
-    static nlohmann::json ToJson(engine::LayerMask v) { return v.value; }
-    static std::optional<engine::LayerMask> FromJson(const nlohmann::json& j) {
-        if (auto bits = engine::Json::Decode<int32_t>(j)) return engine::LayerMask(*bits);
+    static std::string ToJson(engine::LayerMask v) { return ValueJson::Encode(v.value); }
+    static std::optional<engine::LayerMask> FromJson(std::string_view j) {
+        if (auto bits = ValueJson::Decode<int32_t>(j)) return engine::LayerMask(*bits);
         return std::nullopt;
     }
     static std::type_index ValueType(engine::LayerMask, std::type_index) { return typeid(engine::LayerMask); }
@@ -138,8 +139,8 @@ struct TavikValueTraits<std::string> {
     static std::string Text(const std::string& v, std::string_view) { return v; }
     static std::string InvariantText(const std::string& v) { return v; }
     static bool Same(const std::string& a, const std::string& b) { return a == b; }
-    static nlohmann::json ToJson(const std::string& v) { return v; }
-    static std::optional<std::string> FromJson(const nlohmann::json& j) { return engine::Json::Decode<std::string>(j); }
+    static std::string ToJson(const std::string& v) { return ValueJson::Encode(v); }
+    static std::optional<std::string> FromJson(std::string_view j) { return ValueJson::Decode<std::string>(j); }
     static std::type_index ValueType(const std::string&, std::type_index) { return typeid(std::string); }
 };
 
@@ -151,13 +152,19 @@ struct TavikValueTraits<SceneReference> {
     static std::string Text(const SceneReference& v, std::string_view) { return Text(v); }
     static std::string InvariantText(const SceneReference& v) { return Text(v); }
     static bool Same(const SceneReference& a, const SceneReference& b) { return a == b; }
-    static nlohmann::json ToJson(const SceneReference& v) {
-        return nlohmann::json{{"scenePath", v.ScenePath()}, {"sceneName", v.SceneName()}};
+    static std::string ToJson(const SceneReference& v) {
+        return ValueJson::Object({{"scenePath", ValueJson::Encode(v.ScenePath())},
+                                  {"sceneName", ValueJson::Encode(v.SceneName())}});
     }
-    static std::optional<SceneReference> FromJson(const nlohmann::json& j) {
-        if (!j.is_object()) return std::nullopt;
-        auto path = j.contains("scenePath") ? engine::Json::Decode<std::string>(j["scenePath"]) : std::string();
-        auto sceneName = j.contains("sceneName") ? engine::Json::Decode<std::string>(j["sceneName"]) : std::string();
+    static std::optional<SceneReference> FromJson(std::string_view j) {
+        if (!ValueJson::IsObject(j)) return std::nullopt;
+        // A missing member reads as empty.
+        auto member = [j](std::string_view name) -> std::optional<std::string> {
+            auto element = ValueJson::Member(j, name);
+            return element ? ValueJson::Decode<std::string>(*element) : std::string();
+        };
+        auto path = member("scenePath");
+        auto sceneName = member("sceneName");
         if (!path || !sceneName) return std::nullopt;
         return SceneReference(*path, *sceneName);
     }
@@ -165,6 +172,24 @@ struct TavikValueTraits<SceneReference> {
         return v.ScenePath().empty() ? fallback : std::type_index(typeid(SceneReference));
     }
 };
+
+namespace detail {
+// The JSON form of an object handle: {"index": .., "generation": ..}.
+inline std::string HandleJson(engine::ObjectHandle handle) {
+    return ValueJson::Object({{"index", ValueJson::Encode(handle.index)}, {"generation", ValueJson::Encode(handle.generation)}});
+}
+// The handle of such a form, an empty one for null, none for anything else.
+inline std::optional<std::optional<engine::ObjectHandle>> ReadHandleJson(std::string_view j) {
+    if (ValueJson::IsNull(j)) return std::optional<engine::ObjectHandle>();
+    auto indexJson = ValueJson::Member(j, "index");
+    auto generationJson = ValueJson::Member(j, "generation");
+    if (!indexJson || !generationJson) return std::nullopt;
+    auto index = ValueJson::Decode<uint32_t>(*indexJson);
+    auto generation = ValueJson::Decode<uint32_t>(*generationJson);
+    if (!index || !generation) return std::nullopt;
+    return std::optional<engine::ObjectHandle>(engine::ObjectHandle{*index, *generation});
+}
+}  // namespace detail
 
 // References to engine objects: meaningful only within the run, so the JSON form is the object's
 // handle; a stale handle reads back as none.
@@ -177,17 +202,12 @@ struct TavikValueTraits<engine::Ref<U>> {
     static std::string Text(const R& v, std::string_view) { return Text(v); }
     static std::string InvariantText(const R& v) { return Text(v); }
     static bool Same(const R& a, const R& b) { return a == b; }
-    static nlohmann::json ToJson(const R& v) {
-        if (!v) return nullptr;
-        return nlohmann::json{{"index", v.handle().index}, {"generation", v.handle().generation}};
-    }
-    static std::optional<R> FromJson(const nlohmann::json& j) {
-        if (j.is_null()) return R();
-        if (!j.is_object() || !j.contains("index") || !j.contains("generation")) return std::nullopt;
-        auto index = engine::Json::Decode<uint32_t>(j["index"]);
-        auto generation = engine::Json::Decode<uint32_t>(j["generation"]);
-        if (!index || !generation) return std::nullopt;
-        return R(dynamic_cast<U*>(engine::Object::Resolve({*index, *generation})));
+    static std::string ToJson(const R& v) { return v ? detail::HandleJson(v.handle()) : ValueJson::Null(); }
+    static std::optional<R> FromJson(std::string_view j) {
+        auto handle = detail::ReadHandleJson(j);
+        if (!handle) return std::nullopt;
+        if (!*handle) return R();
+        return R(dynamic_cast<U*>(engine::Object::Resolve(**handle)));
     }
     static std::type_index ValueType(const R& v, std::type_index fallback) {
         return v ? std::type_index(typeid(*v.Get())) : fallback;
@@ -206,22 +226,20 @@ struct TavikValueTraits<std::shared_ptr<U>> {
     static std::string Text(const P& v, std::string_view) { return Text(v); }
     static std::string InvariantText(const P& v) { return Text(v); }
     static bool Same(const P& a, const P& b) { return a == b; }
-    static nlohmann::json ToJson(const P& v) {
-        if (!v) return nullptr;
+    static std::string ToJson(const P& v) {
+        if (!v) return ValueJson::Null();
         const engine::ObjectHandle handle = v->GetHandle();
         auto& written = Written();
         std::erase_if(written, [](const auto& entry) { return entry.second.expired(); });
         written[Key(handle)] = v;
-        return nlohmann::json{{"index", handle.index}, {"generation", handle.generation}};
+        return detail::HandleJson(handle);
     }
-    static std::optional<P> FromJson(const nlohmann::json& j) {
-        if (j.is_null()) return P();
-        if (!j.is_object() || !j.contains("index") || !j.contains("generation")) return std::nullopt;
-        auto index = engine::Json::Decode<uint32_t>(j["index"]);
-        auto generation = engine::Json::Decode<uint32_t>(j["generation"]);
-        if (!index || !generation) return std::nullopt;
+    static std::optional<P> FromJson(std::string_view j) {
+        auto handle = detail::ReadHandleJson(j);
+        if (!handle) return std::nullopt;
+        if (!*handle) return P();
         auto& written = Written();
-        auto it = written.find(Key({*index, *generation}));
+        auto it = written.find(Key(**handle));
         return it == written.end() ? P() : it->second.lock();
     }
     static std::type_index ValueType(const P& v, std::type_index fallback) {
@@ -259,8 +277,8 @@ struct TavikValueTraits<engine::Vector2> {
     static std::string Text(V v, std::string_view format) { return detail::VectorText({v.x, v.y}, format); }
     static std::string InvariantText(V v) { return Text(v); }
     static bool Same(V a, V b) { return a.x == b.x && a.y == b.y; }
-    static nlohmann::json ToJson(V v) { return engine::Json::Encode(v); }
-    static std::optional<V> FromJson(const nlohmann::json& j) { return engine::Json::Decode<V>(j); }
+    static std::string ToJson(V v) { return ValueJson::Encode(v); }
+    static std::optional<V> FromJson(std::string_view j) { return ValueJson::Decode<V>(j); }
     static std::type_index ValueType(V, std::type_index) { return typeid(V); }
 };
 
@@ -272,8 +290,8 @@ struct TavikValueTraits<engine::Vector3> {
     static std::string Text(V v, std::string_view format) { return detail::VectorText({v.x, v.y, v.z}, format); }
     static std::string InvariantText(V v) { return Text(v); }
     static bool Same(V a, V b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-    static nlohmann::json ToJson(V v) { return engine::Json::Encode(v); }
-    static std::optional<V> FromJson(const nlohmann::json& j) { return engine::Json::Decode<V>(j); }
+    static std::string ToJson(V v) { return ValueJson::Encode(v); }
+    static std::optional<V> FromJson(std::string_view j) { return ValueJson::Decode<V>(j); }
     static std::type_index ValueType(V, std::type_index) { return typeid(V); }
 };
 

@@ -3,14 +3,13 @@
 #include "core/TavikAsset.h"
 #include "core/TavikCallback.h"
 #include "core/TavikPreferences.h"
+#include "core/TavikValueJson.h"
 #include "core/TavikValueTraits.h"
 #include "core/TweakEntryText.h"
 #include "util/utilities/ObjectFinders.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/JsonCodec.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include <algorithm>
@@ -71,8 +70,8 @@ public:
     void Save() override {
         if (type == TavikVarType::Smart) return;
         _savedValue.value = _runtimeValue;
-        engine::PlayerPrefs::SetString(PreferenceKey(), engine::Json::Write(nlohmann::json{{"value", Traits::ToJson(_savedValue.value)}}));
-        if (debug) engine::Log::Info("Saving " + LogText(_runtimeValue) + " for " + name, this);
+        engine::PlayerPrefs::SetString(PreferenceKey(), ValueJson::Object({{"value", Traits::ToJson(_savedValue.value)}}));
+        if (debug) LogInfo("Saving " + LogText(_runtimeValue) + " for " + name);
     }
 
     void Load() override {
@@ -110,7 +109,7 @@ public:
 
     void SetValue(const std::any& newValue) override {
         if (newValue.type() != typeid(T)) {
-            engine::Log::Error("The parameter value type is different from the class type", this);
+            LogError("The parameter value type is different from the class type");
             return;
         }
         set_value(std::any_cast<const T&>(newValue));
@@ -123,9 +122,9 @@ public:
     }
 
     std::string GetRemoteVariable() const override {
-        nlohmann::json values = nlohmann::json::array();
+        std::vector<std::string> values;
         for (const T& candidate : remoteValues) values.push_back(Traits::ToJson(candidate));
-        return engine::Json::Write(nlohmann::json{{"values", values}});
+        return ValueJson::Object({{"values", ValueJson::Array(values)}});
     }
 
     std::optional<std::string> GetFieldEntryText(std::string_view fieldName) const override {
@@ -168,12 +167,10 @@ public:
         const std::string key = PreferenceKey();
         if (!engine::PlayerPrefs::HasKey(key)) return;
         const std::string text = engine::PlayerPrefs::GetString(key, {});
-        auto record = engine::Json::Parse(text);
         std::optional<T> stored;
-        if (record && record.value->is_object() && record.value->contains("value"))
-            stored = Traits::FromJson((*record.value)["value"]);
+        if (std::optional<std::string> element = ValueJson::Member(text, "value")) stored = Traits::FromJson(*element);
         if (!stored) {
-            engine::Log::Warning("Stored value of " + name + " is not readable and was ignored: " + LogQuote(text), this);
+            LogWarning("Stored value of " + name + " is not readable and was ignored: " + LogQuote(text));
             return;
         }
         _savedValue.value = *stored;
@@ -183,7 +180,7 @@ public:
         if (type != TavikVarType::SmartSaved) return;
         FetchSavedValue();
         _runtimeValue = _savedValue.value;
-        if (debug) engine::Log::Info("Loading " + LogText(_runtimeValue) + " for " + name, this);
+        if (debug) LogInfo("Loading " + LogText(_runtimeValue) + " for " + name);
     }
 
     virtual void SetDefaultToPreferences() { _defaultValue = _savedValue.value; }
@@ -196,7 +193,7 @@ public:
 
 protected:
     void OnValueChanged() override {
-        if (debug) engine::Log::Info("Changed " + name + " to " + LogText(_runtimeValue), this);
+        if (debug) LogInfo("Changed " + name + " to " + LogText(_runtimeValue));
         Dispatch();
         if (type != TavikVarType::Smart) Save();
     }
@@ -238,7 +235,7 @@ protected:
         LoadRemoteCandidates([this](const T& stored) { _runtimeValue = stored; },
                              [this](const T& drawn) {
                                  _runtimeValue = drawn;
-                                 if (debug) engine::Log::Info("Choosing " + LogText(drawn) + " for " + name, this);
+                                 if (debug) LogInfo("Choosing " + LogText(drawn) + " for " + name);
                                  Save();
                              });
         RecordRemoteChoice(name, Traits::InvariantText(value()));
@@ -258,7 +255,7 @@ protected:
     void LoadRemoteCandidates(Keep keep, Draw draw) {
         std::optional<std::string> record = FindRemoteRecord(name);
         if (!record) {
-            engine::Log::Error("Remote values not found for " + name, this);
+            LogError("Remote values not found for " + name);
             return;
         }
         std::optional<std::vector<T>> candidates = ReadCandidates(*record);
@@ -267,12 +264,12 @@ protected:
         if (engine::PlayerPrefs::HasKey(PreferenceKey())) {
             FetchSavedValue();
             keep(_savedValue.value);
-            if (debug) engine::Log::Info("Loading " + LogText(_savedValue.value) + " for " + name, this);
+            if (debug) LogInfo("Loading " + LogText(_savedValue.value) + " for " + name);
             const T& current = _savedValue.value;
             bool listed = std::any_of(remoteValues.begin(), remoteValues.end(),
                                       [&](const T& candidate) { return Traits::Same(candidate, current); });
             if (!listed) {
-                if (debug) engine::Log::Info("Resetting " + name, this);
+                if (debug) LogInfo("Resetting " + name);
                 Delete();
                 LoadRemoteVar();
             }
@@ -280,18 +277,16 @@ protected:
             int index = engine::Random::Range(0, static_cast<int>(remoteValues.size()));
             draw(remoteValues[static_cast<size_t>(index)]);
         } else {
-            engine::Log::Error("No values for " + name, this);
+            LogError("No values for " + name);
         }
     }
 
     // The `values` array of a candidate record; unreadable text is logged and gives nothing.
     std::optional<std::vector<T>> ReadCandidates(const std::string& json) {
-        auto parsed = engine::Json::Parse(json);
-        if (parsed && parsed.value->is_object() && parsed.value->contains("values") &&
-            (*parsed.value)["values"].is_array()) {
+        if (std::optional<std::vector<std::string>> elements = ValueJson::ArrayMember(json, "values")) {
             std::vector<T> values;
             bool valid = true;
-            for (const auto& element : (*parsed.value)["values"]) {
+            for (const std::string& element : *elements) {
                 auto candidate = Traits::FromJson(element);
                 if (!candidate) {
                     valid = false;
@@ -301,7 +296,7 @@ protected:
             }
             if (valid) return values;
         }
-        engine::Log::Error("Remote values of " + name + " are not readable and were ignored: " + LogQuote(json), this);
+        LogError("Remote values of " + name + " are not readable and were ignored: " + LogQuote(json));
         return std::nullopt;
     }
 

@@ -2,7 +2,6 @@
 
 #include "core/TavikValueTraits.h"
 
-#include "engine/platform/JsonCodec.h"
 #include "engine/text/CultureInfo.h"
 #include "engine/text/NumberParse.h"
 
@@ -37,9 +36,9 @@ struct TweakEntryText {
                       std::is_same_v<T, std::string> || TavikEnum<T>) {
             return Traits::Text(value);
         } else if constexpr (std::is_same_v<T, engine::LayerMask>) {
-            return engine::Json::Write(nlohmann::json{{"value", value.value}});
+            return ValueJson::Object({{"value", ValueJson::Encode(value.value)}});
         } else {
-            return engine::Json::Write(Traits::ToJson(value));
+            return Traits::ToJson(value);
         }
     }
 
@@ -61,13 +60,12 @@ struct TweakEntryText {
         } else if constexpr (TavikEnum<T>) {
             return ParseEnumName<T>(text);
         } else {
-            auto parsed = engine::Json::Parse(text);
-            if (!parsed) return std::nullopt;
             if constexpr (std::is_same_v<T, engine::LayerMask>) {
-                if (!parsed.value->is_object() || !parsed.value->contains("value")) return std::nullopt;
-                return Traits::FromJson((*parsed.value)["value"]);
+                std::optional<std::string> element = ValueJson::Member(text, "value");
+                if (!element) return std::nullopt;
+                return Traits::FromJson(*element);
             } else {
-                return Traits::FromJson(*parsed.value);
+                return Traits::FromJson(text);
             }
         }
     }

@@ -12,39 +12,34 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace game {
 
 namespace {
 
-engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    object->transform()->SetParent(parent, false);
-    rect->set_anchorMin(anchor);
-    rect->set_anchorMax(anchor);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
-    object->transform()->set_localScale(engine::Vector3::one());
-    return rect;
-}
-
-engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                        engine::Vector2 position, engine::TextAnchor alignment) {
-    engine::RectTransform* rect = MakeRect(name, parent, anchor, position, {160, 20});
-    auto* text = rect->gameObject()->AddComponent<engine::Text>();
-    text->set_fontSize(14);
-    text->set_alignment(alignment);
-    return text;
+// A pool's new item: a copy of its template under `parent`, at scale one, with the component
+// that stands for it; null without the template, the parent or the component.
+template <class T>
+T* PoolCopy(const engine::Ref<engine::GameObject>& prefab, engine::Transform* parent) {
+    if (!prefab || !parent) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(prefab.Get(), parent, false);
+    if (!copy) return nullptr;
+    copy->transform()->set_localScale(engine::Vector3::one());
+    if (T* item = copy->GetComponent<T>()) return item;
+    engine::Destroy(copy);
+    return nullptr;
 }
 
 // The general number form: no trailing zeros.
@@ -87,73 +82,129 @@ const engine::Renderer* HitRenderer(const engine::RaycastHit& hit) {
 
 }  // namespace
 
+void QvxDebugValueText::OnCreate() {
+    if (transform()->childCount() > 0) m_Text = transform()->GetChild(0)->GetComponent<engine::Text>();
+}
+
+void QvxDebugValueText::SetText(const std::string& InText) {
+    if (m_Text) m_Text->set_text(InText);
+}
+
+const std::string& QvxDebugValueText::text() const {
+    static const std::string none;
+    return m_Text ? m_Text->text() : none;
+}
+
+namespace {
+
+std::string Vec(engine::Vector2 v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y));
+    return buffer;
+}
+
+}  // namespace
+
+// The time buttons bind here: copies of a template's controls start without listeners.
 void QvxDebugCameraInfos::OnCreate() {
-    engine::Transform* self = transform();
-    float y = -10;
-    auto line = [&](engine::Transform* parent) {
-        engine::Text* text = MakeLabel("ValText", parent, {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
-        y -= 20;
-        return text;
-    };
-    m_CamPosText = line(self);
-    m_CamRotText = line(self);
-    m_CamSpeedText = line(self);
-    m_ColliderRaycastPanel = MakeRect("ColliderRaycastPanel", self, {0, 1}, {0, 0}, {0, 0})->transform();
-    for (int i = 0; i < 4; ++i) m_RaycastInfosTexts.emplace_back(line(m_ColliderRaycastPanel.Get()));
-    m_RaycastMeshMatsDebugInfosParent = MakeRect("MaterialsPanel", self, {0, 1}, {0, y}, {0, 0})->transform();
-    y -= 100;
-    m_DeltaTimeText = line(self);
-    m_TimeScaleText = line(self);
+    void (QvxDebugCameraInfos::*const controls[])() = {&QvxDebugCameraInfos::PauseTime, &QvxDebugCameraInfos::ResumeTime,
+                                                       &QvxDebugCameraInfos::SpeedUpTime,
+                                                       &QvxDebugCameraInfos::SlowDownTime};
+    const engine::Ref<QvxDebugCameraInfos> owner(this);
+    for (size_t i = 0; i < m_TimeButtons.size() && i < std::size(controls); ++i) {
+        engine::Button* button = m_TimeButtons[i].Get();
+        if (!button) continue;
+        button->onClick.AddListener(this, [owner, control = controls[i]] {
+            if (QvxDebugCameraInfos* panel = owner.Get()) (panel->*control)();
+        });
+    }
 }
 
 void QvxDebugCameraInfos::OnFirstFrame() {
     SetShown(m_ColliderRaycastPanel, false);
     SetShown(m_RaycastMeshMatsDebugInfosParent, false);
     if (const Varrow* toolkit = Varrow::Instance()) m_TimeControlStep = toolkit->settings().m_TimeControlStep;
+    const engine::Ref<QvxDebugCameraInfos> owner(this);
+    if (engine::Toggle* toggle = m_PanelToggle.Get()) {
+        toggle->onValueChanged.AddListener(this, [owner](bool isOn) {
+            if (QvxDebugCameraInfos* panel = owner.Get()) panel->TogglePanel(isOn);
+        });
+        TogglePanel(toggle->isOn());
+    }
+    if (engine::Toggle* toggle = m_DetailsToggle.Get()) {
+        toggle->onValueChanged.AddListener(this, [owner](bool isOn) {
+            if (QvxDebugCameraInfos* panel = owner.Get()) panel->ToggleDetails(isOn);
+        });
+        ToggleDetails(toggle->isOn());
+    }
+}
+
+void QvxDebugCameraInfos::TogglePanel(bool isOn) { SetShown(m_Panel, isOn); }
+
+void QvxDebugCameraInfos::ToggleDetails(bool isOn) {
+    if (isOn && m_PanelToggle) m_PanelToggle->set_isOn(true);
+    SetShown(m_ColliderRaycastPanel, isOn);
+    SetShown(m_RaycastMeshMatsDebugInfosParent, isOn);
+    SetShown(m_DebugCameraPanel, isOn);
 }
 
 void QvxDebugCameraInfos::UpdateInfos(const engine::RaycastHit& HitInfos) {
     const Varrow* toolkit = Varrow::Instance();
     if (const QvxCamera* camera = toolkit ? toolkit->DebugCamera() : nullptr) {
-        m_CamPosText->set_text("position: " + Vec(camera->transform()->position()));
-        m_CamRotText->set_text("rotation: " + Vec(camera->transform()->eulerAngles()));
-        m_CamSpeedText->set_text("cam speed (mouse wheel): " + Number(camera->GetDebugCameraMovSpeedMultiplier()));
+        if (m_CamPosText) m_CamPosText->SetText("position: " + Vec(camera->transform()->position()));
+        if (m_CamRotText) m_CamRotText->SetText("rotation: " + Vec(camera->transform()->eulerAngles()));
+        if (m_CamSpeedText)
+            m_CamSpeedText->SetText("cam speed (mouse wheel): " + Number(camera->GetDebugCameraMovSpeedMultiplier()));
     }
+    const bool detailsOff = m_DetailsToggle && !m_DetailsToggle->isOn();
     const engine::Renderer* renderer = nullptr;
     if (const engine::Collider* collider = HitInfos.collider()) {
-        SetShown(m_ColliderRaycastPanel, true);
-        const std::string lines[] = {"ray hit point: " + Vec(HitInfos.point), "ray hit normal: " + Vec(HitInfos.normal),
+        if (!detailsOff) SetShown(m_ColliderRaycastPanel, true);
+        const engine::RaycastHitTriangle triangle = HitInfos.triangle();
+        const std::string lines[] = {"ray hit point: " + Vec(HitInfos.point),
+                                     "ray hit normal: " + Vec(HitInfos.normal),
+                                     "ray hit barycentricCoordinate: " + Vec(triangle.barycentricCoordinate),
                                      "ray hit distance: " + Number(HitInfos.distance),
+                                     "ray hit triangleIndex: " + std::to_string(triangle.triangleIndex),
+                                     "ray hit textureCoord: " + Vec(triangle.textureCoord),
+                                     "ray hit textureCoord2: " + Vec(triangle.textureCoord2),
                                      "ray hit Object name: \"" + collider->gameObject()->name + "\""};
-        for (size_t i = 0; i < m_RaycastInfosTexts.size(); ++i)
-            if (m_RaycastInfosTexts[i]) m_RaycastInfosTexts[i]->set_text(lines[i]);
+        for (size_t i = 0; i < m_RaycastInfosTexts.size() && i < std::size(lines); ++i)
+            if (m_RaycastInfosTexts[i]) m_RaycastInfosTexts[i]->SetText(lines[i]);
         renderer = HitRenderer(HitInfos);
     } else {
         SetShown(m_ColliderRaycastPanel, false);
     }
     const size_t materials = renderer ? renderer->sharedMaterials().size() : 0;
-    SetShown(m_RaycastMeshMatsDebugInfosParent, renderer != nullptr);
+    if (!renderer)
+        SetShown(m_RaycastMeshMatsDebugInfosParent, false);
+    else if (!detailsOff)
+        SetShown(m_RaycastMeshMatsDebugInfosParent, true);
     TrimPool(m_MaterialsListTextesList, materials);
-    while (m_MaterialsListTextesList.size() < materials && m_RaycastMeshMatsDebugInfosParent) {
-        const float y = -10 - 20 * static_cast<float>(m_MaterialsListTextesList.size());
-        engine::Text* text =
-            MakeLabel("MaterialLine", m_RaycastMeshMatsDebugInfosParent.Get(), {0, 1}, {170, y}, engine::TextAnchor::MiddleLeft);
-        text->gameObject()->name = "MeshMat_ValText_" + std::to_string(text->gameObject()->GetInstanceID());
-        m_MaterialsListTextesList.emplace_back(text);
+    while (m_MaterialsListTextesList.size() < materials) {
+        QvxDebugValueText* line = PoolCopy<QvxDebugValueText>(m_MaterialListEntryPrefab, m_RaycastMeshMatsDebugInfosParent.Get());
+        if (!line) break;
+        line->transform()->SetAsFirstSibling();
+        line->gameObject()->name = "MeshMat_ValText_" + std::to_string(line->gameObject()->GetInstanceID());
+        if (auto* rect = line->GetComponent<engine::RectTransform>())
+            rect->set_anchoredPosition({rect->anchoredPosition().x, -10 - 20 * static_cast<float>(m_MaterialsListTextesList.size())});
+        m_MaterialsListTextesList.emplace_back(line);
     }
     for (size_t i = 0; i < m_MaterialsListTextesList.size(); ++i) {
         const auto& material = renderer->sharedMaterials()[i];
-        if (m_MaterialsListTextesList[i])
-            m_MaterialsListTextesList[i]->set_text("Mat (" + std::to_string(i) + "): " + (material ? material->name : ""));
+        if (QvxDebugValueText* line = m_MaterialsListTextesList[i].Get()) {
+            line->SetText("Mat (" + std::to_string(i) + "): " + (material ? material->name : ""));
+            line->transform()->SetAsLastSibling();
+        }
     }
-    m_DeltaTimeText->set_text("delta time: " + Number(engine::Time::deltaTime()));
-    m_TimeScaleText->set_text("time scale: " + Number(engine::Time::timeScale()));
+    if (m_DeltaTimeText) m_DeltaTimeText->set_text("delta time: " + Number(engine::Time::deltaTime()));
+    if (m_TimeScaleText) m_TimeScaleText->set_text("time scale: " + Number(engine::Time::timeScale()));
 }
 
 std::vector<std::string> QvxDebugCameraInfos::shownLines() const {
     std::vector<std::string> lines;
-    auto add = [&](const engine::Ref<engine::Text>& text) {
-        if (text && text->gameObject()->activeInHierarchy()) lines.push_back(text->text());
+    auto add = [&](const auto& label) {
+        if (label && label->gameObject()->activeInHierarchy()) lines.push_back(label->text());
     };
     add(m_CamPosText);
     add(m_CamRotText);
@@ -164,6 +215,9 @@ std::vector<std::string> QvxDebugCameraInfos::shownLines() const {
     add(m_TimeScaleText);
     return lines;
 }
+
+engine::Toggle* QvxDebugCameraInfos::panelToggle() const { return m_PanelToggle.Get(); }
+engine::Toggle* QvxDebugCameraInfos::detailsToggle() const { return m_DetailsToggle.Get(); }
 
 bool QvxDebugCameraInfos::rayHitShown() const {
     return m_ColliderRaycastPanel && m_ColliderRaycastPanel->gameObject()->activeSelf();
@@ -184,23 +238,15 @@ void QvxDebugCameraInfos::SlowDownTime() {
 
 void QvxCanvas::UpdateDebugCamera(const engine::RaycastHit& HitInfos) {
     if (!m_DebugCameraInfos) {
-        engine::RectTransform* rect = MakeRect("QvxDebugCameraInfos", transform(), {0, 1}, {200, -450}, {380, 400});
-        m_DebugCameraInfos = rect->gameObject()->AddComponent<QvxDebugCameraInfos>();
+        m_DebugCameraInfos = PoolCopy<QvxDebugCameraInfos>(m_DebugCameraInfosPrefab, transform());
+        if (!m_DebugCameraInfos) return;
     } else if (!m_DebugCameraInfos->gameObject()->activeSelf()) {
         m_DebugCameraInfos->gameObject()->SetActive(true);
     }
     m_DebugCameraInfos->UpdateInfos(HitInfos);
 }
 
-void QvxFloatGraph::OnCreate() {
-    engine::Transform* self = transform();
-    m_GraphName = MakeLabel("GraphName", self, {0, 1}, {80, 10}, engine::TextAnchor::MiddleLeft);
-    m_MaxValue = MakeLabel("MaxValue", self, {1, 1}, {-80, -10}, engine::TextAnchor::MiddleRight);
-    m_MinValue = MakeLabel("MinValue", self, {1, 0}, {-80, 10}, engine::TextAnchor::MiddleRight);
-    m_Value = MakeLabel("Value", self, {1, 0.5f}, {90, 0}, engine::TextAnchor::MiddleLeft);
-    m_LinePointsParent = MakeRect("LinePoints", self, {0, 0.5f}, {0, 0}, {0, 0})->transform();
-    m_MadeInFrame = engine::Time::frameCount();
-}
+void QvxFloatGraph::OnCreate() { m_MadeInFrame = engine::Time::frameCount(); }
 
 engine::Text* QvxFloatGraph::valueLabel() const { return m_Value.Get(); }
 
@@ -216,10 +262,11 @@ void QvxFloatGraph::MakePointsWhenLaidOut() {
         m_ValuePosX = valueRect->anchoredPosition().x;
     if (m_SamplesCount <= 0) return;
     for (int i = 0; i < m_SamplesCount; ++i) {
-        engine::RectTransform* point =
-            MakeRect("LinePoint", m_LinePointsParent.Get(), {0, 0.5f},
-                     {m_Width / static_cast<float>(m_SamplesCount) * static_cast<float>(i), 0}, {3, 3});
-        point->gameObject()->AddComponent<engine::Image>();
+        auto* point = PoolCopy<engine::RectTransform>(m_LinePointPrefab, m_LinePointsParent.Get());
+        if (!point) break;
+        point->set_anchorMin({0, 0.5f});
+        point->set_anchorMax({0, 0.5f});
+        point->set_anchoredPosition({m_Width / static_cast<float>(m_SamplesCount) * static_cast<float>(i), 0});
         m_LinePointsList.emplace_back(point);
     }
 }
@@ -248,26 +295,16 @@ void QvxFloatGraph::ShowLabels(const DebugFloatGraph& graph) {
     if (m_MaxValue) m_MaxValue->set_text(Number(graph.m_MaxValue));
 }
 
-QvxCanvas* QvxCanvas::Create(engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create("QvxCanvas");
-    object->AddComponent<engine::RectTransform>();
-    object->AddComponent<engine::Canvas>();
-    if (parent) object->transform()->SetParent(parent, false);
-    auto* canvas = object->AddComponent<QvxCanvas>();
-    canvas->m_LogTextesParent = MakeRect("LogTextes", object->transform(), {0, 1}, {250, -200}, {480, 380})->transform();
-    canvas->m_FloatGraphParent = MakeRect("FloatGraphs", object->transform(), {1, 1}, {-150, -300}, {280, 580})->transform();
-    return canvas;
-}
-
 void QvxCanvas::OnFirstFrame() {
     if (auto* canvas = GetComponent<engine::Canvas>()) canvas->sortingOrder = 1000;
 }
 
 void QvxCanvas::UpdateLogTextes(const std::vector<DebugLogMessage>& LogMessagesList) {
     TrimPool(m_LogTextesList, LogMessagesList.size());
-    while (m_LogTextesList.size() < LogMessagesList.size() && m_LogTextesParent) {
-        engine::Text* text = MakeLabel("LogText", m_LogTextesParent.Get(), {0, 1}, {0, 0}, engine::TextAnchor::UpperLeft);
-        text->transform()->SetSiblingIndex(0);
+    while (m_LogTextesList.size() < LogMessagesList.size()) {
+        engine::Text* text = PoolCopy<engine::Text>(m_LogTextePrefab, m_LogTextesParent.Get());
+        if (!text) break;
+        text->transform()->SetAsFirstSibling();
         text->gameObject()->name = "LogText-" + std::to_string(text->gameObject()->GetInstanceID());
         m_LogTextesList.emplace_back(text);
     }
@@ -284,11 +321,13 @@ void QvxCanvas::UpdateLogTextes(const std::vector<DebugLogMessage>& LogMessagesL
 
 void QvxCanvas::UpdateGraphFloats(const std::vector<DebugFloatGraph>& FloatGraphsList) {
     TrimPool(m_FloatGraphsList, FloatGraphsList.size());
-    while (m_FloatGraphsList.size() < FloatGraphsList.size() && m_FloatGraphParent) {
-        const float y = -60 - 140 * static_cast<float>(m_FloatGraphsList.size());
-        engine::RectTransform* rect = MakeRect("FloatGraph", m_FloatGraphParent.Get(), {0, 1}, {110, y}, {200, 100});
-        rect->gameObject()->name = "FloatGraph-" + std::to_string(rect->gameObject()->GetInstanceID());
-        m_FloatGraphsList.emplace_back(rect->gameObject()->AddComponent<QvxFloatGraph>());
+    while (m_FloatGraphsList.size() < FloatGraphsList.size()) {
+        auto* view = PoolCopy<QvxFloatGraph>(m_FloatGraphPrefab, m_FloatGraphParent.Get());
+        if (!view) break;
+        view->gameObject()->name = "FloatGraph-" + std::to_string(view->gameObject()->GetInstanceID());
+        if (auto* rect = view->GetComponent<engine::RectTransform>())
+            rect->set_anchoredPosition({110, -60 - 140 * static_cast<float>(m_FloatGraphsList.size())});
+        m_FloatGraphsList.emplace_back(view);
     }
     for (size_t i = 0; i < m_FloatGraphsList.size(); ++i) {
         const DebugFloatGraph& graph = FloatGraphsList[i];

@@ -1,6 +1,8 @@
 #include "debug/Varrow.h"
 #include "debug/VarrowMath.h"
+#include "debug/VarrowTemplates.h"
 
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Lifetime.h"
@@ -133,9 +135,14 @@ Varrow* Varrow::Instance() {
     if (Varrow* stored = s_instance.Get(); stored && !stored->IsDestroyRequested()) return stored;
     s_instance = engine::FindObjectOfType<Varrow>();
     if (s_instance) return s_instance.Get();
-    engine::GameObject* object = engine::GameObject::Create("Varrow");
-    object->AddComponent<Varrow>();  // registers itself on creation
-    return s_instance.Get();
+    const engine::GameObject* original = engine::AssetRegistry::GetTemplate(VarrowTemplates::kToolkit);
+    if (!original) return nullptr;
+    engine::GameObject* object = engine::Instantiate(original);
+    if (!object) return nullptr;
+    object->name = "Varrow";
+    Varrow* made = object->GetComponent<Varrow>();  // registered itself on creation
+    if (!made) engine::Destroy(object);
+    return made ? s_instance.Get() : nullptr;
 }
 
 void Varrow::set_Instance(Varrow* value) { s_instance = value; }
@@ -148,6 +155,10 @@ void Varrow::OnCreate() {
     }
     s_instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    // A missing template only turns off what it makes.
+    m_3DTextePrefab = engine::AssetRegistry::GetTemplate(VarrowTemplates::kWorldText);
+    m_DebugCameraPrefab = engine::AssetRegistry::GetTemplate(VarrowTemplates::kDebugCamera);
+    m_QvxCanvasPrefab = engine::AssetRegistry::GetTemplate(VarrowTemplates::kCanvas);
 }
 
 void Varrow::OnFirstFrame() { MakeMaterials(); }
@@ -198,9 +209,14 @@ void Varrow::ToggleDebugCamera() {
         return;
     }
     if (!m_DebugCamera) {
-        engine::GameObject* object = engine::GameObject::Create("QvxDebugCamera");
-        object->AddComponent<engine::Camera>();
-        m_DebugCamera = object->AddComponent<QvxCamera>();
+        if (!m_DebugCameraPrefab) return;
+        engine::GameObject* object = engine::Instantiate(m_DebugCameraPrefab.Get());
+        QvxCamera* made = object ? object->GetComponent<QvxCamera>() : nullptr;
+        if (!made) {
+            if (object) engine::Destroy(object);
+            return;
+        }
+        m_DebugCamera = made;
         object->transform()->SetParent(transform(), true);
     } else {
         m_DebugCamera->gameObject()->SetActive(true);
@@ -311,13 +327,18 @@ void Varrow::WorldTextStep() {
         engine::Destroy(m_3DTextesList.back()->gameObject());
         m_3DTextesList.pop_back();
     }
-    while (m_3DTextesList.size() < m_DebugTextesList.size()) {
-        engine::GameObject* object = engine::GameObject::Create("3DText");
-        object->transform()->SetParent(m_3DTextesParent->transform(), false);
+    while (m_3DTextesList.size() < m_DebugTextesList.size() && m_3DTextePrefab) {
+        engine::GameObject* object = engine::Instantiate(m_3DTextePrefab.Get(), m_3DTextesParent->transform(), false);
+        auto* text = object ? object->GetComponent<engine::WorldText>() : nullptr;
+        if (!text) {
+            if (object) engine::Destroy(object);
+            break;
+        }
         object->name = "MeshMat_ValText_" + std::to_string(object->GetInstanceID());
-        m_3DTextesList.emplace_back(object->AddComponent<engine::WorldText>());
+        m_3DTextesList.emplace_back(text);
     }
-    for (size_t i = 0; i < m_DebugTextesList.size(); ++i) {
+    // Without the template the records have no object to show them, and only expire.
+    for (size_t i = 0; i < m_DebugTextesList.size() && i < m_3DTextesList.size(); ++i) {
         const DebugText& record = m_DebugTextesList[i];
         engine::WorldText* text = m_3DTextesList[i].Get();
         engine::Transform* place = text->transform();
@@ -334,7 +355,9 @@ void Varrow::WorldTextStep() {
 
 QvxCanvas* Varrow::FindCanvas() {
     if (!m_QvxCanvas) m_QvxCanvas = engine::FindObjectOfType<QvxCanvas>();
-    if (!m_QvxCanvas) m_QvxCanvas = QvxCanvas::Create(transform());
+    if (!m_QvxCanvas && m_QvxCanvasPrefab)
+        if (engine::GameObject* copy = engine::Instantiate(m_QvxCanvasPrefab.Get(), transform(), false))
+            m_QvxCanvas = copy->GetComponent<QvxCanvas>();
     return m_QvxCanvas.Get();
 }
 

@@ -137,7 +137,8 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    // Found in the loaded scenes or created on first read.
+    // Found in the loaded scenes or copied from its template on first read; null without the
+    // template.
     static Varrow* Instance();
     static void set_Instance(Varrow* value);
 
@@ -238,7 +239,9 @@ private:
     std::vector<std::shared_ptr<engine::Mesh>> m_QuadMeshes;  // reused from frame to frame
     std::vector<DebugText> m_DebugTextesList;
     engine::Ref<engine::GameObject> m_3DTextesParent;
+    engine::Ref<engine::GameObject> m_3DTextePrefab;
     std::vector<engine::Ref<engine::WorldText>> m_3DTextesList;
+    engine::Ref<engine::GameObject> m_DebugCameraPrefab;
     engine::Ref<QvxCamera> m_DebugCamera;
     std::vector<engine::Ref<engine::Camera>> m_GameCamerasList;
     bool m_IsCursorVisible = false;
@@ -248,6 +251,7 @@ private:
     std::vector<DebugFloatGraph> m_FloatGraphsList;
     int m_FloatGraphSamplesCount = 20;
     std::vector<DebugLogMessage> m_LogMessagesList;
+    engine::Ref<engine::GameObject> m_QvxCanvasPrefab;
     engine::Ref<QvxCanvas> m_QvxCanvas;
 };
 

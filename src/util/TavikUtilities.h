@@ -6,7 +6,6 @@
 #include "util/utilities/UserInterface.h"
 
 #include "engine/core/Event.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2Int.h"

@@ -14,16 +14,26 @@ using engine::PlayerPrefs;
 
 std::string Wins() { return PlayerPrefs::GetString(game::GameManager::WinsSequenceKey); }
 
+// The ad pacer as the match rules see it: every request the rules make, before any pacing.
+class RecordingAds : public game::TavikAdsManager {
+public:
+    void ShowFS(const std::string& placement) override { _requests.push_back(placement); }
+    const std::vector<std::string>& requests() const { return _requests; }
+
+private:
+    std::vector<std::string> _requests;
+};
+
 struct Match {
     explicit Match(BattleWorld& world, int bots = 2) {
-        ads = engine::GameObject::Create("Ads")->AddComponent<game::TavikAdsManager>();
+        ads = engine::GameObject::Create("Ads")->AddComponent<RecordingAds>();
         player = world.Player({0, 0, -60});
         for (int i = 0; i < bots; ++i) this->bots.push_back(world.Captain(i + 1, {60.0f * static_cast<float>(i + 1), 0, 60}));
         world.engine.StepFrame();
     }
     // The whole cascade, whatever shields the captain.
     static void Kill(game::CaptainController* captain) { captain->Death(); }
-    game::TavikAdsManager* ads = nullptr;
+    RecordingAds* ads = nullptr;
     game::PlayerController* player = nullptr;
     std::vector<game::BotController*> bots;
 };
@@ -136,7 +146,12 @@ TEST(MatchRulesTest, BotRespawnsStayWithinTheBudgetAndSwapHuesInMemoryOnly) {
     world.engine.StepFrame();
     const std::vector<engine::Color> authored = world.data->colorData->hues;
     int respawned = 0;
-    game::CaptainController::OnCaptainSpawn().Subscribe([&](game::CaptainController*) { ++respawned; });
+    // Later swaps may put hues back, depending on the draws: each respawn is checked as it comes.
+    bool swapped = false;
+    game::CaptainController::OnCaptainSpawn().Subscribe([&](game::CaptainController*) {
+        ++respawned;
+        swapped = swapped || world.data->colorData->runtimeHues() != authored;
+    });
     for (int death = 0; death < 5; ++death) {
         game::CaptainController* victim = nullptr;
         for (int team = 1; team <= 4 && !victim; ++team) victim = game::CaptainController::LiveCaptain(team);
@@ -146,7 +161,7 @@ TEST(MatchRulesTest, BotRespawnsStayWithinTheBudgetAndSwapHuesInMemoryOnly) {
     }
     EXPECT_EQ(respawned, 4) << "the budget allows maxRespawnCount + 1 respawns";
     EXPECT_EQ(world.data->colorData->hues, authored) << "the authored table is never written";
-    EXPECT_NE(world.data->colorData->runtimeHues(), authored);
+    EXPECT_TRUE(swapped);
 }
 
 TEST(MatchRulesTest, ARespawnNeedsMoreThanTwoCaptainsStanding) {

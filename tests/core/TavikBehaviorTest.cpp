@@ -9,6 +9,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/JsonCodec.h"
 
 #include <map>
 #include <string>

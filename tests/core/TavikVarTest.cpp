@@ -14,9 +14,11 @@
 #include "core/TavikTexture2D.h"
 #include "core/TavikVector2.h"
 #include "core/TavikVector3.h"
+#include "core/TweakEntryText.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Lifetime.h"
+#include "engine/platform/JsonCodec.h"
 #include "engine/text/CultureInfo.h"
 
 #include <functional>
@@ -30,6 +32,37 @@ using Type = TavikAsset::TavikVarType;
 using engine::PlayerPrefs;
 
 class TavikVarTest : public CoreTestWorld {};
+
+// The JSON forms of the value kinds, as presets and remote records keep them: member order,
+// number forms and what reads back must not drift.
+TEST_F(TavikVarTest, JsonFormsOfTheValueKindsStayExactlyAsStored) {
+    engine::CultureInfo::SetCurrent(engine::CultureInfo::Invariant());
+    EXPECT_EQ(TweakEntryText<SceneReference>::ToText(SceneReference("Levels/B", "B")),
+              R"({"sceneName":"B","scenePath":"Levels/B"})");
+    EXPECT_EQ(TweakEntryText<engine::Vector2>::ToText({1.5f, -2}), R"({"x":1.5,"y":-2.0})");
+    EXPECT_EQ(TweakEntryText<engine::Vector3>::ToText({0.1f, 0, 1e-7f}), R"({"x":0.1,"y":0.0,"z":1e-07})");
+    EXPECT_EQ(TweakEntryText<engine::LayerMask>::ToText(engine::LayerMask(-1)), R"({"value":-1})");
+    EXPECT_EQ(TweakEntryText<engine::Ref<engine::Object>>::ToText({}), "null");
+    EXPECT_EQ(TavikValueTraits<GameState>::ToJson(GameState::Playing), R"("Playing")");
+    EXPECT_EQ(TavikValueTraits<GameState>::ToJson(static_cast<GameState>(77)), "77");
+    EXPECT_EQ(TavikValueTraits<std::string>::ToJson("a\"\xc3"), "\"a\\\"\xef\xbf\xbd\"") << "bad bytes become U+FFFD";
+
+    const auto scene = TweakEntryText<SceneReference>::FromText(R"( {"scenePath": "Levels/C"} )");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->ScenePath(), "Levels/C");
+    EXPECT_EQ(scene->SceneName(), "");
+    EXPECT_FALSE(TweakEntryText<SceneReference>::FromText(R"({"scenePath": 3})"));
+    EXPECT_FALSE(TweakEntryText<SceneReference>::FromText("[]"));
+    EXPECT_FALSE(TweakEntryText<engine::Vector2>::FromText(R"({"x": 1})"));
+    EXPECT_FALSE(TweakEntryText<engine::LayerMask>::FromText("5"));
+    EXPECT_EQ(TweakEntryText<engine::LayerMask>::FromText(R"({"value": 5.0})")->value, 5);
+    EXPECT_FALSE(TweakEntryText<engine::Ref<engine::Object>>::FromText(R"({"index": 1})"));
+    EXPECT_EQ(TweakEntryText<engine::Ref<engine::Object>>::FromText(" null "), engine::Ref<engine::Object>());
+    EXPECT_EQ(TavikValueTraits<GameState>::FromJson("3"), GameState::Menu);
+    EXPECT_FALSE(TavikValueTraits<GameState>::FromJson("77")) << "a number that names no state";
+    EXPECT_FALSE(TavikValueTraits<int32_t>::FromJson("2147483648"));
+    EXPECT_FALSE(TavikValueTraits<bool>::FromJson("not json"));
+}
 
 // Each concrete variable: the value written, the exact stored form, and the value read back
 // by a fresh asset of the same name after the store went through its file.

@@ -1,15 +1,20 @@
 #include "debug/TavikDebug.h"
 #include "debug/Varrow.h"
 #include "debug/VarrowMath.h"
+#include "debug/VarrowTemplates.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Cursor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -17,7 +22,9 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
 #include "engine/testing/TestEngine.h"
@@ -26,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -41,6 +49,7 @@ const Color kRed(1, 0, 0, 1);
 
 class VarrowTest : public ::testing::Test {
 protected:
+    void SetUp() override { VarrowTemplates::Register(); }
     void TearDown() override {
         engine::Time::set_timeScale(1);
         engine::Application::SetDebugBuildForTests(true);
@@ -345,6 +354,46 @@ TEST_F(VarrowTest, OnlyANewcomerToolkitGivesWay) {
     EXPECT_EQ(Varrow::Instance(), first);
 }
 
+void DropTemplate(const char* name) { engine::DestroyImmediate(engine::AssetRegistry::GetTemplate(name)); }
+
+TEST_F(VarrowTest, TheToolkitIsACopyOfItsTemplateAndThereIsNoneWithoutIt) {
+    Varrow* toolkit = Varrow::Instance();
+    ASSERT_NE(toolkit, nullptr);
+    EXPECT_EQ(toolkit->gameObject()->name, "Varrow");
+    EXPECT_NE(toolkit->gameObject(), engine::AssetRegistry::GetTemplate(VarrowTemplates::kToolkit));
+    EXPECT_EQ(Varrow::Instance(), toolkit);
+
+    engine::Destroy(toolkit->gameObject());
+    engine.StepFrame();
+    DropTemplate(VarrowTemplates::kToolkit);
+    EXPECT_EQ(Varrow::Instance(), nullptr);
+    EXPECT_FALSE(TavikDebug::IsEnable());
+    TavikDebug::DrawLine({0, 0, 0}, {1, 0, 0}, kRed);
+    Varrow::Log("nowhere");
+    engine.StepFrame();
+    EXPECT_EQ(engine::FindObjectOfType<Varrow>(), nullptr);
+}
+
+TEST_F(VarrowTest, AMissingPartTemplateTurnsOffOnlyWhatItMakes) {
+    for (const char* name : {VarrowTemplates::kWorldText, VarrowTemplates::kCanvas, VarrowTemplates::kDebugCamera})
+        DropTemplate(name);
+    MakeMainCamera({0, 0, -10});
+    Varrow& toolkit = Toolkit();
+    Varrow::DrawLine({0, 0, 0}, {1, 0, 0}, kRed);
+    Varrow::DrawString3D({0, 0, 0}, Quaternion::identity(), "unseen", engine::TextAnchor::MiddleCenter, kRed);
+    Varrow::Log("unseen");
+    toolkit.ToggleDebugCamera();
+    EXPECT_FALSE(toolkit.DebugCameraIsActive()) << "no camera to switch to";
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    engine.StepFrame();
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), 2) << "lines still draw";
+    EXPECT_TRUE(toolkit.worldTexts().empty());
+    EXPECT_EQ(toolkit.canvas(), nullptr);
+    // The records expire all the same.
+    EXPECT_TRUE(toolkit.debugTexts().empty());
+    EXPECT_TRUE(toolkit.logMessages().empty());
+}
+
 TEST_F(VarrowTest, FacadeDrawsInADebugBuildAndDoesNothingOtherwise) {
     engine::Application::SetDebugBuildForTests(false);
     EXPECT_FALSE(TavikDebug::IsEnable());
@@ -517,6 +566,110 @@ TEST_F(VarrowTest, TheInfoPanelDescribesTheSurfaceUnderTheCrosshair) {
         (panel->*c.control)();
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.expected) << c.scale;
     }
+}
+
+TEST_F(VarrowTest, ThePanelTogglesHideItsSectionsAndItsButtonsDriveTime) {
+    MakeMainCamera({0, 0, -10});
+    // A bare collider: the hit is described, but there are no materials to list.
+    engine::GameObject::Create("Post")->AddComponent<engine::BoxCollider>()->size = {4, 4, 1};
+    Varrow& toolkit = Toolkit();
+    engine.StepFrame();
+    toolkit.ToggleDebugCamera();
+    engine.StepFrames(2);
+    QvxDebugCameraInfos* panel = toolkit.canvas()->DebugCameraInfos();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->panelToggle(), nullptr);
+    ASSERT_NE(panel->detailsToggle(), nullptr);
+    EXPECT_TRUE(panel->rayHitShown());
+    EXPECT_FALSE(panel->materialsShown());
+    const std::vector<std::string> shown = panel->shownLines();
+    // Not a mesh collider: no triangle, zero coordinates.
+    for (const char* line : {"ray hit triangleIndex: -1", "ray hit barycentricCoordinate: (0.00, 0.00, 0.00)",
+                             "ray hit textureCoord: (0.00, 0.00)", "ray hit textureCoord2: (0.00, 0.00)",
+                             "ray hit Object name: \"Post\""})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
+
+    // Details off: the sections stay hidden even while the crosshair still hits.
+    panel->detailsToggle()->set_isOn(false);
+    engine.StepFrame();
+    EXPECT_FALSE(panel->rayHitShown());
+    EXPECT_EQ(panel->shownLines().size(), 2u) << "only the time lines are left";
+
+    // The panel toggle hides the body; turning the details back on shows it again.
+    panel->panelToggle()->set_isOn(false);
+    EXPECT_TRUE(panel->shownLines().empty());
+    panel->detailsToggle()->set_isOn(true);
+    EXPECT_TRUE(panel->panelToggle()->isOn());
+    engine.StepFrame();
+    EXPECT_TRUE(panel->rayHitShown());
+
+    ASSERT_EQ(panel->timeButtons().size(), 4u);
+    const float expected[] = {0, 1, 1.1f, 1};  // pause, resume, speed up, slow down
+    for (size_t i = 0; i < 4; ++i) {
+        panel->timeButtons()[i]->onClick.Invoke();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), expected[i]) << panel->timeButtons()[i]->gameObject()->name;
+    }
+}
+
+TEST_F(VarrowTest, TheInfoPanelPlacesAMeshHitOnItsTriangle) {
+    MakeMainCamera({0, 0, -10});
+    // One quad facing the camera, split along its diagonal, with texture coordinates 0..1.
+    auto quad = std::make_shared<engine::Mesh>("Quad");
+    quad->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    quad->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    quad->SetTriangles({0, 1, 2, 0, 2, 3});
+    auto* board = engine::GameObject::Create("Board");
+    board->transform()->set_position({-0.5f, 0, 0});
+    board->AddComponent<engine::MeshCollider>()->SetMesh(quad);
+    Varrow& toolkit = Toolkit();
+    engine.StepFrame();
+    toolkit.ToggleDebugCamera();
+    engine.StepFrames(2);
+    // The crosshair hits the board at its local (0.5, 0), inside the second triangle.
+    const std::vector<std::string> shown = toolkit.canvas()->DebugCameraInfos()->shownLines();
+    for (const char* line : {"ray hit triangleIndex: 1", "ray hit barycentricCoordinate: (0.25, 0.50, 0.25)",
+                             "ray hit textureCoord: (0.75, 0.50)", "ray hit distance: 10"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
+}
+
+TEST_F(VarrowTest, ThePathVisualizerDrawsTheAgentsPathUnlessSwitchedOff) {
+    MakeMainCamera({0, 20, -20});
+    auto* ground = engine::GameObject::Create("Ground");
+    ground->transform()->set_position({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->size = {20, 1, 4};
+    auto* wall = engine::GameObject::Create("Wall");
+    wall->transform()->set_position({0, 1, 1});
+    wall->AddComponent<engine::BoxCollider>()->size = {1, 2, 2};
+    engine::GameObject::Create("Surface")->AddComponent<engine::NavMeshSurface>()->BuildNavMesh();
+
+    Varrow& toolkit = Toolkit();
+    Varrow::DrawSphere({0, 0, 0}, 0.1f, 4, kRed);
+    engine.StepFrame();
+    const int sphereVertices = toolkit.lineMesh().vertexCount();
+    ASSERT_GT(sphereVertices, 0);
+
+    auto* unit = engine::GameObject::Create("Unit");
+    unit->transform()->set_position({-8, 0, 1});
+    auto* agent = unit->AddComponent<engine::NavMeshAgent>();
+    agent->speed = 0;
+    unit->AddComponent<AgentPathVisualizerComp>();
+    ASSERT_TRUE(agent->SetDestination({8, 0, 1}));
+    const auto corners = static_cast<int>(agent->path().corners.size());
+    ASSERT_GE(corners, 3) << "the path bends around the wall";
+    engine.StepFrame();
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), corners * sphereVertices + 2 * (corners - 1));
+    ASSERT_EQ(toolkit.worldTexts().size(), 1u);
+    char distance[32];
+    std::snprintf(distance, sizeof distance, "%.1f", static_cast<double>(agent->remainingDistance()));
+    EXPECT_EQ(toolkit.worldTexts()[0]->text, distance);
+    EXPECT_EQ(toolkit.worldTexts()[0]->transform()->position(), agent->path().corners.back() + Vector3(0, 1, 0));
+
+    // Switched off, the frame's mesh holds only a sphere drawn by hand.
+    toolkit.settings().m_EnableAgentPathVisualization = false;
+    Varrow::DrawSphere({0, 0, 0}, 0.1f, 4, kRed);
+    engine.StepFrame();
+    EXPECT_EQ(toolkit.lineMesh().vertexCount(), sphereVertices);
+    EXPECT_TRUE(toolkit.worldTexts().empty());
 }
 
 }  // namespace

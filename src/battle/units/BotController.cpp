@@ -8,7 +8,7 @@ namespace game {
 void BotController::OnCreate() {
     CaptainController::OnCreate();
     game::GameData* data = gameData();
-    if (const UsernamesAndFlags* names = data ? data->usernamesAndFlags.Get() : nullptr)
+    if (UsernamesAndFlags* names = data ? data->usernamesAndFlags.Get() : nullptr)
         username = names->GetRandomUsername();
 }
 

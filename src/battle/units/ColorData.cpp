@@ -53,4 +53,8 @@ void ColorData::SwapHues(int a, int b) {
     std::swap(_runtimeHues[static_cast<size_t>(a)], _runtimeHues[static_cast<size_t>(b)]);
 }
 
+void ColorData::SetRuntimeHues(std::vector<engine::Color> runtime) {
+    if (runtime.size() == hues.size()) _runtimeHues = std::move(runtime);
+}
+
 }  // namespace game

@@ -43,6 +43,8 @@ public:
     int HueCount() const { return static_cast<int>(runtimeHues().size()); }
     // Swaps two hues for the rest of the run; the authored table is left as it is.
     void SwapHues(int a, int b);
+    // Replaces the hues in force this run (a list of another length is refused).
+    void SetRuntimeHues(std::vector<engine::Color> runtime);
     // Forgets the run's swaps.
     void ResetRuntimeHues() { _runtimeHues.clear(); }
 

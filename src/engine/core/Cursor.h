@@ -4,8 +4,8 @@ namespace engine {
 
 enum class CursorLockMode { None = 0, Locked = 1, Confined = 2 };
 
-// The mouse cursor's visibility and lock state as the game asks for them; the platform layer
-// reads them when it shows the cursor (headless: stored for readers).
+// The mouse cursor's visibility and lock state as the game asks for them; the display applies
+// them at the end of each frame (headless: stored for readers).
 class Cursor {
 public:
     static bool visible() { return _visible; }

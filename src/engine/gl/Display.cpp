@@ -3,6 +3,7 @@
 #include "engine/gl/GLRenderer.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Cursor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -48,6 +49,11 @@ struct DisplayState {
     int drawableWidth = 0, drawableHeight = 0;
     int windowWidth = 0, windowHeight = 0;
     std::vector<SDL_FingerID> fingers;  // index: the engine's finger id
+    // The cursor state last handed to SDL (none yet: the next frame applies it).
+    bool cursorApplied = false;
+    bool cursorVisible = true;
+    CursorLockMode cursorLock = CursorLockMode::None;
+    bool relativeRefused = false;
 };
 
 DisplayState& D() {
@@ -125,6 +131,8 @@ void HandleEvent(const SDL_Event& e) {
                 Engine::SetPaused(true);
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                 Engine::SetPaused(false);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Application::focusChanged().Invoke(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             break;
         // The mouse is touch 0; touches that SDL also reports as mouse events come through once.
         case SDL_MOUSEBUTTONDOWN:
@@ -183,6 +191,26 @@ void HandleEvent(const SDL_Event& e) {
 void PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+// Hands the game's cursor request to SDL when it changed: locked is SDL's relative mode (hidden,
+// held in the window), confined a window grab; visibility applies otherwise.
+void ApplyCursor() {
+    DisplayState& d = D();
+    if (!d.window) return;
+    const bool visible = Cursor::visible();
+    const CursorLockMode lock = Cursor::lockState();
+    if (d.cursorApplied && visible == d.cursorVisible && lock == d.cursorLock) return;
+    d.cursorApplied = true;
+    d.cursorVisible = visible;
+    d.cursorLock = lock;
+    const bool locked = lock == CursorLockMode::Locked;
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0 && locked && !d.relativeRefused) {
+        d.relativeRefused = true;
+        Log::Warning(std::string("Display: the cursor cannot be locked here: ") + SDL_GetError());
+    }
+    SDL_SetWindowGrab(d.window, lock != CursorLockMode::None ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(visible && !locked ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void Present() {
@@ -255,6 +283,7 @@ bool Display::Open(const DisplayOptions& options) {
     d.stageHandle = Engine::AddStageCallback(FrameStage::Render, 100, [](float) {
         Present();
         PumpEvents();
+        ApplyCursor();
     });
     if (!d.hookAdded) {
         d.hookAdded = true;
@@ -264,6 +293,7 @@ bool Display::Open(const DisplayOptions& options) {
         });
     }
     PumpEvents();
+    ApplyCursor();
     Log::Info(std::string("Display: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
               std::to_string(D().drawableWidth) + "x" + std::to_string(D().drawableHeight));
     return true;
@@ -285,6 +315,13 @@ void Display::Close() {
     d.window = nullptr;
     d.fingers.clear();
     d.mouseDown = false;
+    if (hadWindow && d.cursorApplied) {
+        // The desktop gets its cursor back whatever the game asked for.
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    d.cursorApplied = false;
+    d.relativeRefused = false;
     if (hadWindow || SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

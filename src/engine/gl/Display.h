@@ -20,8 +20,8 @@ struct DisplayOptions {
 
 // The window, its GL ES 3 context and the renderer drawing into it once per frame in the
 // Render stage. Open it after Engine::Initialize; headless runs never open it. While open, the
-// window's events feed the engine's input (the mouse as touch 0) and Screen follows the
-// drawable size.
+// window's events feed the engine's input (the mouse as touch 0), Screen follows the drawable
+// size and the system cursor follows engine::Cursor.
 class Display {
 public:
     // False (logged) when no window or GL ES 3 context can be made; nothing then changes.

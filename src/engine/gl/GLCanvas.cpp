@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,42 @@ void GLRenderer::DrawCanvas(const CanvasGeometry& canvas, const Matrix4x4& viewP
     }
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GLRenderer::DrawLabels(int width, int height) {
+    const std::vector<GUILabelRecord>& labels = GUI::lastPassLabels();
+    if (labels.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    const Matrix4x4 overlay = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -10000, 10000);
+    std::vector<StreamVertex> vertices;
+    std::vector<uint32_t> indices;
+    // Neighbouring labels of one font share its atlas: one draw for each run of them.
+    UIDraw run;
+    auto flush = [&] {
+        if (run.indices.empty()) return;
+        vertices.clear();
+        for (const UIVertex& v : run.vertices)
+            vertices.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b,
+                                v.color.a});
+        DrawStream(vertices, run.indices, TextureFor(run.texture.get()), overlay, true, false);
+        run = UIDraw{};
+    };
+    for (const GUILabelRecord& label : labels) {
+        UIDraw one;
+        if (!CanvasGeometryBuilder::BuildLabel(label, static_cast<float>(height), one)) continue;
+        if (one.texture != run.texture) flush();
+        const auto base = static_cast<uint32_t>(run.vertices.size());
+        run.texture = one.texture;
+        run.vertices.insert(run.vertices.end(), one.vertices.begin(), one.vertices.end());
+        for (uint32_t k : one.indices) run.indices.push_back(base + k);
+    }
+    flush();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

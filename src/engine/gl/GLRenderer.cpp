@@ -1141,6 +1141,7 @@ void GLRenderer::RenderFrame(int width, int height) {
     }
     DrawCanvases(nullptr, nullptr, width, height);
     _canvases.clear();
+    DrawLabels(width, height);
     Evict();
 }
 

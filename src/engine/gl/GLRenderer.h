@@ -65,7 +65,7 @@ public:
     void Release();
 
     // Draws the frame: cameras by depth into the scene target, the post-processing pass into
-    // the final target of this size, then the overlay canvases.
+    // the final target of this size, then the overlay canvases and the interface labels.
     void RenderFrame(int width, int height);
     const Target& finalTarget() const { return _final; }
     const FrameStats& lastFrameStats() const { return _stats; }
@@ -135,6 +135,8 @@ private:
     // Overlay canvases (no camera) or the canvases one camera sees.
     void DrawCanvases(Camera* camera, const Matrix4x4* viewProjection, int width, int height);
     void DrawCanvas(const CanvasGeometry& canvas, const Matrix4x4& viewProjection);
+    // The latest interface pass's labels, above the overlay canvases.
+    void DrawLabels(int width, int height);
     void Evict();
 
     bool _ready = false;

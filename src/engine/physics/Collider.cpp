@@ -16,8 +16,10 @@ Collider::Collider(const Collider& other)
     : Behaviour(other), isTrigger(other.isTrigger), sharedMaterial(other.sharedMaterial) {}
 
 Collider::~Collider() {
-    if (_proxy)
-        if (PhysicsWorld* world = PhysicsWorld::Existing()) world->RemoveCollider(this);
+    PhysicsWorld* world = PhysicsWorld::Existing();
+    if (_proxy && world) world->RemoveCollider(this);
+    // Ids are never reused, so a destroyed collider's ignores would only pile up.
+    if (PhysicsWorld::ForgetIgnoresOf(this) && world) world->MarkFilterDirty();
 }
 
 void Collider::OnEnabled() { PhysicsWorld::Get().AddCollider(this); }

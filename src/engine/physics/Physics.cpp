@@ -181,11 +181,11 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (!a || !b || a == b) return;
-    uint64_t key = PhysicsWorld::PairKey(a, b);
-    if (ignore) PhysicsWorld::_ignoredPairs.insert(key);
-    else PhysicsWorld::_ignoredPairs.erase(key);
-    if (PhysicsWorld* world = PhysicsWorld::Existing()) world->MarkFilterDirty();
+    if (!PhysicsWorld::SetIgnored(a, b, ignore)) return;
+    if (PhysicsWorld* world = PhysicsWorld::Existing()) world->IgnoresChanged(a, b);
 }
+
+size_t Physics::ignoredPairCount() { return PhysicsWorld::_ignoredPairs.size(); }
 
 bool Physics::GetIgnoreCollision(Collider* a, Collider* b) {
     if (!a || !b) return false;
@@ -280,6 +280,7 @@ void Physics::SyncTransforms() { SyncedWorld(); }
 void Physics::ResetSettings() {
     for (auto& mask : PhysicsWorld::_layerMasks) mask = ~0u;
     PhysicsWorld::_ignoredPairs.clear();
+    PhysicsWorld::_ignoreCounts.clear();
     PhysicsWorld::_gravity = {0, -9.81f, 0};
     PhysicsWorld::_queriesHitTriggers = true;
     if (PhysicsWorld* world = PhysicsWorld::Existing()) {

@@ -36,6 +36,8 @@ public:
     // Lasts while both colliders exist, across disable and enable.
     static void IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore = true);
     static bool GetIgnoreCollision(Collider* collider1, Collider* collider2);
+    // Ignored pairs held now (diagnostics: a destroyed collider's pairs are dropped).
+    static size_t ignoredPairCount();
 
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = kMaxQueryDistance,
                         int layerMask = DefaultRaycastLayers,

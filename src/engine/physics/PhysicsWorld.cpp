@@ -134,6 +134,7 @@ uint32_t PhysicsWorld::_layerMasks[32] = {
     ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
     ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
 std::unordered_set<uint64_t> PhysicsWorld::_ignoredPairs;
+std::unordered_map<uint32_t, int> PhysicsWorld::_ignoreCounts;
 Vector3 PhysicsWorld::_gravity{0, -9.81f, 0};
 bool PhysicsWorld::_queriesHitTriggers = true;
 
@@ -210,14 +211,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     proxy->owner = collider;
     proxy->collider = collider;
     proxy->serial = _nextSerial++;
-    proxy->hasIgnores = false;
-    for (uint64_t key : _ignoredPairs) {
-        auto id = static_cast<uint32_t>(collider->GetInstanceID());
-        if (static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id) {
-            proxy->hasIgnores = true;
-            break;
-        }
-    }
+    proxy->hasIgnores = HasIgnores(collider);
     collider->_proxy = proxy.get();
     _colliders.Add(std::move(proxy));
     _hierarchyDirty = true;
@@ -705,18 +699,57 @@ void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
     proxy.stepVelocity = FromBt(v);
 }
 
+bool PhysicsWorld::SetIgnored(const Collider* a, const Collider* b, bool ignore) {
+    const uint64_t key = PairKey(a, b);
+    const bool changed = ignore ? _ignoredPairs.insert(key).second : _ignoredPairs.erase(key) > 0;
+    if (!changed) return false;
+    for (auto id : {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)}) {
+        int& count = _ignoreCounts[id];
+        count += ignore ? 1 : -1;
+        if (count <= 0) _ignoreCounts.erase(id);
+    }
+    return true;
+}
+
+bool PhysicsWorld::HasIgnores(const Collider* collider) {
+    return _ignoreCounts.count(static_cast<uint32_t>(collider->GetInstanceID())) != 0;
+}
+
+bool PhysicsWorld::ForgetIgnoresOf(const Collider* collider) {
+    const auto id = static_cast<uint32_t>(collider->GetInstanceID());
+    if (!_ignoreCounts.erase(id)) return false;
+    for (auto it = _ignoredPairs.begin(); it != _ignoredPairs.end();) {
+        const auto low = static_cast<uint32_t>(*it);
+        const auto high = static_cast<uint32_t>(*it >> 32);
+        if (low != id && high != id) {
+            ++it;
+            continue;
+        }
+        const uint32_t other = low == id ? high : low;
+        if (auto count = _ignoreCounts.find(other); count != _ignoreCounts.end() && --count->second <= 0)
+            _ignoreCounts.erase(count);
+        it = _ignoredPairs.erase(it);
+    }
+    return true;
+}
+
+// Whether a collider has ignores only decides if its body's contact points are filtered one by
+// one; the shapes and the broad phase stay as they are.
+void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) {
+    const bool has = HasIgnores(proxy.collider);
+    if (has == proxy.hasIgnores) return;
+    proxy.hasIgnores = has;
+    if (proxy.mode == ColliderProxy::Mode::Child && proxy.body && !proxy.body->shapeDirty) RefreshBodyTag(*proxy.body);
+}
+
+void PhysicsWorld::IgnoresChanged(Collider* a, Collider* b) {
+    for (Collider* c : {a, b})
+        if (c->_proxy) RefreshIgnores(*c->_proxy);
+}
+
 void PhysicsWorld::Refilter() {
     _filterDirty = false;
-    for (auto& c : _colliders) {
-        c->hasIgnores = false;
-        auto id = static_cast<uint32_t>(c->collider->GetInstanceID());
-        for (uint64_t key : _ignoredPairs)
-            if (static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id) {
-                c->hasIgnores = true;
-                break;
-            }
-        if (c->mode == ColliderProxy::Mode::Child) c->body->shapeDirty = true;
-    }
+    for (auto& c : _colliders) RefreshIgnores(*c);
 }
 
 void PhysicsWorld::Sync() {

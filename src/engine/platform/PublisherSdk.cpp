@@ -28,6 +28,7 @@ struct State {
     float remaining = 0;
     Callback onClosed;
     std::vector<Callback> refused;
+    bool available = true;
 };
 
 State& Sdk() {
@@ -55,17 +56,26 @@ void PublisherSdk::LevelFinished(bool levelCompleted, float score, std::string_v
     Log::Info(Format("PublisherSdk: level {0} finished, completed {1}, score {2}", levelNumber, levelCompleted, score));
 }
 
-void PublisherSdk::ShowInterstitial(std::string_view placement, std::function<void()> onClosed, const Object* owner) {
+void PublisherSdk::ShowInterstitial(std::string_view placement, std::function<void()> onClosed, const Object* owner,
+                                    std::function<void(bool shown)> onResult) {
     State& sdk = Sdk();
     Callback callback{std::move(onClosed), Ref<const Object>(owner), owner != nullptr};
+    const Ref<const Object> resultOwner(owner);
+    auto report = [&](bool shown) {
+        if (onResult && (owner == nullptr || resultOwner)) onResult(shown);
+    };
     PublisherSdkRecord record;
     record.placement = placement;
-    if (sdk.showing) {
+    if (sdk.showing || !sdk.available) {
         record.kind = PublisherSdkRecord::Kind::InterstitialRefused;
         sdk.records.push_back(record);
         sdk.refused.push_back(std::move(callback));
-        Log::Info(Format("PublisherSdk: interstitial {0} refused, interstitial {1} is showing", placement,
-                         sdk.placement));
+        if (sdk.showing)
+            Log::Info(Format("PublisherSdk: interstitial {0} refused, interstitial {1} is showing", placement,
+                             sdk.placement));
+        else
+            Log::Info(Format("PublisherSdk: interstitial {0} refused, no interstitial available", placement));
+        report(false);
         return;
     }
     record.kind = PublisherSdkRecord::Kind::InterstitialShown;
@@ -75,9 +85,12 @@ void PublisherSdk::ShowInterstitial(std::string_view placement, std::function<vo
     sdk.remaining = kInterstitialDuration;
     sdk.onClosed = std::move(callback);
     Log::Info(Format("PublisherSdk: interstitial {0} shown", placement));
+    report(true);
 }
 
 bool PublisherSdk::IsInterstitialShowing() { return Sdk().showing; }
+
+void PublisherSdk::SetInterstitialAvailable(bool available) { Sdk().available = available; }
 
 void PublisherSdk::Update(float unscaledDeltaTime) {
     State& sdk = Sdk();

@@ -28,13 +28,17 @@ public:
     static void LevelStarted(std::string_view levelNumber);
     static void LevelFinished(bool levelCompleted, float score, std::string_view levelNumber);
 
-    // `onClosed` runs from Update when the interstitial closes. A request while one shows is
-    // refused (recorded and logged) and its `onClosed` runs at the next Update, so no caller
-    // waits for a close that never comes. With an `owner`, `onClosed` is dropped once the owner
-    // has been destroyed.
+    // `onClosed` runs from Update when the interstitial closes. A request while one shows, or
+    // while no interstitial is available, is refused (recorded and logged) and its `onClosed`
+    // runs at the next Update, so no caller waits for a close that never comes. `onResult` says
+    // whether the interstitial was shown, before the call returns. With an `owner`, both are
+    // dropped once the owner has been destroyed.
     static void ShowInterstitial(std::string_view placement, std::function<void()> onClosed = {},
-                                 const Object* owner = nullptr);
+                                 const Object* owner = nullptr, std::function<void(bool shown)> onResult = {});
     static bool IsInterstitialShowing();
+    // Whether the ads network has an interstitial to show (on by default); off, every request is
+    // refused as a real network without a fill would.
+    static void SetInterstitialAvailable(bool available);
 
     // Called by the frame loop once per frame with the real frame time.
     static void Update(float unscaledDeltaTime);

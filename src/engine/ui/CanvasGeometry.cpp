@@ -8,12 +8,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/WorldText.h"
 
 #include <algorithm>
@@ -390,6 +392,18 @@ bool CanvasGeometryBuilder::BuildWorldText(const WorldText& text, UIDraw& draw) 
     const float pixelScale = std::max(1.0f, 32.0f / static_cast<float>(std::max(text.fontSize, 1)));
     GlyphQuads(text.layout(), *font, text.blockOrigin(), text.worldUnitsPerPixel(), pixelScale, Color::white(), b);
     return !draw.indices.empty();
+}
+
+bool CanvasGeometryBuilder::BuildLabel(const GUILabelRecord& label, float screenHeight, UIDraw& draw) {
+    if (label.text.empty()) return false;
+    const TextGenerationSettings settings = label.style.GenerationSettings(label.position.size());
+    if (!settings.font) return false;
+    const TextLayout layout = TextGenerator::Generate(label.text, settings);
+    const size_t before = draw.indices.size();
+    Builder b{draw, Color::white()};
+    GlyphQuads(layout, *settings.font, Vector2(label.position.x, screenHeight - label.position.y), 1.0f, 1.0f,
+               Color::white(), b);
+    return draw.indices.size() > before;
 }
 
 namespace {

@@ -17,6 +17,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+struct GUILabelRecord;
 class Texture;
 class Texture2D;
 class WorldText;
@@ -82,6 +83,9 @@ public:
     static bool BuildGraphic(const Graphic& graphic, UIDraw& draw, float pixelScale = 1);
     // A world text's glyphs in its object's local space (world units).
     static bool BuildWorldText(const WorldText& text, UIDraw& draw);
+    // An immediate-mode label's glyphs in screen pixels with y up (the overlay's space), for a
+    // screen `screenHeight` pixels high. Appends to `draw`, so labels of one font share a draw.
+    static bool BuildLabel(const GUILabelRecord& label, float screenHeight, UIDraw& draw);
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ void EnsureRegistered() {
 
 }  // namespace
 
-Vector2 GUIStyle::CalcSize(const std::string& text) const {
+TextGenerationSettings GUIStyle::GenerationSettings(Vector2 extents) const {
     TextGenerationSettings settings;
     settings.font = font ? font : Font::Default();
     settings.fontSize = static_cast<float>(fontSize > 0 ? fontSize : kDefaultFontSize);
@@ -48,6 +48,13 @@ Vector2 GUIStyle::CalcSize(const std::string& text) const {
     settings.horizontalOverflow = HorizontalWrapMode::Overflow;
     settings.verticalOverflow = VerticalWrapMode::Overflow;
     settings.richText = false;
+    settings.color = textColor;
+    settings.extents = extents;
+    return settings;
+}
+
+Vector2 GUIStyle::CalcSize(const std::string& text) const {
+    const TextGenerationSettings settings = GenerationSettings({});
     return {TextGenerator::GetPreferredWidth(text, settings), TextGenerator::GetPreferredHeight(text, settings)};
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Font;
+struct TextGenerationSettings;
 
 // How an immediate-mode label looks.
 struct GUIStyle {
@@ -26,6 +27,8 @@ struct GUIStyle {
 
     // The size of the text on one line per line break, in screen pixels.
     Vector2 CalcSize(const std::string& text) const;
+    // How a label's text is laid out in a box of this size: plain text, never wrapped or cut.
+    TextGenerationSettings GenerationSettings(Vector2 extents) const;
 };
 
 // A label as the interface pass drew it.
@@ -37,7 +40,8 @@ struct GUILabelRecord {
 };
 
 // Immediate-mode interface: passes registered here run in every frame's render, after the scene
-// was recorded, and draw labels in screen rectangles. Headless, the labels are recorded only.
+// was recorded, and draw labels in screen rectangles. The display draws the latest pass's labels
+// above everything else; headless, they are recorded only.
 class GUI {
 public:
     // Only inside a pass.

@@ -54,6 +54,9 @@ public:
     // the cool-down plus the back-off.
     void Update(double now);
 
+    // Restarts the quiet time, as when the sender starts.
+    void MarkActivity(double now) { _lastEventRegistered = now; }
+
     const std::vector<std::string>& buffer() const { return _buffer; }
     bool isSending() const { return _isSending; }
     double lastEventRegistered() const { return _lastEventRegistered; }

@@ -84,8 +84,9 @@ const T* Field(const UIScrollElement::Data& values, const char* key) {
 void UIScrollList::OnEnabled() {
     auto* group = GetComponent<engine::CanvasGroup>();
     if (!group) return;
-    const float alpha = group->alpha();
+    // Completed first: enabled again while fading in, the list fades back to its full alpha.
     engine::Tweens::Kill(group, true);
+    const float alpha = group->alpha();
     group->set_alpha(0);
     engine::TweenShortcuts::Fade(group, alpha, 0.25f).SetDelay(1);
 }

@@ -1,5 +1,7 @@
 #include "util/extensions/RandomExtensions.h"
 
+#include "engine/core/Log.h"
+
 #include <climits>
 #include <cstdint>
 
@@ -38,5 +40,7 @@ engine::Vector3 RandomPointInBounds(const engine::Bounds& bounds) {
 }
 
 int detail::DrawShuffleSeed() { return static_cast<int>(engine::Random::NextUInt()); }
+
+void detail::WarnShuffleCountMismatch() { engine::Log::Warning("List & Reference List have different item count!"); }
 
 }  // namespace game::TavikExtensions

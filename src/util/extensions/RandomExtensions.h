@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
@@ -33,6 +32,8 @@ namespace detail {
 // A seed for the unseeded shuffles. Drawn, not read: reading and re-seeding with the same state
 // would make every unseeded shuffle of equal lists give the same order.
 int DrawShuffleSeed();
+// The warning of a shuffle whose reference list has another length.
+void WarnShuffleCountMismatch();
 
 // Runs `draws` with the generator initialised to `seed`, then re-seeds it with the value read first.
 template <class F>
@@ -97,7 +98,7 @@ void ShuffleDraws(std::vector<T>& list, std::vector<T>& copy) {
 template <class T>
 std::vector<T>& Shuffle(std::vector<T>& list, const std::vector<T>& referenceList, int seed) {
     if (list.size() != referenceList.size())
-        engine::Log::Warning("List & Reference List have different item count!");
+        detail::WarnShuffleCountMismatch();
     std::vector<T> copy = referenceList;
     detail::WithSeed(seed, [&list, &copy]() { detail::ShuffleDraws(list, copy); });
     return list;

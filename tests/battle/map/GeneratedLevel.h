@@ -2,10 +2,9 @@
 
 #include "../BattleTestWorld.h"
 
-#include "content/maps/MapAssets.h"
+#include "MapLevelTestUtil.h"
 
 #include "battle/map/MapObject.h"
-#include "battle/map/MapSpawner.h"
 
 namespace battletest {
 
@@ -23,12 +22,7 @@ inline game::MapObject* GenerateSmallMap() {
 // once the level is generated.
 inline bool BuildLevel(BattleWorld& world, game::MapObject* map, int teams) {
     world.data->playerCount = teams;
-    engine::GameObject* builder = engine::GameObject::CreateDetached("Level");
-    auto* spawner = builder->AddComponent<game::MapSpawner>();
-    spawner->randomizeLevel = false;
-    spawner->maps = {engine::Ref<game::MapObject>(map)};
-    spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(content::MapAssets());
-    engine::Instantiate(builder);
+    BuildMapLevel(map);
     return world.engine.StepUntil([&] { return game::TavikBool::ValueOf(world.data->isLevelGenerated); }, 200);
 }
 

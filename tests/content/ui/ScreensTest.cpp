@@ -5,6 +5,10 @@
 #include "ui/views/UIButton.h"
 #include "ui/views/UITheme.h"
 #include "ui/views/UIView.h"
+#include "battle/units/ColorData.h"
+#include "ui/meta/UIMatchmaking.h"
+#include "ui/meta/UIPlayerColor.h"
+#include "ui/meta/UIPopulateLeague.h"
 #include "ui/widgets/OverallProgression.h"
 
 #include "engine/core/Application.h"
@@ -14,7 +18,9 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +52,10 @@ protected:
     }
     ~ScreensTest() override { engine::Screen::SetResolution(1080, 1920); }
 
-    // A finger on the centre of the shown button with that action.
-    bool Tap(UIButton::Action action) {
+    // A finger on the centre of the shown button with that action (leading to `view`, when given).
+    bool Tap(UIButton::Action action, const char* view = nullptr) {
         for (UIButton* button : engine::FindObjectsOfType<UIButton>(false)) {
-            if (button->action != action) continue;
+            if (button->action != action || (view && button->view != view)) continue;
             engine::Canvas::ForceUpdateCanvases();
             const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
             const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
@@ -62,6 +68,12 @@ protected:
         return false;
     }
 
+    // The menu's play button, then the match's start once matchmaking has found the players.
+    bool Play() {
+        return Tap(UIButton::Action::None, "Matchmaking") &&
+               engine.StepUntil([] { return UIView::IsVisible("Drag"); }, 600) && Tap(UIButton::Action::Play);
+    }
+
     engine::testing::TestEngine engine;
     game::GameData* data = nullptr;
     bool booted = false;
@@ -72,7 +84,7 @@ TEST_F(ScreensTest, TheButtonsOfTheScreensDriveTheGameFlow) {
     game::BaseGameManager* manager = game::BaseGameManager::Instance();
     const int first = data->levelNumber->value();
 
-    ASSERT_TRUE(Tap(UIButton::Action::Play));
+    ASSERT_TRUE(Play());
     EXPECT_TRUE(UIView::IsVisible("Game"));
     EXPECT_FALSE(UIView::IsVisible("Main"));
     EXPECT_TRUE(data->IsPlaying());
@@ -85,7 +97,7 @@ TEST_F(ScreensTest, TheButtonsOfTheScreensDriveTheGameFlow) {
     EXPECT_EQ(data->levelNumber->value(), first + 1);
 
     ASSERT_TRUE(engine.StepUntil([this] { return !data->isLoadingLevel->value(); }, 600));
-    ASSERT_TRUE(Tap(UIButton::Action::Play));
+    ASSERT_TRUE(Play());
     manager->LevelFail();
     engine.StepSeconds(0.4f);
     ASSERT_TRUE(UIView::IsVisible("EndFail"));
@@ -112,6 +124,72 @@ TEST_F(ScreensTest, TheMainMenuShowsTheZoneAndOpensTheColourPickerOnTop) {
     EXPECT_TRUE(UIView::IsVisible("Main"));
     ASSERT_TRUE(Tap(UIButton::Action::Close));
     EXPECT_FALSE(UIView::IsVisible("ColorPicker"));
+    EXPECT_TRUE(UIView::IsVisible("Main"));
+}
+
+TEST_F(ScreensTest, TheMatchmakingScreenFindsEveryPlayerThenTheFirstTouchStartsTheMatch) {
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(Tap(UIButton::Action::None, "Matchmaking"));
+    EXPECT_TRUE(UIView::IsVisible("Matchmaking"));
+    EXPECT_FALSE(data->IsPlaying());
+    auto screens = engine::FindObjectsOfType<game::UIMatchmaking>();
+    ASSERT_EQ(screens.size(), 1u);
+    const int players = screens[0]->PlayerCount();
+    const std::string all = "Players found " + std::to_string(players) + "/" + std::to_string(players);
+    EXPECT_EQ(screens[0]->playerFoundText->text(), "Players found 1/" + std::to_string(players));
+    ASSERT_TRUE(engine.StepUntil([] { return UIView::IsVisible("Drag"); }, 600));
+    EXPECT_EQ(screens[0]->playerFoundText->text(), all);
+    ASSERT_TRUE(Tap(UIButton::Action::Play));
+    EXPECT_TRUE(UIView::IsVisible("Game"));
+    EXPECT_TRUE(data->IsPlaying());
+}
+
+TEST_F(ScreensTest, TheColourPickersButtonsGiveThePlayerTheNextHueAndTheLevelTakesItAtMatchmaking) {
+    ASSERT_TRUE(booted);
+    const std::vector<engine::Color> authored = data->colorData->hues;
+    ASSERT_GE(authored.size(), 2u);
+    ASSERT_TRUE(Tap(UIButton::Action::None, "ColorPicker"));
+    engine.StepSeconds(0.4f);
+    engine::GameObject* next = nullptr;
+    for (UIButton* button : engine::FindObjectsOfType<UIButton>(false))
+        if (button->gameObject()->name == "Next Colour") next = button->gameObject();
+    ASSERT_NE(next, nullptr);
+    engine::Canvas::ForceUpdateCanvases();
+    const auto corners = next->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine.TouchDown(0, centre);
+    engine.StepFrame();
+    engine.TouchUp(0, centre);
+    engine.StepFrame();
+    EXPECT_EQ(data->colorData->runtimeHues().front(), authored[1]);
+    EXPECT_EQ(data->colorData->runtimeHues()[1], authored[0]);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::UIPlayerColor::IndexKey), 1);
+    EXPECT_TRUE(data->gameInstance->hasChangedPlayerColor);
+
+    ASSERT_TRUE(Tap(UIButton::Action::Close));
+    ASSERT_TRUE(Tap(UIButton::Action::None, "Matchmaking"));
+    EXPECT_FALSE(data->gameInstance->hasChangedPlayerColor);
+    EXPECT_TRUE(data->isLoadingLevel->value());
+    ASSERT_TRUE(engine.StepUntil([this] { return !data->isLoadingLevel->value(); }, 600));
+}
+
+TEST_F(ScreensTest, TheVictoryScreenBanksTheMatchsTrophiesIntoTheLeagueLadder) {
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(Play());
+    const int crowns = data->crowns->value();
+    data->trophies->SetValue(5);
+    game::BaseGameManager::Instance()->LevelComplete();
+    engine.StepSeconds(0.4f);
+    ASSERT_TRUE(UIView::IsVisible("EndComplete"));
+    auto ladders = engine::FindObjectsOfType<game::UIPopulateLeague>();
+    ASSERT_EQ(ladders.size(), 1u);
+    EXPECT_EQ(ladders[0]->rows().size(), static_cast<size_t>(ladders[0]->playerCount + 1));
+    EXPECT_EQ(data->crowns->value(), crowns + 5);
+    EXPECT_EQ(data->trophies->value(), 0);
+    EXPECT_FALSE(ladders[0]->tapToContinue->activeSelf());
+    engine.StepSeconds(3.1f);
+    EXPECT_TRUE(ladders[0]->tapToContinue->activeSelf());
+    ASSERT_TRUE(Tap(UIButton::Action::Next));
     EXPECT_TRUE(UIView::IsVisible("Main"));
 }
 

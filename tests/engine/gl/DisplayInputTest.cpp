@@ -1,6 +1,7 @@
 #include "GLTestFixture.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Cursor.h"
 #include "engine/core/Input.h"
 
 #include <SDL2/SDL.h>
@@ -60,6 +61,31 @@ TEST_F(GLTest, ScreenFollowsTheDrawableAndQuitClosesTheGame) {
     SDL_PushEvent(&e);
     Frame();
     EXPECT_TRUE(Application::isQuitRequested());
+}
+
+// The offscreen driver has no window focus or relative mode, so only visibility is observable.
+TEST_F(GLTest, TheCursorFollowsWhatTheGameAsksFor) {
+    struct Restore {
+        ~Restore() {
+            Cursor::set_visible(true);
+            Cursor::set_lockState(CursorLockMode::None);
+        }
+    } restore;
+    Frame();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    Cursor::set_visible(false);
+    Frame();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    Cursor::set_visible(true);
+    Cursor::set_lockState(CursorLockMode::Confined);
+    Frame();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    Cursor::set_lockState(CursorLockMode::Locked);
+    Frame();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "a locked cursor is hidden";
+    Cursor::set_lockState(CursorLockMode::None);
+    Frame();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
 }  // namespace

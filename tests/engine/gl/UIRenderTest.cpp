@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -240,6 +241,31 @@ TEST_F(UIRenderTest, WorldTextFloatsAtItsObjectInItsColour) {
     Frame();
     ExpectColor(At(150, kCentre), kRed, 20);
     ExpectColor(At(50, kCentre), kBlack);
+}
+
+TEST_F(UIRenderTest, InterfaceLabelsDrawAboveTheCanvasesWhereTheirPassPutsThem) {
+    // A blue overlay canvas over the whole screen: the labels must show on top of it.
+    Add<Image>("Backdrop", Vector2(kSize, kSize))->set_color(Color(0, 0, 1, 1));
+    GUIStyle red;
+    red.alignment = TextAnchor::MiddleCenter;
+    red.fontSize = 40;
+    red.textColor = Color(1, 0, 0, 1);
+    GUIStyle green = red;
+    green.textColor = Color(0, 1, 0, 1);
+    const std::string block = "\xe2\x96\x88";  // a full block
+    // Screen rectangles from the top left, y down.
+    const int pass = GUI::AddPass([&] {
+        GUI::Label(Rect(20, 20, 60, 60), block, red);
+        GUI::Label(Rect(120, 120, 60, 60), block, green);
+    });
+    Frame();
+    ExpectColor(At(50, kSize - 50), kRed, 20);  // read back from the bottom
+    ExpectColor(At(150, kSize - 150), kGreen, 20);
+    ExpectColor(At(150, kSize - 50), Color32(0, 0, 255), 20);
+
+    GUI::RemovePass(pass);
+    Frame();
+    ExpectColor(At(50, kSize - 50), Color32(0, 0, 255), 20);
 }
 
 }  // namespace

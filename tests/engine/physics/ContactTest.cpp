@@ -117,6 +117,53 @@ TEST(PhysicsFilterTest, LayerMatrixAndIgnoredPairsStopContacts) {
     EXPECT_LT(c->transform()->position().y, 0);
 }
 
+// Ignores set on the children of a body that already rests take effect at the next step, are
+// undone as set, and go with a destroyed collider.
+TEST(PhysicsFilterTest, IgnoresOfACompoundBodysChildrenApplyAtOnceAndDieWithTheCollider) {
+    engine::testing::TestEngine engine;
+    auto* ground = MakeGround();
+    auto* groundCollider = ground->GetComponent<Collider>();
+    auto makeCompound = [](Vector3 at) {
+        auto* body = GameObject::Create("Compound");
+        body->transform()->set_position(at);
+        body->AddComponent<Rigidbody>()->set_constraints(RigidbodyConstraints::FreezeRotation);
+        std::vector<Collider*> children;
+        for (float x : {-0.6f, 0.6f}) {
+            auto* child = GameObject::Create("Part");
+            child->transform()->SetParent(body->transform(), false);
+            child->transform()->set_localPosition({x, 0, 0});
+            auto* sphere = child->AddComponent<SphereCollider>();
+            sphere->radius = 0.5f;
+            children.push_back(sphere);
+        }
+        return std::pair{body, children};
+    };
+    auto [falling, fallingParts] = makeCompound({0, 0.52f, 0});
+    auto [resting, restingParts] = makeCompound({4, 0.52f, 0});
+    engine.StepFrames(20);
+    ASSERT_NEAR(falling->transform()->position().y, 0.5f, 0.05f);
+
+    for (Collider* part : fallingParts) Physics::IgnoreCollision(part, groundCollider);
+    Physics::IgnoreCollision(restingParts[0], restingParts[1]);
+    EXPECT_EQ(Physics::ignoredPairCount(), 3u);
+    engine.StepFrames(25);
+    EXPECT_LT(falling->transform()->position().y, 0) << "both parts pass through the ground";
+    EXPECT_NEAR(resting->transform()->position().y, 0.5f, 0.05f) << "an ignore between its own parts changes nothing";
+
+    Physics::IgnoreCollision(restingParts[0], restingParts[1], false);
+    Physics::IgnoreCollision(restingParts[0], groundCollider);
+    engine.StepFrames(25);
+    EXPECT_NEAR(resting->transform()->position().y, 0.5f, 0.05f) << "the other part still stands on the ground";
+    EXPECT_EQ(Physics::ignoredPairCount(), 3u);
+
+    Destroy(falling);
+    engine.StepFrame();
+    EXPECT_EQ(Physics::ignoredPairCount(), 1u) << "a destroyed collider's ignores go with it";
+    EXPECT_TRUE(Physics::GetIgnoreCollision(restingParts[0], groundCollider));
+    DestroyImmediate(ground);
+    EXPECT_EQ(Physics::ignoredPairCount(), 0u);
+}
+
 TEST(PhysicsContactTest, DestroyingAnObjectInsideItsOwnNoticeIsSafe) {
     engine::testing::TestEngine engine;
     auto* ground = MakeGround();

@@ -113,6 +113,38 @@ TEST(PhysicsQueryTest, MeshColliderRebuildsWhenItsMeshChanges) {
     EXPECT_TRUE(Physics::Raycast({9, 3, 9}, {0, -1, 0}, hit)) << "scale applies to the mesh";
 }
 
+TEST(PhysicsQueryTest, AMeshHitKnowsItsTriangleUnderItsTransform) {
+    engine::testing::TestEngine engine;
+    auto mesh = std::make_shared<Mesh>("Floor");
+    mesh->SetVertices({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}});
+    mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    auto* floor = GameObject::Create("Floor");
+    floor->transform()->set_position({10, 0, 0});
+    floor->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+    floor->transform()->set_localScale({3, 1, 3});
+    floor->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    // World (10, 0, 1.5) is local (-0.5, 0, 0) once the turn and the scale are undone.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 3, 1.5f}, {0, -1, 0}, hit));
+    const RaycastHitTriangle on = hit.triangle();
+    EXPECT_EQ(on.triangleIndex, 0);
+    EXPECT_NEAR(on.barycentricCoordinate.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(on.barycentricCoordinate.y, 0.25f, 1e-4f);
+    EXPECT_NEAR(on.barycentricCoordinate.z, 0.25f, 1e-4f);
+    EXPECT_NEAR(on.textureCoord.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(on.textureCoord.y, 0.5f, 1e-4f);
+    EXPECT_EQ(on.textureCoord2, Vector2(0, 0));
+
+    // Other colliders have no triangles.
+    auto* box = GameObject::Create("Box");
+    box->transform()->set_position({-10, 0, 0});
+    box->AddComponent<BoxCollider>();
+    ASSERT_TRUE(Physics::Raycast({-10, 3, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.triangleIndex(), -1);
+    EXPECT_EQ(hit.barycentricCoordinate(), Vector3::zero());
+}
+
 TEST(ColliderTest, BoundsClosestPointAndCompoundBodies) {
     engine::testing::TestEngine engine;
     auto* unit = GameObject::Create("Unit");

@@ -5,6 +5,7 @@
 #include "engine/platform/PublisherSdk.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -116,6 +117,25 @@ TEST_F(PublisherSdkTest, CallbackOfADestroyedOwnerIsDropped) {
     owner.reset();
     FramesUntilClosed();
     EXPECT_EQ(calls, 10);
+}
+
+TEST_F(PublisherSdkTest, TheResultSaysWhetherTheInterstitialShowed) {
+    std::vector<bool> results;
+    int closed = 0;
+    auto result = [&](bool shown) { results.push_back(shown); };
+    PublisherSdk::ShowInterstitial("LevelEnd", [&] { ++closed; }, nullptr, result);
+    PublisherSdk::ShowInterstitial("InGame", [&] { ++closed; }, nullptr, result);  // one is showing
+    FramesUntilClosed();
+    PublisherSdk::SetInterstitialAvailable(false);
+    LogCapture log;
+    PublisherSdk::ShowInterstitial("InGame", [&] { ++closed; }, nullptr, result);
+    EXPECT_FALSE(PublisherSdk::IsInterstitialShowing());
+    EXPECT_TRUE(log.Contains("PublisherSdk: interstitial InGame refused, no interstitial available"));
+    PublisherSdk::Update(kFrame);
+    EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
+    // Every request still ends in exactly one close.
+    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(PublisherSdk::RecordForTests().back().kind, Kind::InterstitialRefused);
 }
 
 TEST_F(PublisherSdkTest, ResetEndsTheInterstitialWithoutCallingBack) {

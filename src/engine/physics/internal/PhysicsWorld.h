@@ -210,6 +210,8 @@ public:
     void RemoveJoint(CharacterJoint* joint);
     void MarkHierarchyDirty() { _hierarchyDirty = true; }
     void MarkFilterDirty() { _filterDirty = true; }
+    // An ignore between these two was set or cleared: only their own filter facts change.
+    void IgnoresChanged(Collider* a, Collider* b);
 
     // Brings Bullet up to date with the components and transforms.
     void Sync();
@@ -228,6 +230,12 @@ public:
     // Settings (kept across worlds until ResetSettings).
     static uint32_t _layerMasks[32];
     static std::unordered_set<uint64_t> _ignoredPairs;
+    // How many ignored pairs each collider (by instance id) takes part in.
+    static std::unordered_map<uint32_t, int> _ignoreCounts;
+    static bool SetIgnored(const Collider* a, const Collider* b, bool ignore);
+    static bool HasIgnores(const Collider* collider);
+    // A destroyed collider's pairs go with it; returns whether it had any.
+    static bool ForgetIgnoresOf(const Collider* collider);
     static Vector3 _gravity;
     static bool _queriesHitTriggers;
     static uint64_t PairKey(const Collider* a, const Collider* b);
@@ -271,6 +279,7 @@ private:
     void DeliverOne(const Notice& notice, bool toA);
     void ExitPairsOf(ColliderProxy* proxy);
     void Refilter();
+    void RefreshIgnores(ColliderProxy& proxy);
     Notice MakeExit(const ContactPair& pair) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> _config;

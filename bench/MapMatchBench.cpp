@@ -1,0 +1,255 @@
+// A whole match at its full size, played headless: five captains (the player's driven by the bot
+// driver, four bots) on a built-in 63 x 63 map, from the level builder's first frame until the
+// match rules end it or 15 minutes of game time pass. Frames are the game's fixed 1/60 s; the wall
+// clock is read only around them, never by the simulation. One iteration is one match; the
+// argument picks the built-in map, and the seed follows from it.
+//
+// Counters: game seconds per wall second over the whole match; the peak soldier count (soldiers
+// following a captain) and, over the frames at 90 % of it or more, the mean whole frame, the mean
+// physics step (behaviours' physics moments, fixed tweens, the physics world and its notices) and
+// the physics world's own part. A line per 30 game seconds shows how the match went.
+#include "content/Content.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/BotContent.h"
+#include "content/battle/FlatBattleScene.h"
+#include "content/maps/MapAssets.h"
+
+#include "battle/ai/BotInputs.h"
+#include "battle/map/LevelComponents.h"
+#include "battle/map/MapSpawner.h"
+#include "battle/match/GameManager.h"
+#include "battle/match/Respawner.h"
+#include "battle/units/Attackable.h"
+#include "battle/units/CaptainController.h"
+#include "battle/units/PlayerController.h"
+#include "characters/inputs/CrowdInputs.h"
+#include "characters/inputs/JoystickInputs.h"
+#include "core/GameData.h"
+#include "core/TavikBool.h"
+#include "core/TavikInt.h"
+#include "core/TavikLevelState.h"
+#include "feedback/Feedback.h"
+#include "util/StartupHooks.h"
+
+#include "engine/core/Asset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/testing/TestEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr float kGameTimeCap = 15 * 60;
+constexpr int kCaptains = 5;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void ResetBattleStatics() {
+    game::Feedback::ResetForTests();
+    game::Attackable::ResetForTests();
+    game::CaptainController::ResetForTests();
+    game::CrowdInputs::ResetForTests();
+}
+
+// Times the physics steps of each frame through the frame's own stages: a step runs from the end
+// of the input stage (first step) or of the previous step to the end of its physics stage.
+class StepTimer {
+public:
+    StepTimer() {
+        _handles = {
+            engine::Engine::AddStageCallback(engine::FrameStage::Input, INT_MAX, [this](float) { _stepStart = Clock::now(); }),
+            engine::Engine::AddStageCallback(engine::FrameStage::PhysicsStep, INT_MIN, [this](float) { _worldStart = Clock::now(); }),
+            engine::Engine::AddStageCallback(engine::FrameStage::PhysicsStep, INT_MAX, [this](float) {
+                const Clock::time_point now = Clock::now();
+                stepMs += Milliseconds(now - _stepStart);
+                worldMs += Milliseconds(now - _worldStart);
+                ++steps;
+                _stepStart = now;
+            })};
+    }
+    ~StepTimer() {
+        for (int handle : _handles) engine::Engine::RemoveStageCallback(handle);
+    }
+    StepTimer(const StepTimer&) = delete;
+    StepTimer& operator=(const StepTimer&) = delete;
+
+    void Clear() {
+        stepMs = worldMs = 0;
+        steps = 0;
+    }
+
+    double stepMs = 0;
+    double worldMs = 0;
+    int steps = 0;
+
+private:
+    std::vector<int> _handles;
+    Clock::time_point _stepStart;
+    Clock::time_point _worldStart;
+};
+
+struct FrameSample {
+    double frameMs = 0;
+    double stepMs = 0;
+    double worldMs = 0;
+    int steps = 0;
+    int soldiers = 0;
+};
+
+struct MatchCount {
+    int captainsAlive = 0;
+    int soldiers = 0;
+    bool playerAlive = false;
+};
+
+MatchCount Count(const game::GameData& data) {
+    MatchCount count;
+    if (!data.gameInstance) return count;
+    for (const auto& ref : data.gameInstance->captains) {
+        const game::CaptainController* captain = ref.Get();
+        if (!captain || captain->isDead) continue;
+        ++count.captainsAlive;
+        count.soldiers += static_cast<int>(captain->soldiers.size());
+        count.playerAlive |= dynamic_cast<const game::PlayerController*>(captain) != nullptr;
+    }
+    return count;
+}
+
+// The level as a map level holds it: the match's manager and respawner, the battle pools, the
+// level builder with one built-in map and the map assets, and the navigation mesh of the walkable
+// cells, baked by the navigation manager once the level starts and the map is built.
+void BuildMapLevel(engine::Ref<game::MapObject> map) {
+    engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
+    content::BuildBattlePools();
+    engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
+    auto* surface = engine::GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
+    surface->layerMask = engine::LayerMask(1 << content::kMapGroundLayer);
+    engine::GameObject::Create("NavMeshManager")->AddComponent<game::NavMeshManager>();
+    engine::GameObject* builder = engine::GameObject::CreateDetached("Level");
+    auto* spawner = builder->AddComponent<game::MapSpawner>();
+    spawner->randomizeLevel = false;
+    spawner->maps = {map};
+    spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(content::MapAssets());
+    engine::Instantiate(builder);
+}
+
+void BM_MapMatch5Captains(benchmark::State& state) {
+    const int mapIndex = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        ResetBattleStatics();
+        engine::testing::TestEngine::Options options;
+        options.frameTime = kFrameTime;
+        engine::testing::TestEngine engine(options);
+        engine::Random::InitState(static_cast<uint32_t>(1000 + mapIndex));
+        game::RegisterStartupHooks();
+        content::Register();
+        game::GameData* data = game::GameData::Instance();
+        // The player's captain steers as a bot would, without the behaviours aimed at its own side.
+        engine::GameObject* player = data->playerTemplate.Get();
+        player->GetComponent<game::JoystickInputs>()->set_enabled(false);
+        content::AddBotDriver(player, true);
+        data->playerCount = kCaptains;
+        data->maxRespawnCount = static_cast<int>(data->maxRespawnCounts.Evaluate(6));
+        data->levelNumber->SetValue(6);
+
+        const std::vector<engine::Ref<game::MapObject>> maps = content::BuiltInMapObjects();
+        if (maps.empty()) {
+            state.SkipWithError("no built-in map");
+            return;
+        }
+        engine::Ref<game::MapObject> map = maps[static_cast<size_t>(mapIndex) % maps.size()];
+        engine::SceneManager::RegisterScene("Bench/MapMatch", [map](engine::Scene) { BuildMapLevel(map); });
+        engine::SceneManager::LoadScene("Bench/MapMatch");
+
+        StepTimer timer;
+        std::vector<FrameSample> samples;
+        samples.reserve(static_cast<size_t>(kGameTimeCap / kFrameTime) + 1);
+        FrameSample window;
+        int windowFrames = 0;
+        int peakCaptains = 0;
+        const Clock::time_point start = Clock::now();
+        bool started = false;
+        bool ended = false;
+        while (static_cast<float>(samples.size()) * kFrameTime < kGameTimeCap) {
+            timer.Clear();
+            const Clock::time_point before = Clock::now();
+            engine.StepFrame();
+            FrameSample sample{Milliseconds(Clock::now() - before), timer.stepMs, timer.worldMs, timer.steps, 0};
+            const MatchCount count = Count(*data);
+            sample.soldiers = count.soldiers;
+            samples.push_back(sample);
+            peakCaptains = std::max(peakCaptains, count.captainsAlive);
+            window.frameMs += sample.frameMs;
+            window.stepMs += sample.stepMs;
+            window.steps += sample.steps;
+            if (++windowFrames == 30 * 60) {
+                std::printf("  %5.0f s: captains %d, soldiers %3d, frame %.2f ms, step %.2f ms\n",
+                            static_cast<double>(samples.size()) * kFrameTime, count.captainsAlive, count.soldiers,
+                            window.frameMs / windowFrames, window.steps ? window.stepMs / window.steps : 0.0);
+                std::fflush(stdout);
+                window = FrameSample();
+                windowFrames = 0;
+            }
+            const game::LevelState levelState = game::TavikLevelState::ValueOf(data->levelState);
+            started |= levelState == game::LevelState::Ongoing;
+            if (started && levelState != game::LevelState::Ongoing) {
+                ended = true;
+                break;
+            }
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double gameSeconds = static_cast<double>(samples.size()) * kFrameTime;
+
+        int peak = 0;
+        for (const FrameSample& s : samples) peak = std::max(peak, s.soldiers);
+        FrameSample atPeak;
+        int peakFrames = 0;
+        double worstFrame = 0;
+        for (const FrameSample& s : samples) {
+            if (peak == 0 || s.soldiers * 10 < peak * 9) continue;
+            atPeak.frameMs += s.frameMs;
+            atPeak.stepMs += s.stepMs;
+            atPeak.worldMs += s.worldMs;
+            atPeak.steps += s.steps;
+            worstFrame = std::max(worstFrame, s.frameMs);
+            ++peakFrames;
+        }
+        const MatchCount last = Count(*data);
+        const bool won = data->gameInstance && data->gameInstance->isLevelWon;
+        std::printf("map %s: %s after %.1f s of game time (%.1f s wall), captains %d of %d alive, soldiers %d; "
+                    "peak soldiers %d over %d frames\n",
+                    map->name.c_str(), !ended ? "unfinished" : won ? "win" : "loss", gameSeconds, wall,
+                    last.captainsAlive, peakCaptains, last.soldiers, peak, peakFrames);
+        std::fflush(stdout);
+
+        state.counters["game_s"] = gameSeconds;
+        state.counters["game_s_per_wall_s"] = gameSeconds / wall;
+        state.counters["peak_soldiers"] = peak;
+        if (peakFrames > 0) {
+            state.counters["frame_ms_at_peak"] = atPeak.frameMs / peakFrames;
+            state.counters["worst_frame_ms_at_peak"] = worstFrame;
+            if (atPeak.steps > 0) {
+                state.counters["step_ms_at_peak"] = atPeak.stepMs / atPeak.steps;
+                state.counters["physics_world_ms_at_peak"] = atPeak.worldMs / atPeak.steps;
+            }
+        }
+        engine::SceneManager::ClearRegisteredScenesForTests();
+    }
+    ResetBattleStatics();
+}
+BENCHMARK(BM_MapMatch5Captains)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

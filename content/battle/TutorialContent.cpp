@@ -1,0 +1,120 @@
+#include "content/battle/TutorialContent.h"
+
+#include "content/ui/Widgets.h"
+
+#include "battle/match/TutorialHooks.h"
+#include "battle/units/CaptainController.h"
+#include "characters/BaseCharacterState.h"
+#include "characters/camera/BaseVirtualCamera.h"
+#include "core/GameData.h"
+#include "core/TavikBool.h"
+#include "core/TavikVarListener.h"
+#include "ui/views/UIView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content {
+namespace {
+
+// The opening shot looks down on the middle of the map, where map cells are laid out around
+// the origin, from far enough back to take in the islands of an onboarding map.
+constexpr float kOpeningPitch = 60;
+constexpr float kOpeningDistance = 55;
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+    auto* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+// A virtual camera with the rig's hierarchy (root -> spring -> shake -> camera) and no target:
+// it holds its authored pose.
+engine::GameObject* ForeshadowingCamera() {
+    auto* root = engine::GameObject::Create(ForeshadowingCameraName);
+    // Built off, so the camera takes its settings before it wakes and joins the camera manager.
+    root->SetActive(false);
+    root->transform()->set_rotation(engine::Quaternion::Euler(kOpeningPitch, 0, 0));
+    auto* spring = Child(root, "Spring");
+    spring->transform()->set_localPosition({0, 0, -kOpeningDistance});
+    Child(Child(spring, "Shake"), "Camera")->AddComponent<engine::Camera>();
+    auto* camera = root->AddComponent<game::BaseVirtualCamera>();
+    camera->targetType = game::BaseVirtualCamera::TargetType::None;
+    root->SetActive(true);
+    return root;
+}
+
+game::BaseCharacterState* HintState(game::CaptainController* captain) {
+    for (const engine::Ref<game::BaseCharacterState>& state : captain->states)
+        if (state && state->layerName == "Default" && state->stateName() == TutorialHintStateName) return state.Get();
+    return nullptr;
+}
+
+// A banner over the lower screen, on while the flag is up. The listener sits on an object that
+// stays on, so it keeps hearing the flag while the banner is off.
+void HintBanner(engine::Transform* parent, const std::string& name, const std::string& text, float y,
+                game::TavikBool* flag) {
+    engine::RectTransform* holder = ui::Rect(name, parent, {0, y}, {900, 180});
+    engine::RectTransform* banner = ui::Panel("Banner", holder->transform(), {}, {900, 180}, "Background");
+    ui::Label("Text", banner->transform(), {}, {860, 160}, text, 84);
+    if (!flag) {
+        banner->gameObject()->SetActive(false);
+        return;
+    }
+    holder->gameObject()->SetActive(false);
+    auto* listener = holder->gameObject()->AddComponent<game::TavikVarListener>();
+    listener->tavikVar = engine::Ref<game::TavikAsset>(flag);
+    listener->callOnInitialization = true;
+    listener->boolEvent.AddPersistentListener(banner->gameObject(), &engine::GameObject::SetActive);
+    holder->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+game::UIView* BuildTutorialView(game::UIView* view) {
+    if (!view) return view;
+    auto* data = dynamic_cast<game::GameData*>(game::BaseGameData::Instance());
+    engine::Transform* root = view->transform();
+    HintBanner(root, "Stop To Shoot Hint", "STOP TO SHOOT", -550, data ? data->showStopToShoot.Get() : nullptr);
+    HintBanner(root, "Stop To Merge Hint", "STOP TO MERGE", -800, data ? data->showStopToMerge.Get() : nullptr);
+    return view;
+}
+
+bool AddTutorialHints(game::CaptainController* captain) {
+    game::BaseCharacterState* state = captain ? HintState(captain) : nullptr;
+    if (!state) return false;
+    if (state->GetComponent<game::TutorialAbility>()) return true;
+    // The state lists its abilities once; one added after that is listed by hand, so it hears
+    // the state being left.
+    state->Init();
+    auto* ability = state->gameObject()->AddComponent<game::TutorialAbility>();
+    ability->Init();
+    state->abilities.emplace_back(ability);
+    return true;
+}
+
+engine::GameObject* BuildTutorialContent() {
+    auto* root = engine::GameObject::Create(TutorialRootName);
+    root->AddComponent<game::TutoManager>();
+    root->AddComponent<game::TutorialCamera>();
+    root->AddComponent<game::WinTutorial>();
+    ForeshadowingCamera();
+
+    // The flags are kept between runs: a hint left up by an earlier session must not greet the
+    // player.
+    if (auto* data = dynamic_cast<game::GameData*>(game::BaseGameData::Instance())) {
+        if (data->showStopToShoot) data->showStopToShoot->SetValue(false);
+        if (data->showStopToMerge) data->showStopToMerge->SetValue(false);
+    }
+    auto hint = [](game::CaptainController* captain) {
+        if (captain && captain->isPlayer()) AddTutorialHints(captain);
+    };
+    game::CaptainController::OnCaptainSpawn().Subscribe(root, hint);
+    hint(game::CaptainController::LiveCaptain(0));
+    return root;
+}
+
+}  // namespace content

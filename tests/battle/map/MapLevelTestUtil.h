@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/maps/MapAssets.h"
+
+#include "battle/map/MapSpawner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Ref.h"
+
+namespace battletest {
+
+// Builds the map as a level through the level builder with the game's map assets; the level is
+// there once the game data's isLevelGenerated turns on.
+inline void BuildMapLevel(game::MapObject* map) {
+    engine::GameObject* builder = engine::GameObject::CreateDetached("Level");
+    auto* spawner = builder->AddComponent<game::MapSpawner>();
+    spawner->randomizeLevel = false;
+    spawner->maps = {engine::Ref<game::MapObject>(map)};
+    spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(content::MapAssets());
+    engine::Instantiate(builder);
+}
+
+}  // namespace battletest

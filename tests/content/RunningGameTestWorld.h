@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ContentTestWorld.h"
+
+#include "core/GameData.h"
+#include "core/TavikGameState.h"
+#include "feedback/currency/CurrencyManager.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestEngine.h"
+
+namespace content::testing {
+
+// The game as it runs: the authored content, booted from the boot scene. Start() plays the
+// frames up to the first match.
+class RunningGame {
+public:
+    RunningGame() {
+        ResetFrameworkStatics();
+        game::CurrencyManager::ResetForTests();
+        game::RegisterStartupHooks();
+        Register();
+        data = game::GameData::Instance();
+    }
+    ~RunningGame() { game::CurrencyManager::ResetForTests(); }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    // False when the first match has not begun within the frames a boot takes.
+    bool Start() {
+        engine::SceneManager::LoadScene(BootScenePath());
+        return engine.StepUntil([this] { return data->gameState->value() == game::GameState::Playing; }, 600);
+    }
+
+    engine::testing::TestEngine engine;
+    game::GameData* data = nullptr;
+};
+
+}  // namespace content::testing
