@@ -71,8 +71,10 @@ engine::Text* LeftLabel(const std::string& name, engine::Transform* parent, Vect
 
 // A row under an inactive holder: copies are active, the template itself never runs.
 engine::GameObject* ScoreRowTemplate(engine::Transform* templates) {
+    // A rank beyond the slots keeps the row's own place: just below the last slot.
     engine::RectTransform* row = Rect("Score Row", templates, {}, {kBoardWidth, kRowHeight});
     AnchorTopLeft(row);
+    row->set_anchoredPosition({0, -kRowStep * kRankSlots});
     engine::RectTransform* bar = Rect("Bar", row->transform(), {}, kBarSize);
     AnchorLeft(bar);
     Plain(bar, Color(1, 1, 1, 1));
@@ -143,8 +145,8 @@ void BuildToaster(engine::Transform* root) {
 
 game::UIUpgrade* SkillCard(engine::Transform* panel, int index) {
     const Vector2 size{300, 440};
-    engine::RectTransform* rect = Rect("Skill Card " + std::to_string(index + 1), panel,
-                                       {static_cast<float>(index - 1) * 340, 0}, size);
+    engine::RectTransform* rect =
+        Rect("Skill Card " + std::to_string(index + 1), panel, {static_cast<float>(index - 1) * 340, 0}, size);
     engine::GameObject* object = rect->gameObject();
     object->SetActive(false);
     Panel("Card Outline", rect->transform(), {}, size, "Outline");
@@ -174,7 +176,8 @@ void BuildSkillChoice(engine::Transform* root) {
     Panel("Backdrop", panel->transform(), {}, {1125, 2436}, "Background");
     Label("Title", panel->transform(), {0, 420}, {900, 120}, "CHOOSE A SKILL", 72);
     for (int i = 0; i < game::UIUpgrades::kCards; ++i)
-        upgrades->upgrades[static_cast<std::size_t>(i)] = engine::Ref<game::UIUpgrade>(SkillCard(panel->transform(), i));
+        upgrades->upgrades[static_cast<std::size_t>(i)] =
+            engine::Ref<game::UIUpgrade>(SkillCard(panel->transform(), i));
     panel->gameObject()->SetActive(false);
     upgrades->container = engine::Ref<engine::GameObject>(panel->gameObject());
 }
@@ -209,10 +212,16 @@ void BuildMinimap(engine::Transform* root, engine::Transform* templates) {
     minimap->tower = Visual{Representation::Pixel, {}, Mode::Dynamic, Color(0.30f, 0.30f, 0.32f, 1), "Building", false};
     minimap->otherPlayers = Visual{Representation::Template,
                                    engine::Ref<engine::GameObject>(IconTemplate("Captain Icon", templates, 22)),
-                                   Mode::Dynamic, Color(1, 1, 1, 1), "Score", false};
+                                   Mode::Dynamic,
+                                   Color(1, 1, 1, 1),
+                                   "Score",
+                                   false};
     minimap->localPlayer = Visual{Representation::Template,
                                   engine::Ref<engine::GameObject>(IconTemplate("Player Icon", templates, 28)),
-                                  Mode::Fixed, Color(1, 1, 1, 1), "", false};
+                                  Mode::Fixed,
+                                  Color(1, 1, 1, 1),
+                                  "",
+                                  false};
     minimap->soldiers = Visual{Representation::Pixel, {}, Mode::Dynamic, Color(1, 1, 1, 1), "Score", false};
     panel->gameObject()->SetActive(true);
 }

@@ -80,9 +80,9 @@ TEST_F(UIMinimapGeneratorTest, EachMapCellHasItsOwnPixelWithTheMapsTopRowAtTheTo
         auto* map = world.data->gameInstance->mapObject.Get();
         map->width = static_cast<int>(size.x);
         map->height = static_cast<int>(size.y);
-        for (const engine::Vector2Int cell : {engine::Vector2Int(0, 0), engine::Vector2Int(7, 0),
-                                              engine::Vector2Int(map->width - 1, map->height - 1),
-                                              engine::Vector2Int(20, 30)}) {
+        for (const engine::Vector2Int cell :
+             {engine::Vector2Int(0, 0), engine::Vector2Int(7, 0), engine::Vector2Int(map->width - 1, map->height - 1),
+              engine::Vector2Int(20, 30)}) {
             const Vector2 pixel = minimap->WorldToPixels(map->CellToWorld(cell, 2));
             EXPECT_FLOAT_EQ(pixel.x, static_cast<float>(cell.x)) << size.y << " rows, cell " << cell.x << "," << cell.y;
             EXPECT_FLOAT_EQ(pixel.y, static_cast<float>(map->height - 1 - cell.y))
@@ -191,8 +191,9 @@ TEST(UIMinimapLevelTest, AGeneratedLevelsIslandTurnsToItsNewOwnersColours) {
     neutral->SetTeam(2);
     EXPECT_GT(pixelsOf(2), before) << "the island's cells joined team 2";
     const Vector2 at = minimap->WorldToPixels(neutral->transform()->position());
-    const Color tower = minimap->colorArray()[static_cast<size_t>(std::nearbyint(at.y)) * static_cast<size_t>(map->width) +
-                                              static_cast<size_t>(std::nearbyint(at.x))];
+    const Color tower =
+        minimap->colorArray()[static_cast<size_t>(std::nearbyint(at.y)) * static_cast<size_t>(map->width) +
+                              static_cast<size_t>(std::nearbyint(at.x))];
     EXPECT_EQ(tower, world.data->colorData->GetColor(2, minimap->tower.colorVariation));
 }
 
