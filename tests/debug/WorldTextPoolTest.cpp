@@ -1,4 +1,5 @@
 #include "debug/Varrow.h"
+#include "debug/VarrowTemplates.h"
 #include "debug/WorldTextCleaner.h"
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@ namespace {
 
 TEST(WorldTextPoolTest, CleanerLeavesTheDebugToolkitsOwnTexts) {
     engine::testing::TestEngine engine;
+    VarrowTemplates::Register();
     engine::GameObject::Create("Cleaner")->AddComponent<WorldTextCleaner>();
     engine::Ref<engine::GameObject> scene = engine::GameObject::Create("Scene Text");
     scene->AddComponent<engine::WorldText>();
