@@ -143,6 +143,9 @@ void UIMinimapGenerator::Refresh() {
         Draw(ground, instance->tiles);
         Draw(bridge, instance->bridges);
         Draw(tower, instance->buildings);
+        // Soldier pixels drawn between refreshes would be wiped by the clear above: drawn here
+        // too, they reach the texture at each refresh, under the captains.
+        if (drawSoldier) Draw(soldiers, instance->soldiers);
         std::vector<engine::Ref<CaptainController>> bots;
         for (const auto& ref : instance->captains)
             if (CaptainController* captain = ref.Get(); captain && captain->team() > 0) bots.push_back(ref);

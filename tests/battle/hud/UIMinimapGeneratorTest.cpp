@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace battletest {
 namespace {
 
@@ -142,6 +144,26 @@ TEST_F(UIMinimapGeneratorTest, CaptainIconsFollowTheirCaptainsAndGoWithThem) {
     world.engine.StepFrames(2);
     EXPECT_FALSE(iconRef) << "destroyed within the next frame";
     EXPECT_TRUE(minimap->worldToUI.empty());
+}
+
+TEST_F(UIMinimapGeneratorTest, SoldierPixelsReachTheTextureAtTheNextRefresh) {
+    minimap->drawSoldier = true;
+    minimap->soldiers.representation = game::UIMinimapGenerator::Representation::Pixel;
+    Generate();
+    game::BotController* bot = world.Captain(1, {40, 0, 40});
+    world.engine.StepFrame();
+    world.Soldier(bot, {10, 0, -10});  // pixel (25, 24)
+    world.engine.StepFrame();
+    const Color soldier = TeamColour(1, minimap->soldiers.colorVariation);
+    EXPECT_EQ(Pixel(25, 24), soldier) << "drawn every frame";
+    const Color before = minimap->texture->GetPixel(25, 24);
+    EXPECT_EQ(before.a, 0) << "not uploaded between refreshes";
+    minimap->Refresh();
+    const Color stored = minimap->texture->GetPixel(25, 24);  // bytes: clamped and quantised
+    EXPECT_NEAR(stored.r, std::clamp(soldier.r, 0.0f, 1.0f), 1.0f / 255);
+    EXPECT_NEAR(stored.g, std::clamp(soldier.g, 0.0f, 1.0f), 1.0f / 255);
+    EXPECT_NEAR(stored.b, std::clamp(soldier.b, 0.0f, 1.0f), 1.0f / 255);
+    EXPECT_NEAR(stored.a, std::clamp(soldier.a, 0.0f, 1.0f), 1.0f / 255);
 }
 
 TEST_F(UIMinimapGeneratorTest, TheMapSlidesToKeepThePlayersIconAtThePanelsHeight) {
