@@ -70,6 +70,15 @@ protected:
         return *toolkit;
     }
 
+    // Switches the debug camera on and lets the panel describe what its crosshair sees.
+    QvxDebugCameraInfos* FlyDebugCamera() {
+        Varrow& toolkit = Toolkit();
+        engine.StepFrame();
+        toolkit.ToggleDebugCamera();
+        engine.StepFrames(2);
+        return toolkit.canvas() ? toolkit.canvas()->DebugCameraInfos() : nullptr;
+    }
+
     engine::testing::TestEngine engine;
 };
 
@@ -531,12 +540,9 @@ TEST_F(VarrowTest, TheInfoPanelDescribesTheSurfaceUnderTheCrosshair) {
     }
     renderer->set_sharedMaterials(materials);
 
-    Varrow& toolkit = Toolkit();
-    engine.StepFrame();
-    toolkit.ToggleDebugCamera();
-    engine.StepFrames(2);
-    QvxDebugCameraInfos* panel = toolkit.canvas()->DebugCameraInfos();
+    QvxDebugCameraInfos* panel = FlyDebugCamera();
     ASSERT_NE(panel, nullptr);
+    Varrow& toolkit = Toolkit();
     EXPECT_TRUE(panel->rayHitShown());
     EXPECT_TRUE(panel->materialsShown());
     const std::vector<std::string> lines = panel->shownLines();
@@ -572,11 +578,7 @@ TEST_F(VarrowTest, ThePanelTogglesHideItsSectionsAndItsButtonsDriveTime) {
     MakeMainCamera({0, 0, -10});
     // A bare collider: the hit is described, but there are no materials to list.
     engine::GameObject::Create("Post")->AddComponent<engine::BoxCollider>()->size = {4, 4, 1};
-    Varrow& toolkit = Toolkit();
-    engine.StepFrame();
-    toolkit.ToggleDebugCamera();
-    engine.StepFrames(2);
-    QvxDebugCameraInfos* panel = toolkit.canvas()->DebugCameraInfos();
+    QvxDebugCameraInfos* panel = FlyDebugCamera();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->panelToggle(), nullptr);
     ASSERT_NE(panel->detailsToggle(), nullptr);
@@ -621,12 +623,10 @@ TEST_F(VarrowTest, TheInfoPanelPlacesAMeshHitOnItsTriangle) {
     auto* board = engine::GameObject::Create("Board");
     board->transform()->set_position({-0.5f, 0, 0});
     board->AddComponent<engine::MeshCollider>()->SetMesh(quad);
-    Varrow& toolkit = Toolkit();
-    engine.StepFrame();
-    toolkit.ToggleDebugCamera();
-    engine.StepFrames(2);
+    QvxDebugCameraInfos* panel = FlyDebugCamera();
+    ASSERT_NE(panel, nullptr);
     // The crosshair hits the board at its local (0.5, 0), inside the second triangle.
-    const std::vector<std::string> shown = toolkit.canvas()->DebugCameraInfos()->shownLines();
+    const std::vector<std::string> shown = panel->shownLines();
     for (const char* line : {"ray hit triangleIndex: 1", "ray hit barycentricCoordinate: (0.25, 0.50, 0.25)",
                              "ray hit textureCoord: (0.75, 0.50)", "ray hit distance: 10"})
         EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;

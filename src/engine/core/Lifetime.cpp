@@ -1,6 +1,9 @@
 #include "engine/core/Lifetime.h"
 
+#include "engine/core/InstanceList.h"
 #include "engine/core/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -36,6 +39,15 @@ std::vector<GameObject*> AllSceneObjects(bool includeInactive) {
     std::vector<GameObject*> all = World::Get().AllObjects(false);
     if (!includeInactive) std::erase_if(all, [](GameObject* go) { return !go->activeInHierarchy(); });
     return all;
+}
+
+bool detail::FoundInScenes(const Component* component) {
+    const GameObject* go = component->gameObject();
+    if (!go || component->IsDestroyRequested() || !go->activeInHierarchy()) return false;
+    const World& world = World::Get();
+    const uint32_t scene = go->sceneId();
+    return scene == world.dontDestroyScene ||
+           std::find(world.openScenes.begin(), world.openScenes.end(), scene) != world.openScenes.end();
 }
 
 std::vector<GameObject*> AllDetachedObjects() {

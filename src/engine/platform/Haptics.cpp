@@ -31,20 +31,20 @@ float Unit(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 
 
 void Haptics::PlayPreset(HapticPreset preset) {
     Record({HapticRecord::Kind::Preset, preset, 0, 0, 0});
-    Log::Info(Format("Haptics: preset {0}", HapticPresetName(preset)));
+    Log::Debug(Format("Haptics: preset {0}", HapticPresetName(preset)));
 }
 
 void Haptics::PlayContinuous(float intensity, float sharpness, float duration, HapticPreset fallbackPreset) {
     HapticRecord record{HapticRecord::Kind::Continuous, fallbackPreset, Unit(intensity), Unit(sharpness),
                         std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f};
     Record(record);
-    Log::Info(Format("Haptics: continuous intensity {0} sharpness {1} duration {2} fallback {3}", record.intensity,
+    Log::Debug(Format("Haptics: continuous intensity {0} sharpness {1} duration {2} fallback {3}", record.intensity,
                      record.sharpness, record.duration, HapticPresetName(fallbackPreset)));
 }
 
 void Haptics::StopContinuous() {
     Record({HapticRecord::Kind::StopContinuous, HapticPreset::None, 0, 0, 0});
-    Log::Info("Haptics: stop continuous");
+    Log::Debug("Haptics: stop continuous");
 }
 
 std::vector<HapticRecord> Haptics::RecordForTests() {

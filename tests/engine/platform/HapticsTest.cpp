@@ -44,7 +44,7 @@ TEST_F(HapticsTest, CallsAreRecordedAndLogged) {
     EXPECT_EQ(record[1].duration, 0.2f);
     EXPECT_EQ(record[2].kind, HapticRecord::Kind::StopContinuous);
 
-    EXPECT_EQ(log.Count(LogLevel::Info), 3);
+    EXPECT_EQ(log.Count(LogLevel::Debug), 3);
     EXPECT_TRUE(log.Contains("Haptics: preset Success"));
     EXPECT_TRUE(log.Contains("Haptics: continuous intensity 0.5 sharpness 1 duration 0.2 fallback LightImpact"));
     EXPECT_TRUE(log.Contains("Haptics: stop continuous"));
