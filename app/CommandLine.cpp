@@ -98,7 +98,7 @@ void AddMapToolOptions(CLI::App& cli, MapToolArguments& tools) {
 
 // The tool the arguments ask for; an error text when they do not make one.
 std::string TakeMapTool(const MapToolArguments& tools, CommandLine& line) {
-    if (tools.seed) line.seed = static_cast<std::uint32_t>(*tools.seed);
+    if (tools.seed) line.seed = line.run.seed = static_cast<std::uint32_t>(*tools.seed);
     if (!tools.generate.empty()) line.mapTool = MapTool{MapTool::Kind::GenerateMap, tools.generate, {}, {}};
     if (!tools.fill.empty()) line.mapTool = MapTool{MapTool::Kind::FillCorners, tools.fill, {}, {}};
     if (tools.bridge.empty()) return {};
@@ -121,9 +121,12 @@ void AddOptions(CLI::App& cli, CommandLine& line) {
     cli.add_option("--frames", run.frames, "Quit after N frames through the normal quit path")
         ->type_name("N")
         ->check(WholeNumber(0, std::numeric_limits<long>::max()));
-    cli.add_option("--play-levels", run.playLevels, "Play N levels unattended, then quit")
+    cli.add_option("--play-levels", run.playLevels,
+                   "Play N matches unattended (the player's captain steered by a bot), then quit")
         ->type_name("N")
         ->check(WholeNumber(0, 1000000));
+    cli.add_option("--map", run.mapFile, "Play every level on the map stored in FILE.json instead of the built-in maps")
+        ->type_name("FILE.json");
     cli.add_option("--data-dir", run.dataDir, "The persistent data folder (created when missing)")
         ->type_name("DIR")
         ->check(UsableDataFolder());
@@ -213,10 +216,16 @@ void InstallQuitSignals() {
 
 std::string SummaryLine(const content::RunSummary& summary, int exitCode) {
     char line[512];
-    std::snprintf(line, sizeof line, "crowdbattle: %ld frames, %.2f s of game time, last scene '%s', level %d, exit %d",
-                  summary.frames, summary.gameTime, summary.lastScene.c_str(), summary.levelNumber, exitCode);
+    std::snprintf(line, sizeof line,
+                  "crowdbattle: %ld frames, %.2f s of game time, last scene '%s', level %d, trophies %d, crowns %d, "
+                  "league %d, exit %d",
+                  summary.frames, summary.gameTime, summary.lastScene.c_str(), summary.levelNumber, summary.trophies,
+                  summary.crowns, summary.league, exitCode);
     std::string text = line;
     if (!summary.bootWaitingFor.empty()) text += ", boot still waiting for " + summary.bootWaitingFor;
+    if (summary.unattended)
+        text += ", played " + std::to_string(summary.levelsPlayed) + ", won " + std::to_string(summary.won) + ", lost " +
+                std::to_string(summary.lost) + ", unfinished " + std::to_string(summary.unfinished);
     return text;
 }
 

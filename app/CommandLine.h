@@ -25,7 +25,7 @@ struct MapTool {
 struct CommandLine {
     content::RunOptions run;
     std::optional<MapTool> mapTool;
-    // The seed of the one generator; none: a fresh one.
+    // The seed of the one generator, for the map tools as for the game (run.seed); none: a fresh one.
     std::optional<std::uint32_t> seed;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::string logFile;
@@ -47,7 +47,8 @@ int RunMapTool(const MapTool& tool, std::optional<std::uint32_t> seed);
 // SIGINT and SIGTERM ask the run to quit at the end of its frame; a second signal ends the process.
 void InstallQuitSignals();
 
-// The one line a run prints on standard output; scripts read it.
+// The one line a run prints on standard output; scripts read it. An unattended run adds its
+// totals: matches played, won, lost and unfinished.
 std::string SummaryLine(const content::RunSummary& summary, int exitCode);
 
 }  // namespace app

@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
     app::InstallQuitSignals();
     const content::RunSummary summary =
         line.run.companion ? content::RunCompanion(line.run) : content::RunGame(line.run);
-    // An unattended run that could not play every level, or a screenshot not written, failed.
-    const int status = summary.levelsPlayed < line.run.playLevels || summary.screenshotFailed ? 1 : 0;
+    // An unattended run that could not play every match, or a screenshot not written, failed.
+    const bool unattendedFailed = summary.levelsPlayed < line.run.playLevels || summary.unattendedStopped;
+    const int status = unattendedFailed || summary.screenshotFailed ? 1 : 0;
     std::printf("%s\n", app::SummaryLine(summary, status).c_str());
     return status;
 }

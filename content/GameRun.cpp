@@ -1,10 +1,12 @@
 #include "content/GameRun.h"
 
 #include "content/Content.h"
+#include "content/Levels.h"
 #include "content/UnattendedPlay.h"
 #include "content/ui/Hud.h"
 
 #include "core/BaseGameData.h"
+#include "core/GameData.h"
 #include "core/RemoteDataSettings.h"
 #include "ui/analytics/EventCollector.h"
 #include "core/RemoteVariablesManager.h"
@@ -16,9 +18,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gl/Display.h"
+#include "engine/render/Graphics.h"
 
 #include <unistd.h>
 
@@ -26,6 +30,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <thread>
 
@@ -117,6 +122,8 @@ RunSummary RunGame(const RunOptions& options) {
     engineOptions.headless = options.headless;
     engineOptions.dataDir = options.dataDir;
     engine::Engine::Initialize(engineOptions);
+    // Only tests read the headless frame record.
+    engine::Graphics::SetFrameRecording(false);
     game::RegisterStartupHooks();
     if (options.configUrl) {
         game::RemoteDataSettings::SetBaseAddress(*options.configUrl);
@@ -128,7 +135,10 @@ RunSummary RunGame(const RunOptions& options) {
     } else {
         game::AnalyticsSettings::ReadEnvironment();
     }
+    // Everything the simulation draws comes from here, so a seed replays a whole run.
+    engine::Random::InitState(static_cast<int>(options.seed ? *options.seed : std::random_device{}()));
     Register();
+    PlayOnMapFile(options.mapFile);
     engine::SceneManager::LoadScene(BootScenePath());
 
     engine::Ref<UnattendedPlay> player;
@@ -139,11 +149,12 @@ RunSummary RunGame(const RunOptions& options) {
         UnattendedPlay* play = host->AddComponent<UnattendedPlay>();
         host->AddComponent<UnattendedSkillPick>();
         play->levelCount = options.playLevels;
-        play->levelSeconds = options.levelSeconds;
+        play->matchSeconds = options.levelSeconds;
         player = engine::Ref<UnattendedPlay>(play);
+        // Room for each level's load, build, end screens and the win's delay beside the cap.
         if (!frameLimit)
             frameLimit =
-                600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 20) * 60);
+                600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 40) * 60);
     }
 
     OpenDisplay(options);
@@ -156,7 +167,20 @@ RunSummary RunGame(const RunOptions& options) {
     summary.gameTime = engine::Time::time();
     if (game::BaseGameData* data = game::BaseGameData::Instance())
         summary.levelNumber = game::TavikInt::ValueOf(data->levelNumber);
-    if (UnattendedPlay* play = player.Get()) summary.levelsPlayed = play->levelsPlayed();
+    if (game::GameData* data = game::GameData::Instance()) {
+        summary.trophies = game::TavikInt::ValueOf(data->trophiesTotal);
+        summary.crowns = game::TavikInt::ValueOf(data->crowns);
+        summary.league = game::TavikInt::ValueOf(data->leagueIndex);
+    }
+    if (UnattendedPlay* play = player.Get()) {
+        summary.unattended = true;
+        summary.levelsPlayed = play->levelsPlayed();
+        summary.won = play->Count(UnattendedPlay::Result::Win);
+        summary.lost = play->Count(UnattendedPlay::Result::Loss);
+        summary.unfinished = play->Count(UnattendedPlay::Result::Unfinished);
+        summary.unattendedStopped = play->stopped();
+        summary.matchLines = play->matchLines();
+    }
     engine::Engine::Shutdown();
     return summary;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -22,9 +24,15 @@ struct RunOptions {
     std::optional<std::string> configUrl;
     // Analytics collector endpoint; none: the environment variable, else nothing is sent.
     std::optional<std::string> analyticsUrl;
-    // Levels to play unattended, then quit; 0: the game waits for a player.
+    // Real matches to play unattended, then quit; 0: the game waits for a player.
     int playLevels = 0;
-    float levelSeconds = 3;
+    // The game-time cap of one unattended match: one still running then ends unfinished.
+    float levelSeconds = 15 * 60;
+    // The seed of the one generator; none: a fresh one, so runs differ.
+    std::optional<std::uint32_t> seed;
+    // A map file every level plays on instead of the built-in maps; a refused file is logged and
+    // the built-in maps are played.
+    std::string mapFile;
     // The window's size in screen points; none: about 540 x 1170, fitted to the display.
     std::optional<WindowSize> window;
     // The last frame is written here as PNG; a headless run then draws offscreen.
@@ -39,7 +47,19 @@ struct RunSummary {
     std::string lastScene;
     // The game data's level number at quit.
     int levelNumber = 0;
+    // Unattended play: whether it ran, the matches played and how they ended, one line each.
+    bool unattended = false;
     int levelsPlayed = 0;
+    int won = 0;
+    int lost = 0;
+    int unfinished = 0;
+    // A screen did not answer and the unattended run ended early.
+    bool unattendedStopped = false;
+    std::vector<std::string> matchLines;
+    // The meta-game at quit: all-time trophies, banked crowns and the league index reached.
+    int trophies = 0;
+    int crowns = 0;
+    int league = 0;
     // What the boot scene was still waiting for at quit; empty once it handed over.
     std::string bootWaitingFor;
     // A screenshot was asked for and could not be drawn or written.

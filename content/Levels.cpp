@@ -3,9 +3,11 @@
 #include "content/Content.h"
 #include "content/battle/BattleMeshes.h"
 #include "content/battle/MatchCamera.h"
+#include "content/battle/TutorialContent.h"
 #include "content/maps/MapAssets.h"
 
 #include "battle/map/LevelComponents.h"
+#include "battle/map/MapAssetFile.h"
 #include "battle/map/MapSpawner.h"
 #include "battle/match/Respawner.h"
 
@@ -20,6 +22,7 @@
 #include "engine/render/Shader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace content {
@@ -36,6 +39,19 @@ std::vector<game::SceneReference> References(const std::vector<std::string>& pat
     std::vector<game::SceneReference> references;
     for (const std::string& path : paths) references.push_back(Reference(path));
     return references;
+}
+
+// The map asset held by name, so it goes with the engine run that registered it.
+std::string& MapFileAssetName() {
+    static std::string name;
+    return name;
+}
+
+std::vector<engine::Ref<game::MapObject>> LevelMaps() {
+    if (!MapFileAssetName().empty())
+        if (auto* map = engine::AssetRegistry::Find<game::MapObject>(MapFileAssetName()))
+            return {engine::Ref<game::MapObject>(map)};
+    return BuiltInMapObjects();
 }
 
 // The navigation mesh of the map's walkable cells; the manager bakes it once the level has
@@ -55,7 +71,7 @@ void BuildMapBuilder() {
     engine::GameObject* builder = engine::GameObject::Create("Map");
     builder->SetActive(false);
     auto* spawner = builder->AddComponent<game::MapSpawner>();
-    spawner->maps = BuiltInMapObjects();
+    spawner->maps = LevelMaps();
     spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(MapAssets());
     builder->SetActive(true);
 }
@@ -82,9 +98,10 @@ const std::vector<std::string>& LevelPaths::Environments() {
 void BuildLevelScene(const std::string& path) {
     engine::GameObject::Create(NameOf(path));
     engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
+    // The builder first: it clears the last level's generated flag before the bake manager looks.
+    BuildMapBuilder();
     BuildNavigation();
     BuildFollowCamera();
-    BuildMapBuilder();
 }
 
 void BuildEnvironmentScene(const std::string& path) {
@@ -105,10 +122,24 @@ void BuildEnvironmentScene(const std::string& path) {
     sea->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(std::move(material));
 }
 
+bool PlayOnMapFile(const std::string& path) {
+    MapFileAssetName().clear();
+    if (path.empty()) return true;
+    std::unique_ptr<game::MapObject> map = game::MapAssetFile::Load(path);
+    if (!map) return false;
+    map->name = std::filesystem::path(path).filename().string();
+    MapFileAssetName() = map->name;
+    engine::AssetRegistry::Add(std::move(map));
+    return true;
+}
+
 void RegisterLevelScenes() {
     for (const auto* list : {&LevelPaths::Onboarding(), &LevelPaths::Looping()})
         for (const std::string& path : *list)
-            engine::SceneManager::RegisterScene(path, [path](engine::Scene) { BuildLevelScene(path); });
+            engine::SceneManager::RegisterScene(path, [path](engine::Scene) {
+                BuildLevelScene(path);
+                if (path == LevelPaths::Onboarding().front()) BuildTutorialContent();
+            });
     for (const std::string& path : LevelPaths::Environments())
         engine::SceneManager::RegisterScene(path, [path](engine::Scene) { BuildEnvironmentScene(path); });
 }

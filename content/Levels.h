@@ -2,8 +2,14 @@
 
 #include "core/LevelList.h"
 
+#include "engine/core/Ref.h"
+
 #include <string>
 #include <vector>
+
+namespace game {
+class MapObject;
+}
 
 namespace content {
 
@@ -22,6 +28,11 @@ struct LevelPaths {
 void BuildLevelScene(const std::string& path);
 // Builds one environment scene into the scene being built.
 void BuildEnvironmentScene(const std::string& path);
+
+// Every level of this engine run plays on the map stored in that file instead of the built-in
+// maps; false (and logged) when the file is refused, and the built-in maps stay. An empty path
+// brings the built-in maps back.
+bool PlayOnMapFile(const std::string& path);
 
 // Registers the level and environment scenes.
 void RegisterLevelScenes();

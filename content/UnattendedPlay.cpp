@@ -1,6 +1,15 @@
 #include "content/UnattendedPlay.h"
 
 #include "content/Content.h"
+#include "content/battle/BotContent.h"
+
+#include "battle/map/MapObject.h"
+#include "battle/units/CaptainController.h"
+#include "battle/units/SoldierController.h"
+#include "core/GameData.h"
+#include "core/TavikInt.h"
+#include "core/TavikLevelState.h"
+#include "core/TavikSceneReference.h"
 
 #include "core/BaseGameData.h"
 #include "core/BaseGameManager.h"
@@ -16,6 +25,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace content {
 namespace {
@@ -35,6 +47,11 @@ bool Playing() {
     game::BaseGameData* data = game::BaseGameData::Instance();
     return data && data->IsPlaying();
 }
+// Began, and perhaps already over: only the menu step puts a level back to its start-up state.
+bool Started() {
+    game::BaseGameData* data = game::BaseGameData::Instance();
+    return data && data->levelState && data->levelState->value() != game::LevelState::Startup;
+}
 // The main menu waits for its play button, or the level began by itself (the tutorial level
 // starts without a menu).
 bool MenuOrPlaying() { return LevelReady() && (game::UIView::IsVisible("Main") || Playing()); }
@@ -53,10 +70,54 @@ game::UIButton* ShownButton(game::UIButton::Action action, const char* view = nu
     return nullptr;
 }
 
-// Long enough for any show animation; a button that never comes ends the run.
-constexpr float kButtonWait = 5;
+// Long enough for any show animation and the matchmaking screen; a button that never comes ends
+// the run.
+constexpr float kButtonWait = 15;
+constexpr float kStartWait = 1;
+
+const char* ResultName(UnattendedPlay::Result result) {
+    switch (result) {
+        case UnattendedPlay::Result::Win:
+            return "win";
+        case UnattendedPlay::Result::Loss:
+            return "loss";
+        case UnattendedPlay::Result::Unfinished:
+            return "unfinished";
+    }
+    return "?";
+}
+
+int CounterValue(const engine::Ref<game::TavikInt>& counter) { return counter ? game::TavikInt::ValueOf(counter) : 0; }
+
+template <class Unit>
+int Alive(const std::vector<engine::Ref<Unit>>& units) {
+    int alive = 0;
+    for (const auto& unit : units) alive += unit && !unit->isDead;
+    return alive;
+}
+
+// What the match's own record and counters say at its end.
+std::string MatchFacts(const game::GameData* data) {
+    const auto* match = data ? data->gameInstance.get() : nullptr;
+    const game::MapObject* map = match ? match->mapObject.Get() : nullptr;
+    char facts[256];
+    std::snprintf(facts, sizeof facts, "map '%s', kills %d, take-overs %d, merges %d, captains %d, soldiers %d",
+                  map ? map->name.c_str() : "", data ? CounterValue(data->frags) : 0,
+                  data ? CounterValue(data->takeOver) : 0, data ? CounterValue(data->merge) : 0,
+                  match ? Alive(match->captains) : 0, match ? Alive(match->soldiers) : 0);
+    return facts;
+}
 
 }  // namespace
+
+int UnattendedPlay::Count(Result result) const {
+    return static_cast<int>(std::count(_results.begin(), _results.end(), result));
+}
+
+void UnattendedPlay::OnCreate() {
+    TavikBehavior::OnCreate();
+    if (game::GameData* data = gameData()) DriveThePlayerByBot(data->playerTemplate.Get());
+}
 
 void UnattendedPlay::OnFirstFrame() { StartRoutine(Play()); }
 
@@ -78,39 +139,68 @@ engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped,
     *tapped = true;
 }
 
+void UnattendedPlay::Record(Result result, int level, double seconds) {
+    _results.push_back(result);
+    game::GameData* data = gameData();
+    const std::string scene = data ? game::TavikSceneReference::ValueOf(data->levelCurrentScene).SceneName() : "";
+    char line[512];
+    std::snprintf(line, sizeof line, "match %d of %d: level %d '%s', %s, %s, %.2f s", levelsPlayed(), levelCount,
+                  level, scene.c_str(), MatchFacts(data).c_str(), ResultName(result), seconds);
+    _lines.emplace_back(line);
+    engine::Log::Info("Unattended play: " + _lines.back());
+}
+
 engine::Routine UnattendedPlay::Play() {
     co_await engine::Until([] { return GameReady(); });
     bool tapped = false;
-    while (_levelsPlayed < levelCount) {
+    while (levelsPlayed() < levelCount) {
         co_await engine::Until([] { return MenuOrPlaying(); });
         // The menu's play button leads through the matchmaking screen to the match's start.
         if (!Playing() && game::UIView::IsVisible("Main"))
             co_await Tap(game::UIButton::Action::None, &tapped, "Matchmaking");
-        if (!Playing()) co_await Tap(game::UIButton::Action::Play, &tapped);
-        if (!Playing()) {
+        // The match's start button comes once matchmaking has found every player; a touch on a
+        // play button that is still leaving does nothing, so touch until the match runs.
+        const double giveUp = engine::Time::unscaledTime() + kButtonWait;
+        while (!Started() && engine::Time::unscaledTime() < giveUp) {
+            if (!ShownButton(game::UIButton::Action::Play)) {
+                co_await engine::NextFrame();
+                continue;
+            }
+            co_await Tap(game::UIButton::Action::Play, &tapped);
+            // The start can follow the touch by a few frames.
+            const double settle = engine::Time::unscaledTime() + kStartWait;
+            while (!Started() && engine::Time::unscaledTime() < settle) co_await engine::NextFrame();
+        }
+        if (!Started()) {
             engine::Log::Error("Unattended play: the play button did not start the level", this);
+            _stopped = true;
             break;
         }
-        co_await engine::Seconds(levelSeconds);
-        game::BaseGameManager* manager = game::BaseGameManager::Instance();
-        if (!manager) break;
-        const bool lose = failEvery > 0 && (_levelsPlayed + 1) % failEvery == 0;
-        if (lose) {
+        game::GameData* data = gameData();
+        const int level = data ? game::TavikInt::ValueOf(data->levelNumber) : 0;
+        const double start = engine::Time::time();
+        const float cap = matchSeconds;
+        // The match's own rules end it; the cap only stops a match that never ends.
+        co_await engine::Until([start, cap] { return WinShown() || FailShown() || engine::Time::time() - start >= cap; });
+        const double seconds = engine::Time::time() - start;
+        Result result = WinShown() ? Result::Win : FailShown() ? Result::Loss : Result::Unfinished;
+        if (result == Result::Unfinished) {
+            game::BaseGameManager* manager = game::BaseGameManager::Instance();
+            if (!manager) {
+                _stopped = true;
+                break;
+            }
             manager->LevelFail();
             co_await engine::Until([] { return FailShown(); });
-        } else {
-            manager->LevelComplete();
-            co_await engine::Until([] { return WinShown(); });
         }
-        co_await Tap(lose ? game::UIButton::Action::Skip : game::UIButton::Action::Next, &tapped);
+        Record(result, level, seconds);
+        const bool won = result == Result::Win;
+        co_await Tap(won ? game::UIButton::Action::Next : game::UIButton::Action::Skip, &tapped);
         if (!tapped || !game::UIView::IsVisible("Main")) {
             engine::Log::Error("Unattended play: the end screen's button did not lead to the next level", this);
+            _stopped = true;
             break;
         }
-        ++_levelsPlayed;
-        if (lose) ++_levelsLost;
-        engine::Log::Info("Unattended play: " + std::to_string(_levelsPlayed) + " of " + std::to_string(levelCount) +
-                          " levels played");
     }
     co_await engine::Until([] { return LevelReady(); });
     engine::Application::Quit();

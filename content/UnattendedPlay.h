@@ -5,28 +5,37 @@
 
 #include "engine/core/Routine.h"
 
+#include <string>
+#include <vector>
+
 namespace content {
 
-// Plays levels without a player by walking the real screens as a player's finger would: a
+// Plays real matches without a player, walking the real screens as a player's finger would: a
 // simulated touch on the main menu's play button and, after matchmaking, on the match's start
-// (unless the level began by itself, as the tutorial level does), a few seconds of game time,
-// then the level's
-// end (every `failEvery`-th level is lost) and a touch on the end screen's button that leads to
-// the next level (next on a win, skip on a loss); `levelCount` times, then asks the application
-// to quit. A screen that does not answer its touch ends the run with an error.
+// (unless the level began by itself, as the tutorial level does), then the match with the player's captain steered by the bot driver until
+// its rules end it, then a touch on the end screen's button that leads to the next level (next
+// on a win, skip on a loss); `levelCount` times, then asks the application to quit. A match still
+// running after `matchSeconds` of game time is ended as a loss and counted as unfinished. Each
+// match leaves one log line. A screen that does not answer its touch ends the run with an error.
 class UnattendedPlay : public game::TavikBehavior {
 public:
+    enum class Result { Win, Loss, Unfinished };
+
     UnattendedPlay() = default;
     UnattendedPlay(const UnattendedPlay& other) = default;
 
     int levelCount = 0;
-    float levelSeconds = 3;
-    // 0: every level is won.
-    int failEvery = 4;
+    float matchSeconds = 15 * 60;
 
-    int levelsPlayed() const { return _levelsPlayed; }
-    int levelsLost() const { return _levelsLost; }
+    int levelsPlayed() const { return static_cast<int>(_results.size()); }
+    int Count(Result result) const;
+    // A screen did not answer: the run ended before its matches were played.
+    bool stopped() const { return _stopped; }
+    // The match lines, in the order played.
+    const std::vector<std::string>& matchLines() const { return _lines; }
 
+    // The player's captain template takes the bot driver in place of the joystick.
+    void OnCreate() override;
     void OnFirstFrame() override;
 
 private:
@@ -34,9 +43,11 @@ private:
     // Taps the centre of the shown button with that action (and leading to `view`, when given);
     // false when none is shown.
     engine::Routine Tap(game::UIButton::Action action, bool* tapped, const char* view = nullptr);
+    void Record(Result result, int level, double seconds);
 
-    int _levelsPlayed = 0;
-    int _levelsLost = 0;
+    std::vector<Result> _results;
+    std::vector<std::string> _lines;
+    bool _stopped = false;
 };
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "battle/ai/AIAttackBehaviors.h"
 #include "battle/ai/AISupportBehaviors.h"
 #include "battle/ai/BotInputs.h"
+#include "characters/inputs/PlayerInputs.h"
 
 #include "engine/core/GameObject.h"
 
@@ -40,6 +41,13 @@ void AddBotDriver(engine::GameObject* captainTemplate, bool drivesPlayer) {
     ai->AddComponent<game::AIInvestCaptainSparsely>();
     ai->AddComponent<game::AIInvestTower>();
     ai->AddComponent<game::AIUnstuckBehavior>();
+}
+
+void DriveThePlayerByBot(engine::GameObject* playerTemplate) {
+    if (!playerTemplate || playerTemplate->GetComponentInChildren<game::BotInputs>(true)) return;
+    for (game::PlayerInputs* touch : playerTemplate->GetComponentsInChildren<game::PlayerInputs>(true))
+        touch->set_enabled(false);
+    AddBotDriver(playerTemplate, true);
 }
 
 }  // namespace content

@@ -131,6 +131,10 @@ TEST(CommandLine, MapToolsAreParsedWithTheirCellsAndSeed) {
     EXPECT_EQ(generate.line.mapTool->kind, MapTool::Kind::GenerateMap);
     EXPECT_EQ(generate.line.mapTool->file, "out.json");
     EXPECT_EQ(generate.line.seed, 4294967295u);
+    // The game's run takes the same seed.
+    EXPECT_EQ(Parse({"--play-levels", "3", "--seed", "7"}).line.run.seed, 7u);
+    EXPECT_EQ(Parse({"--headless"}).line.run.seed, std::nullopt);
+    EXPECT_EQ(Parse({"--map", "small.json"}).line.run.mapFile, "small.json");
 
     const Parsed bridge = Parse({"--build-bridge", "m.json", "2", "5", "2", "9"});
     ASSERT_EQ(bridge.line.exitCode, std::nullopt) << bridge.err;
@@ -161,7 +165,7 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
     EXPECT_EQ(help.err, "");
     for (const char* option :
          {"--help", "--version", "--headless", "--frames", "--play-levels", "--data-dir", "--config-url", "--window",
-          "--screenshot", "--companion", "--generate-map", "--build-bridge", "--fill-corners", "--seed"})
+          "--screenshot", "--companion", "--generate-map", "--build-bridge", "--fill-corners", "--seed", "--map"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Parsed version = Parse({"--version"});
@@ -228,12 +232,35 @@ TEST(CommandLine, TheSummarySaysWhatTheBootStillWaitsFor) {
     summary.gameTime = 0.05;
     summary.lastScene = "Splash";
     summary.levelNumber = 1;
+    summary.trophies = 7;
+    summary.crowns = 5;
+    summary.league = 1;
     EXPECT_EQ(SummaryLine(summary, 0),
-              "crowdbattle: 3 frames, 0.05 s of game time, last scene 'Splash', level 1, exit 0");
+              "crowdbattle: 3 frames, 0.05 s of game time, last scene 'Splash', level 1, trophies 7, crowns 5, "
+              "league 1, exit 0");
     summary.bootWaitingFor = "the remote configuration";
     EXPECT_EQ(SummaryLine(summary, 1),
-              "crowdbattle: 3 frames, 0.05 s of game time, last scene 'Splash', level 1, "
-              "exit 1, boot still waiting for the remote configuration");
+              "crowdbattle: 3 frames, 0.05 s of game time, last scene 'Splash', level 1, trophies 7, crowns 5, "
+              "league 1, exit 1, boot still waiting for the remote configuration");
+}
+
+TEST(CommandLine, AnUnattendedRunsSummaryGivesTheMatchTotals) {
+    content::RunSummary summary;
+    summary.frames = 9000;
+    summary.gameTime = 150;
+    summary.lastScene = "Main";
+    summary.levelNumber = 4;
+    summary.unattended = true;
+    summary.levelsPlayed = 3;
+    summary.won = 1;
+    summary.lost = 1;
+    summary.unfinished = 1;
+    summary.trophies = 57;
+    summary.crowns = 2;
+    summary.league = 1;
+    EXPECT_EQ(SummaryLine(summary, 0),
+              "crowdbattle: 9000 frames, 150.00 s of game time, last scene 'Main', level 4, trophies 57, crowns 2, "
+              "league 1, exit 0, played 3, won 1, lost 1, unfinished 1");
 }
 
 }  // namespace

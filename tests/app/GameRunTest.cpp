@@ -2,7 +2,9 @@
 
 #include "content/GameRun.h"
 
+
 #include "engine/core/Log.h"
+#include "engine/testing/TestEngine.h"
 #include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -31,27 +33,66 @@ protected:
     }
 
     RunSummary Run(int playLevels, std::optional<long> frames = std::nullopt) {
-        ResetFrameworkStatics();
         RunOptions options;
-        options.dataDir = dataDir.string();
         options.playLevels = playLevels;
         options.frames = frames;
+        return Run(options);
+    }
+    RunSummary Run(RunOptions options) {
+        ResetFrameworkStatics();
+        if (options.dataDir.empty()) options.dataDir = dataDir.string();
         options.configUrl = "";
         return RunGame(options);
+    }
+
+    // Two short matches on the small map, each ended by the game-time cap.
+    RunOptions ShortMatches(int count) {
+        RunOptions options;
+        options.playLevels = count;
+        options.levelSeconds = 1.5f;
+        options.seed = 21;
+        // The engine of the map's making is gone before the run starts its own.
+        {
+            engine::testing::TestEngine maker;
+            options.mapFile = StoreSmallMap(dataDir);
+        }
+        return options;
     }
 
     std::filesystem::path dataDir;
 };
 
-TEST_F(GameRunTest, UnattendedLevelsAdvanceAndTheNextRunContinues) {
-    const RunSummary first = Run(3);
-    EXPECT_EQ(first.levelsPlayed, 3);
-    EXPECT_EQ(first.levelNumber, 4);
+// Each match runs under its rules until the game-time cap ends it unfinished, as a loss through
+// the real end screen; the next run goes on from the level reached.
+TEST_F(GameRunTest, UnattendedMatchesAdvanceTheLevelsAndTheNextRunContinues) {
+    const RunSummary first = Run(ShortMatches(2));
+    EXPECT_EQ(first.levelsPlayed, 2);
+    EXPECT_EQ(first.unfinished, 2);
+    EXPECT_EQ(first.won + first.lost, 0);
+    EXPECT_FALSE(first.unattendedStopped);
+    EXPECT_EQ(first.levelNumber, 3);
     EXPECT_EQ(first.lastScene, "Main");
+    ASSERT_EQ(first.matchLines.size(), 2u);
+    EXPECT_NE(first.matchLines[0].find("level 1 "), std::string::npos) << first.matchLines[0];
+    EXPECT_NE(first.matchLines[1].find("level 2 "), std::string::npos) << first.matchLines[1];
+    for (const std::string& line : first.matchLines) {
+        EXPECT_NE(line.find("unfinished"), std::string::npos) << line;
+        EXPECT_NE(line.find("map 'small.json'"), std::string::npos) << line;
+    }
 
-    const RunSummary second = Run(0, 120);
-    EXPECT_EQ(second.frames, 120);
-    EXPECT_EQ(second.levelNumber, 4);
+    const RunSummary next = Run(0, 120);
+    EXPECT_EQ(next.frames, 120);
+    EXPECT_EQ(next.levelNumber, 3);
+}
+
+TEST_F(GameRunTest, ASeedReplaysTheSameMatches) {
+    RunOptions options = ShortMatches(1);
+    const RunSummary first = Run(options);
+    options.dataDir = (dataDir / "fresh").string();
+    const RunSummary replay = Run(options);
+    ASSERT_EQ(first.matchLines.size(), 1u);
+    EXPECT_EQ(replay.matchLines, first.matchLines);
+    EXPECT_EQ(replay.frames, first.frames);
 }
 
 TEST_F(GameRunTest, AFrameLimitOfZeroRunsNoFrameAndAnEarlyEndNamesWhatTheBootAwaits) {
@@ -76,7 +117,11 @@ TEST_F(GameRunTest, ARunMeantForAWindowSaysOnceThatItIsHeadless) {
     options.frames = 0;
     RunGame(options);
     int notices = 0;
-    for (const engine::LogEntry& entry : log.Entries()) notices += entry.message.find("headless") != std::string::npos;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        // SDL falls back on its offscreen driver where it can: then a window did open.
+        if (entry.message.rfind("Display: ", 0) == 0) GTEST_SKIP() << "a window opened here: " << entry.message;
+        notices += entry.message.find("headless") != std::string::npos;
+    }
     EXPECT_EQ(notices, 1);
 }
 

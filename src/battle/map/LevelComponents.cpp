@@ -52,6 +52,8 @@ void NavMeshManager::OnCreate() {
     // A level start before the map is built waits for the map.
     if (data->isLevelGenerated)
         data->isLevelGenerated->BindListener(TavikAction(this, &NavMeshManager::OnLevelGenerated));
+    // A level that starts at once (the tutorial) can start before its scene has loaded.
+    if (data->IsPlaying()) OnLevelStart();
 }
 
 void NavMeshManager::OnDestroyed() {

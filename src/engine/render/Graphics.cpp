@@ -66,6 +66,7 @@ void GraphicsState::Reset() {
     submitted.clear();
     lastFrame.clear();
     lastFrameNumber = -1;
+    recordFrames = true;
     _hasPass = false;
     _pass = DrawRecord();
 }
@@ -113,6 +114,9 @@ const std::vector<DrawRecord>& Graphics::lastFrameDraws() {
 }
 int64_t Graphics::lastFrameNumber() {
     return internal::GraphicsState::Get().lastFrameNumber;
+}
+void Graphics::SetFrameRecording(bool record) {
+    internal::GraphicsState::Get().recordFrames = record;
 }
 
 void GL::Clear(bool clearDepth, bool clearColor, Color backgroundColor, float depth) {

@@ -31,6 +31,9 @@ public:
     // What the last render submitted: visible renderers, then DrawMesh calls, in order.
     static const std::vector<DrawRecord>& lastFrameDraws();
     static int64_t lastFrameNumber();
+    // The record above is kept by default; a run that never reads it switches it off and saves
+    // a visibility test and a record per renderer each frame. Back on at engine shutdown.
+    static void SetFrameRecording(bool record);
 };
 
 }  // namespace engine

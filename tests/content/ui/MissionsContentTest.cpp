@@ -31,6 +31,7 @@ protected:
         engine::PublisherSdk::ResetForTests();
         game::RegisterStartupHooks();
         Register();
+        PlayOnSmallMap(engine.dataDir());
         data = game::GameData::Instance();
         data->levelNumber->set_value(3);
         // Left over from an earlier session.
@@ -88,6 +89,22 @@ TEST_F(MissionsContentTest, TheMainSceneHoldsTheMetaServicesAndTheirScreens) {
     auto* panel = Find<game::UIMission>();
     ASSERT_TRUE(panel);
 
+    // A granted interstitial counts down on the banner and reaches the publisher's SDK. Coarse
+    // frames: the level behind the menu makes each frame slow under the sanitizers.
+    data->ShowFS->set_value("LevelEnd");
+    EXPECT_TRUE(toaster->rect->gameObject()->activeSelf());
+    EXPECT_EQ(toaster->textMesh->text(), "Ads in 3...");
+    const float frameTime = engine.frameTime();
+    engine.set_frameTime(0.25f);
+    engine.StepSeconds(3.25f);
+    engine.set_frameTime(frameTime);
+    EXPECT_FALSE(toaster->rect->gameObject()->activeSelf());
+    bool shown = false;
+    for (const auto& record : engine::PublisherSdk::RecordForTests())
+        shown = shown ||
+                (record.kind == engine::PublisherSdkRecord::Kind::InterstitialShown && record.placement == "LevelEnd");
+    EXPECT_TRUE(shown);
+
     // Playing shows the panel in the match view with the drawn mission.
     if (!data->IsPlaying()) game::BaseGameManager::Instance()->StartLevel();
     game::UIView::Show("Game");
@@ -95,18 +112,6 @@ TEST_F(MissionsContentTest, TheMainSceneHoldsTheMetaServicesAndTheirScreens) {
     ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel->textMesh->text(), missions->currentMission->Caption());
     EXPECT_EQ(panel->textMesh->text().find("%x%"), std::string::npos);
-
-    // A granted interstitial counts down on the banner and reaches the publisher's SDK.
-    data->ShowFS->set_value("LevelEnd");
-    EXPECT_TRUE(toaster->rect->gameObject()->activeSelf());
-    EXPECT_EQ(toaster->textMesh->text(), "Ads in 3...");
-    engine.StepSeconds(3.1f);
-    EXPECT_FALSE(toaster->rect->gameObject()->activeSelf());
-    bool shown = false;
-    for (const auto& record : engine::PublisherSdk::RecordForTests())
-        shown = shown ||
-                (record.kind == engine::PublisherSdkRecord::Kind::InterstitialShown && record.placement == "LevelEnd");
-    EXPECT_TRUE(shown);
 }
 
 }  // namespace

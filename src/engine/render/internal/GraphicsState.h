@@ -31,6 +31,7 @@ public:
     std::vector<DrawRecord> submitted;  // Graphics::DrawMesh since the last render
     std::vector<DrawRecord> lastFrame;
     int64_t lastFrameNumber = -1;
+    bool recordFrames = true;
 
     void Reset();
 

@@ -41,6 +41,12 @@ void StepParticlesAndTrails(float) {
 
 void RecordFrame(float) {
     GraphicsState& state = GraphicsState::Get();
+    if (!state.recordFrames) {
+        state.submitted.clear();
+        state.lastFrame.clear();
+        state.lastFrameNumber = Time::frameCount();
+        return;
+    }
     std::vector<DrawRecord> frame;
     // The main camera once per frame: looking it up per renderer scanned every object each time.
     const Camera* camera = Camera::main();
