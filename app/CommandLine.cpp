@@ -216,8 +216,11 @@ void InstallQuitSignals() {
 
 std::string SummaryLine(const content::RunSummary& summary, int exitCode) {
     char line[512];
-    std::snprintf(line, sizeof line, "crowdbattle: %ld frames, %.2f s of game time, last scene '%s', level %d, exit %d",
-                  summary.frames, summary.gameTime, summary.lastScene.c_str(), summary.levelNumber, exitCode);
+    std::snprintf(line, sizeof line,
+                  "crowdbattle: %ld frames, %.2f s of game time, last scene '%s', level %d, trophies %d, crowns %d, "
+                  "league %d, exit %d",
+                  summary.frames, summary.gameTime, summary.lastScene.c_str(), summary.levelNumber, summary.trophies,
+                  summary.crowns, summary.league, exitCode);
     std::string text = line;
     if (!summary.bootWaitingFor.empty()) text += ", boot still waiting for " + summary.bootWaitingFor;
     if (summary.unattended)

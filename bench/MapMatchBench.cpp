@@ -1,8 +1,8 @@
 // A whole match at its full size, played headless: five captains (the player's driven by the bot
-// driver, four bots) on a built-in 63 x 63 map, from the level builder's first frame until the
-// match rules end it or 15 minutes of game time pass. Frames are the game's fixed 1/60 s; the wall
-// clock is read only around them, never by the simulation. One iteration is one match; the
-// argument picks the built-in map, and the seed follows from it.
+// driver, four bots) in the game's level scene on one of its built-in 63 x 63 maps, from the level
+// builder's first frame until the match rules end it or 15 minutes of game time pass. Frames are
+// the game's fixed 1/60 s; the wall clock is read only around them, never by the simulation. One
+// iteration is one match; the argument is the seed, which also draws the map.
 //
 // Counters: game seconds per wall second over the whole match; the peak soldier count (soldiers
 // following a captain) and, over the frames at 90 % of it or more, the mean whole frame, the mean
@@ -11,14 +11,10 @@
 #include "content/Content.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/BotContent.h"
-#include "content/battle/FlatBattleScene.h"
-#include "content/maps/MapAssets.h"
+#include "content/Levels.h"
 
-#include "battle/ai/BotInputs.h"
-#include "battle/map/LevelComponents.h"
 #include "battle/map/MapSpawner.h"
 #include "battle/match/GameManager.h"
-#include "battle/match/Respawner.h"
 #include "battle/units/Attackable.h"
 #include "battle/units/CaptainController.h"
 #include "battle/units/PlayerController.h"
@@ -29,14 +25,15 @@
 #include "core/TavikInt.h"
 #include "core/TavikLevelState.h"
 #include "feedback/Feedback.h"
+#include "util/ObjectPooler.h"
 #include "util/StartupHooks.h"
 
 #include "engine/core/Asset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/navigation/NavMeshSurface.h"
 #include "engine/testing/TestEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +42,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,32 +126,23 @@ MatchCount Count(const game::GameData& data) {
     return count;
 }
 
-// The level as a map level holds it: the match's manager and respawner, the battle pools, the
-// level builder with one built-in map and the map assets, and the navigation mesh of the walkable
-// cells, baked by the navigation manager once the level starts and the map is built.
-void BuildMapLevel(engine::Ref<game::MapObject> map) {
+// The game's own level scene (the level builder over the built-in maps, the navigation mesh and
+// its bake manager, the respawner, the follow camera) beside what the main scene gives a match:
+// the game manager and the object pool.
+void BuildMatch() {
     engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
-    content::BuildBattlePools();
-    engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
-    auto* surface = engine::GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
-    surface->layerMask = engine::LayerMask(1 << content::kMapGroundLayer);
-    engine::GameObject::Create("NavMeshManager")->AddComponent<game::NavMeshManager>();
-    engine::GameObject* builder = engine::GameObject::CreateDetached("Level");
-    auto* spawner = builder->AddComponent<game::MapSpawner>();
-    spawner->randomizeLevel = false;
-    spawner->maps = {map};
-    spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(content::MapAssets());
-    engine::Instantiate(builder);
+    engine::GameObject::Create("ObjectPooler")->AddComponent<game::ObjectPooler>();
+    content::BuildLevelScene(content::LevelPaths::Looping().front());
 }
 
 void BM_MapMatch5Captains(benchmark::State& state) {
-    const int mapIndex = static_cast<int>(state.range(0));
+    const auto seed = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
         ResetBattleStatics();
         engine::testing::TestEngine::Options options;
         options.frameTime = kFrameTime;
         engine::testing::TestEngine engine(options);
-        engine::Random::InitState(static_cast<uint32_t>(1000 + mapIndex));
+        engine::Random::InitState(seed);
         game::RegisterStartupHooks();
         content::Register();
         game::GameData* data = game::GameData::Instance();
@@ -165,14 +154,16 @@ void BM_MapMatch5Captains(benchmark::State& state) {
         data->maxRespawnCount = static_cast<int>(data->maxRespawnCounts.Evaluate(6));
         data->levelNumber->SetValue(6);
 
-        const std::vector<engine::Ref<game::MapObject>> maps = content::BuiltInMapObjects();
-        if (maps.empty()) {
-            state.SkipWithError("no built-in map");
+        engine::SceneManager::RegisterScene("Bench/MapMatch", [](engine::Scene) { BuildMatch(); });
+        engine::SceneManager::LoadScene("Bench/MapMatch");
+        engine.StepFrame();
+        const game::MapSpawner* spawner = engine::FindObjectOfType<game::MapSpawner>();
+        const game::MapObject* map = spawner ? spawner->chosenMap() : nullptr;
+        if (!map) {
+            state.SkipWithError("the level built no map");
             return;
         }
-        engine::Ref<game::MapObject> map = maps[static_cast<size_t>(mapIndex) % maps.size()];
-        engine::SceneManager::RegisterScene("Bench/MapMatch", [map](engine::Scene) { BuildMapLevel(map); });
-        engine::SceneManager::LoadScene("Bench/MapMatch");
+        const std::string mapName = map->name;
 
         StepTimer timer;
         std::vector<FrameSample> samples;
@@ -231,7 +222,7 @@ void BM_MapMatch5Captains(benchmark::State& state) {
         const bool won = data->gameInstance && data->gameInstance->isLevelWon;
         std::printf("map %s: %s after %.1f s of game time (%.1f s wall), captains %d of %d alive, soldiers %d; "
                     "peak soldiers %d over %d frames\n",
-                    map->name.c_str(), !ended ? "unfinished" : won ? "win" : "loss", gameSeconds, wall,
+                    mapName.c_str(), !ended ? "unfinished" : won ? "win" : "loss", gameSeconds, wall,
                     last.captainsAlive, peakCaptains, last.soldiers, peak, peakFrames);
         std::fflush(stdout);
 
@@ -250,6 +241,6 @@ void BM_MapMatch5Captains(benchmark::State& state) {
     }
     ResetBattleStatics();
 }
-BENCHMARK(BM_MapMatch5Captains)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MapMatch5Captains)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Soak check, run by hand (scripts/soak.sh): plays many levels headless through the real
-// screens and reports resident memory after warm-up and at the end. Not a timing benchmark:
-// it runs once. SOAK_LEVELS (default 1000) and SOAK_LEVEL_SECONDS (default 0.05) set the run.
+// screens, each a real match on a map level, and reports resident memory after warm-up and at
+// the end. Not a timing benchmark: it runs once. SOAK_LEVELS (default 1000) and
+// SOAK_LEVEL_SECONDS (default 0.05: the game time a level is held at most) set the run.
 #include "content/GameRun.h"
 
 #include "engine/core/Log.h"

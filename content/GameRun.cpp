@@ -6,6 +6,7 @@
 #include "content/ui/Hud.h"
 
 #include "core/BaseGameData.h"
+#include "core/GameData.h"
 #include "core/RemoteDataSettings.h"
 #include "ui/analytics/EventCollector.h"
 #include "core/RemoteVariablesManager.h"
@@ -166,6 +167,11 @@ RunSummary RunGame(const RunOptions& options) {
     summary.gameTime = engine::Time::time();
     if (game::BaseGameData* data = game::BaseGameData::Instance())
         summary.levelNumber = game::TavikInt::ValueOf(data->levelNumber);
+    if (game::GameData* data = game::GameData::Instance()) {
+        summary.trophies = game::TavikInt::ValueOf(data->trophiesTotal);
+        summary.crowns = game::TavikInt::ValueOf(data->crowns);
+        summary.league = game::TavikInt::ValueOf(data->leagueIndex);
+    }
     if (UnattendedPlay* play = player.Get()) {
         summary.unattended = true;
         summary.levelsPlayed = play->levelsPlayed();

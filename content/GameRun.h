@@ -56,6 +56,10 @@ struct RunSummary {
     // A screen did not answer and the unattended run ended early.
     bool unattendedStopped = false;
     std::vector<std::string> matchLines;
+    // The meta-game at quit: all-time trophies, banked crowns and the league index reached.
+    int trophies = 0;
+    int crowns = 0;
+    int league = 0;
     // What the boot scene was still waiting for at quit; empty once it handed over.
     std::string bootWaitingFor;
     // A screenshot was asked for and could not be drawn or written.

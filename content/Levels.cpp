@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/battle/BattleMeshes.h"
 #include "content/battle/MatchCamera.h"
+#include "content/battle/TutorialContent.h"
 #include "content/maps/MapAssets.h"
 
 #include "battle/map/LevelComponents.h"
@@ -135,7 +136,10 @@ bool PlayOnMapFile(const std::string& path) {
 void RegisterLevelScenes() {
     for (const auto* list : {&LevelPaths::Onboarding(), &LevelPaths::Looping()})
         for (const std::string& path : *list)
-            engine::SceneManager::RegisterScene(path, [path](engine::Scene) { BuildLevelScene(path); });
+            engine::SceneManager::RegisterScene(path, [path](engine::Scene) {
+                BuildLevelScene(path);
+                if (path == LevelPaths::Onboarding().front()) BuildTutorialContent();
+            });
     for (const std::string& path : LevelPaths::Environments())
         engine::SceneManager::RegisterScene(path, [path](engine::Scene) { BuildEnvironmentScene(path); });
 }

@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/battle/MatchCamera.h"
+#include "content/battle/MatchLight.h"
 #include "content/ui/Missions.h"
 #include "content/ui/Screens.h"
 
@@ -44,6 +45,7 @@ void BuildMain(engine::Scene) {
     engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<game::ObjectPooler>();
     BuildCameraRig();
+    BuildSun();
     // The views come before the level loader: they register as they are created, and the
     // loader's first load shows "Loading" as it is created.
     BuildScreens();

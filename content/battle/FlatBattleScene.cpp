@@ -40,7 +40,11 @@ game::Building* PlaceTower(engine::Vector3 position, int team, float health, boo
 
 }  // namespace
 
-void BuildBattlePools() {
+void BuildBattleGround() {
+    auto* ground = engine::GameObject::Create("Ground");
+    ground->transform()->set_position({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->size = {400, 1, 400};
+
     auto* poolerObject = engine::GameObject::Create("ObjectPooler");
     poolerObject->SetActive(false);
     auto* pooler = poolerObject->AddComponent<game::ObjectPooler>();
@@ -48,13 +52,6 @@ void BuildBattlePools() {
         if (engine::GameObject* original = engine::AssetRegistry::GetTemplate(*name))
             pooler->objectPools.push_back(std::make_shared<game::ObjectPooler::ObjectPool>(original, nullptr));
     poolerObject->SetActive(true);
-}
-
-void BuildBattleGround() {
-    auto* ground = engine::GameObject::Create("Ground");
-    ground->transform()->set_position({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->size = {400, 1, 400};
-    BuildBattlePools();
 }
 
 void BuildFlatBattle(const FlatBattleSettings& settings) {

@@ -19,10 +19,7 @@ struct FlatBattleSettings {
 
 inline const std::string FlatBattleScenePath = "Battle/Flat";
 
-// The object pool with the soldier and bullet pools, into the active scene (map levels lay
-// their own ground).
-void BuildBattlePools();
-// The flat ground and the battle pools, into the active scene.
+// The flat ground and the object pool with the soldier and bullet pools, into the active scene.
 void BuildBattleGround();
 // Builds the layout into the active scene (the registered scene builds the default settings).
 void BuildFlatBattle(const FlatBattleSettings& settings);

@@ -29,14 +29,20 @@ void BuildCameraRig() {
         engine::Instantiate(rig)->name = "Camera Manager";
 }
 
-void BuildFollowCamera() {
-    engine::GameObject* follow = engine::GameObject::Create("Follow Virtual Camera");
-    follow->SetActive(false);
-    follow->transform()->set_localRotation(engine::Quaternion::Euler(55, 0, 0));
-    engine::GameObject* spring = Child(follow, "Spring");
-    spring->transform()->set_localPosition({0, 0, -14});
+game::BaseVirtualCamera* BuildVirtualCamera(const std::string& name, float pitch, float springDistance) {
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->SetActive(false);
+    root->transform()->set_localRotation(engine::Quaternion::Euler(pitch, 0, 0));
+    engine::GameObject* spring = Child(root, "Spring");
+    spring->transform()->set_localPosition({0, 0, -springDistance});
     Child(Child(spring, "Shake"), "Camera")->AddComponent<engine::Camera>();
-    follow->AddComponent<game::BaseVirtualCamera>()->activateOnAwake = true;
+    return root->AddComponent<game::BaseVirtualCamera>();
+}
+
+void BuildFollowCamera() {
+    game::BaseVirtualCamera* camera = BuildVirtualCamera("Follow Virtual Camera", 55, 14);
+    camera->activateOnAwake = true;
+    engine::GameObject* follow = camera->gameObject();
     follow->AddComponent<game::CameraFollow>();
     follow->AddComponent<game::CameraZoom>()->springCurve = engine::AnimationCurve::Linear(0, -14, 100, -30);
     follow->SetActive(true);

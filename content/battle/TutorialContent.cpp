@@ -1,5 +1,6 @@
 #include "content/battle/TutorialContent.h"
 
+#include "content/battle/MatchCamera.h"
 #include "content/ui/Widgets.h"
 
 #include "battle/match/TutorialHooks.h"
@@ -13,8 +14,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Quaternion.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace content {
@@ -25,26 +24,11 @@ namespace {
 constexpr float kOpeningPitch = 60;
 constexpr float kOpeningDistance = 55;
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    auto* child = engine::GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
-// A virtual camera with the rig's hierarchy (root -> spring -> shake -> camera) and no target:
-// it holds its authored pose.
-engine::GameObject* ForeshadowingCamera() {
-    auto* root = engine::GameObject::Create(ForeshadowingCameraName);
-    // Built off, so the camera takes its settings before it wakes and joins the camera manager.
-    root->SetActive(false);
-    root->transform()->set_rotation(engine::Quaternion::Euler(kOpeningPitch, 0, 0));
-    auto* spring = Child(root, "Spring");
-    spring->transform()->set_localPosition({0, 0, -kOpeningDistance});
-    Child(Child(spring, "Shake"), "Camera")->AddComponent<engine::Camera>();
-    auto* camera = root->AddComponent<game::BaseVirtualCamera>();
+// A virtual camera with no target: it holds its authored pose.
+void ForeshadowingCamera() {
+    game::BaseVirtualCamera* camera = BuildVirtualCamera(ForeshadowingCameraName, kOpeningPitch, kOpeningDistance);
     camera->targetType = game::BaseVirtualCamera::TargetType::None;
-    root->SetActive(true);
-    return root;
+    camera->gameObject()->SetActive(true);
 }
 
 game::BaseCharacterState* HintState(game::CaptainController* captain) {

@@ -50,7 +50,7 @@ std::shared_ptr<engine::Mesh> Slab(const std::string& name, engine::Vector3 size
     auto mesh = std::make_shared<engine::Mesh>(*BoxMesh());
     mesh->name = name;
     std::vector<engine::Vector3> vertices = mesh->vertices();
-    for (engine::Vector3& v : vertices) v = {v.x * size.x, (v.y - 0.5f) * size.y, v.z * size.z};
+    for (engine::Vector3& v : vertices) v = {v.x * size.x, (v.y - 1) * size.y, v.z * size.z};
     mesh->SetVertices(std::move(vertices));
     mesh->RecalculateBounds();
     return mesh;

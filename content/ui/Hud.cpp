@@ -71,8 +71,10 @@ engine::Text* LeftLabel(const std::string& name, engine::Transform* parent, Vect
 
 // A row under an inactive holder: copies are active, the template itself never runs.
 engine::GameObject* ScoreRowTemplate(engine::Transform* templates) {
+    // A rank beyond the slots keeps the row's own place: just below the last slot.
     engine::RectTransform* row = Rect("Score Row", templates, {}, {kBoardWidth, kRowHeight});
     AnchorTopLeft(row);
+    row->set_anchoredPosition({0, -kRowStep * kRankSlots});
     engine::RectTransform* bar = Rect("Bar", row->transform(), {}, kBarSize);
     AnchorLeft(bar);
     Plain(bar, Color(1, 1, 1, 1));
@@ -80,8 +82,9 @@ engine::GameObject* ScoreRowTemplate(engine::Transform* templates) {
     outline->effectColor = Color(1, 1, 1, 1);
     outline->effectDistance = {4, -4};
     outline->set_enabled(false);
-    LeftLabel("Name", bar->transform(), {-70, 0}, {260, 56}, "Player", 36);
-    LeftLabel("Count", bar->transform(), {100, 0}, {110, 56}, "0", 36);
+    // Both texts within the leader's visible 300 units (800 - 500) from the bar's left edge.
+    LeftLabel("Name", bar->transform(), {-110, 0}, {180, 56}, "Player", 34);
+    LeftLabel("Count", bar->transform(), {40, 0}, {90, 56}, "0", 34);
     return row->gameObject();
 }
 
@@ -102,17 +105,19 @@ void BuildLeaderboard(engine::Transform* root, engine::Transform* templates) {
 }
 
 // A pointer: coloured outline, background and icon, an arrow on a pivot, and a text.
-engine::GameObject* PointerTemplate(const std::string& name, engine::Transform* templates, bool manual) {
+// A captain's pointer takes its team's colour on its background, icon and arrow; a tower's
+// keeps `color`.
+engine::GameObject* PointerTemplate(const std::string& name, engine::Transform* templates, bool manual, Color color) {
     engine::RectTransform* rect = Rect(name, templates, {}, {120, 120});
     engine::RectTransform* outline = Rect("Outline", rect->transform(), {}, {120, 120});
     Plain(outline, Color(0.05f, 0.06f, 0.10f, 1));
     engine::RectTransform* background = Rect("Background", outline->transform(), {}, {104, 104});
-    Plain(background, Color(1, 1, 1, 1));
+    Plain(background, color);
     engine::RectTransform* icon = Rect("Icon", background->transform(), {}, {56, 56});
-    Plain(icon, Color(1, 1, 1, 1));
+    Plain(icon, color);
     engine::RectTransform* pivot = Rect("Arrow Pivot", rect->transform(), {}, {0, 0});
     engine::RectTransform* arrow = Rect("Arrow", pivot->transform(), {0, 82}, {44, 36});
-    Plain(arrow, Color(1, 1, 1, 1));
+    Plain(arrow, color);
     Label("Text", rect->transform(), {}, {110, 60}, "", 38);
     auto* pointer = rect->gameObject()->AddComponent<game::UIPointer>();
     pointer->pointerPivot = engine::Ref<engine::RectTransform>(pivot);
@@ -124,9 +129,11 @@ engine::GameObject* PointerTemplate(const std::string& name, engine::Transform* 
 void BuildPointers(engine::Transform* root, engine::Transform* templates) {
     engine::RectTransform* holder = Stretch("Pointers", root);
     auto* spawner = holder->gameObject()->AddComponent<game::PointerSpawner>();
-    spawner->captainPointerTemplate = engine::Ref<engine::GameObject>(PointerTemplate("Captain Pointer", templates, false));
-    spawner->buildingPointerTemplate =
-        engine::Ref<engine::GameObject>(PointerTemplate("Building Pointer", templates, true));
+    spawner->captainPointerTemplate =
+        engine::Ref<engine::GameObject>(PointerTemplate("Captain Pointer", templates, false, Color(1, 1, 1, 1)));
+    // A tower under attack: an alarm red behind the health text.
+    spawner->buildingPointerTemplate = engine::Ref<engine::GameObject>(
+        PointerTemplate("Building Pointer", templates, true, Color(0.92f, 0.26f, 0.24f, 1)));
 }
 
 void BuildToaster(engine::Transform* root) {
@@ -138,8 +145,8 @@ void BuildToaster(engine::Transform* root) {
 
 game::UIUpgrade* SkillCard(engine::Transform* panel, int index) {
     const Vector2 size{300, 440};
-    engine::RectTransform* rect = Rect("Skill Card " + std::to_string(index + 1), panel,
-                                       {static_cast<float>(index - 1) * 340, 0}, size);
+    engine::RectTransform* rect =
+        Rect("Skill Card " + std::to_string(index + 1), panel, {static_cast<float>(index - 1) * 340, 0}, size);
     engine::GameObject* object = rect->gameObject();
     object->SetActive(false);
     Panel("Card Outline", rect->transform(), {}, size, "Outline");
@@ -169,7 +176,8 @@ void BuildSkillChoice(engine::Transform* root) {
     Panel("Backdrop", panel->transform(), {}, {1125, 2436}, "Background");
     Label("Title", panel->transform(), {0, 420}, {900, 120}, "CHOOSE A SKILL", 72);
     for (int i = 0; i < game::UIUpgrades::kCards; ++i)
-        upgrades->upgrades[static_cast<std::size_t>(i)] = engine::Ref<game::UIUpgrade>(SkillCard(panel->transform(), i));
+        upgrades->upgrades[static_cast<std::size_t>(i)] =
+            engine::Ref<game::UIUpgrade>(SkillCard(panel->transform(), i));
     panel->gameObject()->SetActive(false);
     upgrades->container = engine::Ref<engine::GameObject>(panel->gameObject());
 }
@@ -186,8 +194,12 @@ void BuildMinimap(engine::Transform* root, engine::Transform* templates) {
     using Visual = game::UIMinimapGenerator::MiniMapVisualData;
     using Representation = game::UIMinimapGenerator::Representation;
     using Mode = game::UIMinimapGenerator::ColorMode;
-    engine::RectTransform* panel = Rect("Minimap", root, {40, -330}, {380, 380});
-    AnchorTopLeft(panel);
+    // Hung from the top-left corner but pivoted at its centre: the map slides to keep the
+    // player's icon at the pivot's height, and the panel pops in from there.
+    engine::RectTransform* panel = Rect("Minimap", root, {}, {380, 380});
+    panel->set_anchorMin({0, 1});
+    panel->set_anchorMax({0, 1});
+    panel->set_anchoredPosition({230, -520});
     panel->gameObject()->SetActive(false);
     Plain(panel, Color(0.11f, 0.13f, 0.22f, 0.85f));
     panel->gameObject()->AddComponent<engine::RectMask2D>();
@@ -200,10 +212,16 @@ void BuildMinimap(engine::Transform* root, engine::Transform* templates) {
     minimap->tower = Visual{Representation::Pixel, {}, Mode::Dynamic, Color(0.30f, 0.30f, 0.32f, 1), "Building", false};
     minimap->otherPlayers = Visual{Representation::Template,
                                    engine::Ref<engine::GameObject>(IconTemplate("Captain Icon", templates, 22)),
-                                   Mode::Dynamic, Color(1, 1, 1, 1), "Score", false};
+                                   Mode::Dynamic,
+                                   Color(1, 1, 1, 1),
+                                   "Score",
+                                   false};
     minimap->localPlayer = Visual{Representation::Template,
                                   engine::Ref<engine::GameObject>(IconTemplate("Player Icon", templates, 28)),
-                                  Mode::Fixed, Color(1, 1, 1, 1), "", false};
+                                  Mode::Fixed,
+                                  Color(1, 1, 1, 1),
+                                  "",
+                                  false};
     minimap->soldiers = Visual{Representation::Pixel, {}, Mode::Dynamic, Color(1, 1, 1, 1), "Score", false};
     panel->gameObject()->SetActive(true);
 }

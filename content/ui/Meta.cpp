@@ -61,11 +61,11 @@ const Country kCountries[] = {
 };
 
 const char* const kUserNames[] = {
-    "ShadowFox",  "PixelKnight", "Blaze99",   "NovaStrike", "IronWolf",    "LunaTide",   "CaptainMoss", "RogueByte",
-    "Zephyr",     "MightyMo",    "EchoRider", "Frostbite",  "Dune_Runner", "TurboTaco",  "SilentOwl",   "QuickSilver",
-    "Maverick",   "StarLance",   "Kiki_07",   "BoltBrother", "Aurora",     "GrumpyGoat", "NeonNinja",   "Sparrow",
-    "ThunderPaw", "OrbitZ",      "Marlowe",   "CrimsonJay", "Tidewalker",  "Pumpkin",    "ViperX",      "Honeybadger",
-    "Sol",        "Wanderer",    "Glitch",    "Rookie42",   "Nimbus",      "Ferro",      "Bramble",     "Cobalt",
+    "ShadowFox",  "PixelKnight", "Blaze99",   "NovaStrike",  "IronWolf",    "LunaTide",   "CaptainMoss", "RogueByte",
+    "Zephyr",     "MightyMo",    "EchoRider", "Frostbite",   "Dune_Runner", "TurboTaco",  "SilentOwl",   "QuickSilver",
+    "Maverick",   "StarLance",   "Kiki_07",   "BoltBrother", "Aurora",      "GrumpyGoat", "NeonNinja",   "Sparrow",
+    "ThunderPaw", "OrbitZ",      "Marlowe",   "CrimsonJay",  "Tidewalker",  "Pumpkin",    "ViperX",      "Honeybadger",
+    "Sol",        "Wanderer",    "Glitch",    "Rookie42",    "Nimbus",      "Ferro",      "Bramble",     "Cobalt",
 };
 
 std::shared_ptr<engine::Sprite> PlainSprite(const std::string& name, engine::Color color) {
@@ -100,14 +100,17 @@ engine::Image* PlainImage(const std::string& name, engine::Transform* parent, en
     return image;
 }
 
-engine::Ref<engine::Text> RefTo(engine::Text* text) { return engine::Ref<engine::Text>(text); }
+engine::Ref<engine::Text> RefTo(engine::Text* text) {
+    return engine::Ref<engine::Text>(text);
+}
 
 }  // namespace
 
 void RegisterMetaContent(game::GameData& data) {
     auto* names = engine::AssetRegistry::Create<game::UsernamesAndFlags>("UsernamesAndFlags");
     for (const char* name : kUserNames) names->userNames.emplace_back(name);
-    for (const Country& country : kCountries) names->flagsCountries.emplace_back(country.displayName, FlagSprite(country));
+    for (const Country& country : kCountries)
+        names->flagsCountries.emplace_back(country.displayName, FlagSprite(country));
     data.usernamesAndFlags = engine::Ref<game::UsernamesAndFlags>(names);
 }
 
@@ -137,7 +140,8 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
     // The header moves its icons itself.
     scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
     scroll->vertical = false;
-    engine::RectTransform* content = Rect("Icons Content", icons->transform(), {}, {256.0f * std::size(kLeagues) + 128, 460});
+    engine::RectTransform* content =
+        Rect("Icons Content", icons->transform(), {}, {256.0f * std::size(kLeagues) + 128, 460});
     content->set_anchorMin({0, 0.5f});
     content->set_anchorMax({0, 0.5f});
     content->set_pivot({0, 0.5f});
@@ -206,7 +210,8 @@ engine::RectTransform* BuildList(engine::Transform* ladder) {
     list->scrollTransform = engine::Ref<engine::RectTransform>(view);
     list->content = engine::Ref<engine::RectTransform>(content);
     list->topAnchor = engine::Ref<engine::RectTransform>(Rect("Top Anchor", view->transform(), {0, 400}, {10, 10}));
-    list->bottomAnchor = engine::Ref<engine::RectTransform>(Rect("Bottom Anchor", view->transform(), {0, -400}, {10, 10}));
+    list->bottomAnchor =
+        engine::Ref<engine::RectTransform>(Rect("Bottom Anchor", view->transform(), {0, -400}, {10, 10}));
     return content;
 }
 
@@ -224,7 +229,8 @@ engine::GameObject* RowTemplate(engine::Transform* ladder) {
     name->set_alignment(engine::TextAnchor::MiddleLeft);
     element->name = RefTo(name);
     element->score = RefTo(Label("Score", row->transform(), {330, 0}, {200, 90}, "0", 48));
-    Panel("Crown", row->transform(), {460, 0}, {56, 56}, "Yellow")->GetComponent<engine::Image>()->raycastTarget = false;
+    engine::RectTransform* crown = Panel("Crown", row->transform(), {460, 0}, {56, 56}, "Yellow");
+    crown->GetComponent<engine::Image>()->raycastTarget = false;
     return row->gameObject();
 }
 
@@ -269,7 +275,8 @@ void BuildLeagueLadder(engine::Transform* endView, engine::GameObject* next) {
     populate->content = engine::Ref<engine::RectTransform>(content);
     populate->rowTemplate = engine::Ref<engine::GameObject>(row);
     populate->tapToContinue = engine::Ref<engine::GameObject>(next);
-    for (size_t i = 0; i < std::size(kLeagues); ++i) populate->scoreRequired.AddKey(static_cast<float>(i), kLeagues[i].crowns);
+    for (size_t i = 0; i < std::size(kLeagues); ++i)
+        populate->scoreRequired.AddKey(static_cast<float>(i), kLeagues[i].crowns);
     if (game::GameData* data = game::GameData::Instance(); data && data->usernamesAndFlags)
         for (const auto& [country, flag] : data->usernamesAndFlags->flagsCountries) populate->flags.push_back(flag);
     ladder->gameObject()->SetActive(true);

@@ -1,6 +1,7 @@
 #include "content/ui/Screens.h"
 
 #include "content/battle/TutorialContent.h"
+#include "content/debug/DebugView.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Meta.h"
 #include "content/ui/Missions.h"
@@ -250,6 +251,7 @@ engine::GameObject* BuildScreens() {
         ui::BuildMatchmakingView(root),
         ui::BuildDragView(root),
         BuildTutorialView(ui::View("Tutorial", root)),
+        BuildDebugView(root),
     };
     BuildAdsToaster(root);
     // The authored list the show rules walk, sorted as the authoring tool writes it.

@@ -59,6 +59,8 @@ game::UITheme* CreateTheme(game::BaseGameData& data) {
         {"Grey", Color(0.55f, 0.57f, 0.62f)},
         {"Outline", Color(0.05f, 0.06f, 0.10f)},
         {"White", Color(1, 1, 1)},
+        {"Modified", Color(1.00f, 0.55f, 0.15f)},
+        {"Selected", Color(0.45f, 0.85f, 1.00f)},
     };
     theme->fonts = {{"Default", engine::Font::Default()}};
 

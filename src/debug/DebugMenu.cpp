@@ -187,12 +187,19 @@ void DebugMenu::Poor() { SetEveryCurrency(0); }
 
 void DebugMenu::Rich() { SetEveryCurrency(100000); }
 
+ColorsManager* DebugMenu::Colors() {
+    // Looked up again when missing: the colours may come with a level scene loaded later.
+    if (!_colorsManager)
+        _colorsManager = engine::Ref<ColorsManager>(TavikUtilities::FindLoadedObjectOfType<ColorsManager>(true));
+    return _colorsManager.Get();
+}
+
 void DebugMenu::DefaultColors() {
-    if (ColorsManager* colors = _colorsManager.Get()) colors->DefaultColors();
+    if (ColorsManager* colors = Colors()) colors->DefaultColors();
 }
 
 void DebugMenu::RandomColors() {
-    if (ColorsManager* colors = _colorsManager.Get()) colors->RandomColors();
+    if (ColorsManager* colors = Colors()) colors->RandomColors();
 }
 
 void DebugMenu::ResetData() {

@@ -68,6 +68,7 @@ public:
 
 private:
     void SetEveryCurrency(int amount);
+    ColorsManager* Colors();
 
     float _animationDuration = 0.3f;
     engine::Ref<engine::RectTransform> _rectTransform;

@@ -69,6 +69,9 @@ void CompactDead(std::vector<engine::Ref<T>>& list) {
 
 }  // namespace
 
+DebugPopulate::DebugPopulate(const DebugPopulate& other) = default;
+DebugPopulate::~DebugPopulate() = default;
+
 TweakProfile* DebugPopulate::customTweakProfile() const { return _customTweakProfile.Get(); }
 TweakProfile* DebugPopulate::noneTweakProfile() const { return _noneTweakProfile.Get(); }
 

@@ -56,7 +56,8 @@ public:
     static constexpr float kDefaultFontSize = 60;
 
     DebugPopulate() = default;
-    DebugPopulate(const DebugPopulate& other) = default;
+    DebugPopulate(const DebugPopulate& other);
+    ~DebugPopulate() override;
 
     engine::Ref<engine::GameObject> templateTavikBool;
     engine::Ref<engine::GameObject> templateTavikFloat;

@@ -52,6 +52,8 @@ InputFieldBehavior::InputFieldBehavior(const InputFieldBehavior& other)
       axis(other.axis),
       _inputField(other._inputField) {}
 
+bool InputFieldBehavior::_isVector() const { return _tavikVector2 || _tavikVector3; }
+
 engine::InputField* InputFieldBehavior::inputField() const { return _inputField.Get(); }
 
 void InputFieldBehavior::Init() {

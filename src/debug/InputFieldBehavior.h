@@ -47,7 +47,7 @@ public:
     virtual void OnTavikVarChanged(const std::string& text);
     virtual void OnInputFieldChanged(const std::string& text);
 
-    bool _isVector() const { return _tavikVector2 || _tavikVector3; }
+    bool _isVector() const;
     engine::InputField* inputField() const;
 
 private:

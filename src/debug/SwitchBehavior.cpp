@@ -31,6 +31,8 @@ SwitchBehavior::SwitchBehavior(const SwitchBehavior& other)
       disableIcon(other.disableIcon),
       _slider(other._slider) {}
 
+engine::Slider* SwitchBehavior::slider() const { return _slider.Get(); }
+
 void SwitchBehavior::Init() {
     SubmitBehavior::Init();
     if (!_slider) _slider = engine::Ref<engine::Slider>(GetComponentInChildren<engine::Slider>(true));

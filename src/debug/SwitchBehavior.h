@@ -34,8 +34,7 @@ public:
     void RefreshColors();
 
     bool shownValue() const { return _value; }
-    engine::Slider* slider() const { return _slider.Get(); }
-    void set_slider(engine::Slider* value) { _slider = engine::Ref<engine::Slider>(value); }
+    engine::Slider* slider() const;
 
 private:
     engine::Ref<engine::Slider> _slider;

@@ -232,12 +232,16 @@ TEST(CommandLine, TheSummarySaysWhatTheBootStillWaitsFor) {
     summary.gameTime = 0.05;
     summary.lastScene = "Splash";
     summary.levelNumber = 1;
+    summary.trophies = 7;
+    summary.crowns = 5;
+    summary.league = 1;
     EXPECT_EQ(SummaryLine(summary, 0),
-              "crowdbattle: 3 frames, 0.05 s of game time, last scene 'Splash', level 1, exit 0");
+              "crowdbattle: 3 frames, 0.05 s of game time, last scene 'Splash', level 1, trophies 7, crowns 5, "
+              "league 1, exit 0");
     summary.bootWaitingFor = "the remote configuration";
     EXPECT_EQ(SummaryLine(summary, 1),
-              "crowdbattle: 3 frames, 0.05 s of game time, last scene 'Splash', level 1, "
-              "exit 1, boot still waiting for the remote configuration");
+              "crowdbattle: 3 frames, 0.05 s of game time, last scene 'Splash', level 1, trophies 7, crowns 5, "
+              "league 1, exit 1, boot still waiting for the remote configuration");
 }
 
 TEST(CommandLine, AnUnattendedRunsSummaryGivesTheMatchTotals) {
@@ -251,9 +255,12 @@ TEST(CommandLine, AnUnattendedRunsSummaryGivesTheMatchTotals) {
     summary.won = 1;
     summary.lost = 1;
     summary.unfinished = 1;
+    summary.trophies = 57;
+    summary.crowns = 2;
+    summary.league = 1;
     EXPECT_EQ(SummaryLine(summary, 0),
-              "crowdbattle: 9000 frames, 150.00 s of game time, last scene 'Main', level 4, exit 0, "
-              "played 3, won 1, lost 1, unfinished 1");
+              "crowdbattle: 9000 frames, 150.00 s of game time, last scene 'Main', level 4, trophies 57, crowns 2, "
+              "league 1, exit 0, played 3, won 1, lost 1, unfinished 1");
 }
 
 }  // namespace

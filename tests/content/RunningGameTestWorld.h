@@ -26,9 +26,11 @@ public:
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;
 
+    // Loads the boot scene; the next frames run the start-up.
+    void Boot() { engine::SceneManager::LoadScene(BootScenePath()); }
     // False when the first match has not begun within the frames a boot takes.
     bool Start() {
-        engine::SceneManager::LoadScene(BootScenePath());
+        Boot();
         return engine.StepUntil([this] { return data->gameState->value() == game::GameState::Playing; }, 600);
     }
 

@@ -16,6 +16,7 @@ AudioSource::AudioSource() {
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),
+      InstanceList(other),
       clip(other.clip),
       outputAudioMixerGroup(other.outputAudioMixerGroup),
       loop(other.loop),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -16,7 +17,7 @@ class AudioMixerGroup;
 // Plays clips. Play time advances in real time (the game's time scale does not slow sound), at
 // the start of each frame, so a clip started in one frame has played one frame's time at the
 // next; a clip that is not looping stops once its length has played.
-class AudioSource : public Behaviour {
+class AudioSource : public Behaviour, public InstanceList<AudioSource> {
 public:
     AudioSource();
     // The copy has the settings, not the playing state.

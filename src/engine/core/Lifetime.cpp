@@ -1,6 +1,9 @@
 #include "engine/core/Lifetime.h"
 
+#include "engine/core/InstanceList.h"
 #include "engine/core/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -52,6 +55,15 @@ std::vector<GameObject*> AllSceneObjects(bool includeInactive) {
     std::vector<GameObject*> all;
     detail::VisitSceneObjects(includeInactive, [&all](GameObject* go) { all.push_back(go); });
     return all;
+}
+
+bool detail::FoundInScenes(const Component* component) {
+    const GameObject* go = component->gameObject();
+    if (!go || component->IsDestroyRequested() || !go->activeInHierarchy()) return false;
+    const World& world = World::Get();
+    const uint32_t scene = go->sceneId();
+    return scene == world.dontDestroyScene ||
+           std::find(world.openScenes.begin(), world.openScenes.end(), scene) != world.openScenes.end();
 }
 
 std::vector<GameObject*> AllDetachedObjects() {

@@ -31,6 +31,17 @@ int DepthOf(const Transform* t) {
 
 bool SameRotation(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
+// A child collider's pose in its body, derived from two world poses, differs in its last bits
+// whenever the body turns: only a real move within the body may rebuild the body's shape (a
+// rebuild takes the body out of the world and drops its contact pairs).
+bool SameLocalPose(const btTransform& a, const btTransform& b) {
+    constexpr btScalar kTolerance = 1e-5f;
+    if ((a.getOrigin() - b.getOrigin()).length2() > kTolerance * kTolerance) return false;
+    for (int row = 0; row < 3; ++row)
+        if ((a.getBasis()[row] - b.getBasis()[row]).length2() > kTolerance * kTolerance) return false;
+    return true;
+}
+
 bool IsDynamic(const BodyProxy* body) { return body && body->dynamic; }
 
 struct BroadphaseFilter : btOverlapFilterCallback {
@@ -608,7 +619,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
             btTransform bodyPose(ToBt(bodyT->rotation()), ToBt(bodyT->position()));
             local = bodyPose.inverse() * proxy.WorldPose();
         }
-        if (!(local == proxy.local)) {
+        if (!SameLocalPose(local, proxy.local)) {
             proxy.local = local;
             proxy.body->shapeDirty = true;
         }

@@ -10,14 +10,14 @@
 namespace engine {
 
 Camera* Camera::main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
+    for (Camera* camera : FindInScenes())
         if (camera->isActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* camera : FindObjectsOfType<Camera>())
+    for (Camera* camera : FindInScenes())
         if (camera->isActiveAndEnabled()) out.push_back(camera);
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -19,7 +20,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 // A view into the scene: left-handed, looking along its transform's +Z. Screen points are in
 // pixels from the bottom-left corner with z the distance along the view; viewport points run
 // 0..1 over the camera's rect.
-class Camera : public Behaviour {
+class Camera : public Behaviour, public InstanceList<Camera> {
 public:
     Camera() = default;
     Camera(const Camera&) = default;

@@ -23,6 +23,7 @@ uint32_t NextSeed() {
 // Only the settings are copied: a copy starts stopped, with no particles.
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Behaviour(other),
+      InstanceList(other),
       main(other.main),
       emission(other.emission),
       shape(other.shape),

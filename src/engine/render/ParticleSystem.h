@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -36,7 +37,7 @@ struct Particle {
 // it no longer emits and its last particle died; its stop action then runs (Callback raises
 // `onStopped` and sends "OnParticleSystemStopped" to the object's components). Collisions with
 // planes send "OnParticleCollision" (see ParticleCollisionMessages) to both sides.
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public InstanceList<ParticleSystem> {
 public:
     struct MainModule {
         float duration = 5.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/InstanceList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
@@ -11,7 +12,7 @@ namespace engine {
 // A ribbon left behind by the moving object: each frame (after the late updates) it adds the
 // object's position when it moved at least `minVertexDistance`, and drops points older than
 // `time` seconds of game time.
-class TrailRenderer : public Renderer {
+class TrailRenderer : public Renderer, public InstanceList<TrailRenderer> {
 public:
     float time = 5.0f;
     bool emitting = true;

@@ -8,9 +8,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/JsonCodec.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include <memory>
@@ -158,7 +161,15 @@ void TavikData::OnLevelStart() {
     // The first attempt after a completion (or after the install) opens the level.
     if (!engine::PlayerPrefs::HasKey(PreviousLevelCompletionKey)) return;
     std::string previous = engine::PlayerPrefs::GetString(PreviousLevelCompletionKey);
-    if (previous != FirstOpen) AddEvent(std::move(previous));
+    if (previous != FirstOpen) {
+        // Stored text goes out as an event as it stands: only an event object is forwarded.
+        const auto parsed = engine::Json::Parse(previous);
+        if (parsed && parsed.value->is_object())
+            AddEvent(std::move(previous));
+        else
+            engine::Log::Warning(std::string("Stored ") + PreviousLevelCompletionKey +
+                                 " is not an event and was not sent: " + (parsed ? previous : parsed.error));
+    }
     LevelCompletionEventData start;
     InitLevelEvent(start, "level_start");
     AddEvent(ToJson(start));

@@ -45,11 +45,17 @@ void Leaderboard::OnCreate() {
     GetPositions();
 }
 
-void Leaderboard::OnFirstFrame() { RegisterMatchCaptains(); }
+void Leaderboard::OnFirstFrame() {
+    RegisterMatchCaptains();
+}
 
-void Leaderboard::OnLevelStart() { RegisterMatchCaptains(); }
+void Leaderboard::OnLevelStart() {
+    RegisterMatchCaptains();
+}
 
-void Leaderboard::OnPhysicsStep() { Refresh(); }
+void Leaderboard::OnPhysicsStep() {
+    Refresh();
+}
 
 void Leaderboard::OnDestroyed() {
     CaptainController::OnCaptainSpawn().Unsubscribe(_spawnToken);
@@ -136,9 +142,8 @@ std::vector<Leaderboard::Entry*> Leaderboard::SortedEntries() {
     std::vector<Entry*> sorted;
     for (auto& slot : _scoreDictionary)
         if (slot && slot->captain) sorted.push_back(&*slot);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) {
-        return a->captain->strength() > b->captain->strength();
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Entry* a, const Entry* b) { return a->captain->strength() > b->captain->strength(); });
     return sorted;
 }
 
@@ -176,11 +181,11 @@ void Leaderboard::OnCaptainSpawn(CaptainController* captain) {
     Add(std::move(entry));
 
     const std::vector<Entry*> sorted = SortedEntries();
-    const auto place = std::find_if(sorted.begin(), sorted.end(), [captain](const Entry* e) {
-        return e->captain.Get() == captain;
-    });
+    const auto place =
+        std::find_if(sorted.begin(), sorted.end(), [captain](const Entry* e) { return e->captain.Get() == captain; });
     const auto index = static_cast<std::size_t>(place - sorted.begin());
-    if (index < _verticalPositions.size()) row->set_anchoredPosition({row->anchoredPosition().x, _verticalPositions[index]});
+    if (index < _verticalPositions.size())
+        row->set_anchoredPosition({row->anchoredPosition().x, _verticalPositions[index]});
     bar->set_anchoredPosition({positionRange.y + kOffsideOffset, bar->anchoredPosition().y});
     if (data && data->player.Get() == captain)
         for (engine::Outline* outline : row->gameObject()->GetComponentsInChildren<engine::Outline>(true))
@@ -232,9 +237,8 @@ void Leaderboard::Refresh() {
     ranking.clear();
     for (const Entry* entry : sorted) ranking.push_back(entry->captain);
     const float top = sorted.front()->captain->strength();
-    const auto ties = std::count_if(sorted.begin(), sorted.end(), [top](const Entry* e) {
-        return e->captain->strength() == top;
-    });
+    const auto ties =
+        std::count_if(sorted.begin(), sorted.end(), [top](const Entry* e) { return e->captain->strength() == top; });
     const bool allTied = static_cast<std::size_t>(ties) == sorted.size();
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         CaptainController* captain = sorted[i]->captain.Get();
@@ -252,8 +256,9 @@ void Leaderboard::Refresh() {
         if (engine::RectTransform* bar = score.parentRectTransform.Get()) {
             engine::Tweens::Kill(bar);
             // Without a positive top strength the proportion means nothing: park at strength 0.
-            const float x = allTied || top <= 0 ? positionRange.y
-                                    : positionRange.y + captain->strength() / top * (positionRange.x - positionRange.y);
+            const float x = allTied || top <= 0
+                                ? positionRange.y
+                                : positionRange.y + captain->strength() / top * (positionRange.x - positionRange.y);
             engine::TweenShortcuts::AnchorPosX(bar, x, animationDuration);
         }
     }

@@ -34,7 +34,9 @@ UIPointer* MakePointer(PointerSpawner& spawner, engine::GameObject* source, engi
     return pointer;
 }
 
-bool SameObject(const engine::Ref<Building>& a, const engine::Ref<Building>& b) { return a.handle() == b.handle(); }
+bool SameObject(const engine::Ref<Building>& a, const engine::Ref<Building>& b) {
+    return a.handle() == b.handle();
+}
 
 }  // namespace
 
@@ -143,8 +145,8 @@ void PointerSpawner::OnBuildingAdded(Building* tower) {
     record.pointer = engine::Ref<UIPointer>(pointer);
     record.text = engine::Ref<engine::Text>(text);
     if (game::Attackable* unit = tower->Attackable()) {
-        record.action = unit->OnAttacked.Subscribe(
-            this, [this, ref](float, CharacterController* attacker, engine::Vector3) {
+        record.action =
+            unit->OnAttacked.Subscribe(this, [this, ref](float, CharacterController* attacker, engine::Vector3) {
                 // Only a bot's units raise the alarm: not the player's own, not neutral ones.
                 if (attacker && attacker->team() > 0) OnBuildingAttacked(ref);
             });

@@ -62,7 +62,9 @@ void UIMinimapGenerator::OnCreate() {
     IsLevelGenerated();
 }
 
-void UIMinimapGenerator::OnDestroyed() { CaptainController::OnCaptainSpawn().Unsubscribe(_spawnToken); }
+void UIMinimapGenerator::OnDestroyed() {
+    CaptainController::OnCaptainSpawn().Unsubscribe(_spawnToken);
+}
 
 bool UIMinimapGenerator::LevelGenerated() const {
     const GameData* data = GameData::Instance();
@@ -119,9 +121,8 @@ void UIMinimapGenerator::Init() {
     texture = std::make_shared<engine::Texture2D>(frame.width, frame.height, engine::TextureFormat::RGBA32, true);
     texture->filterMode = engine::FilterMode::Point;
     _colorArray = texture->GetPixels();
-    map->set_sprite(engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(frame.width),
-                                                                 static_cast<float>(frame.height)),
-                                           {0, 0}, 1));
+    map->set_sprite(engine::Sprite::Create(
+        texture, engine::Rect(0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)), {0, 0}, 1));
     if (auto* rect = map->GetComponent<engine::RectTransform>()) {
         const float panelWidth = _rectTransform ? _rectTransform->rect().width : rect->rect().width;
         const float width = panelWidth - margin;
@@ -142,6 +143,9 @@ void UIMinimapGenerator::Refresh() {
         Draw(ground, instance->tiles);
         Draw(bridge, instance->bridges);
         Draw(tower, instance->buildings);
+        // Soldier pixels drawn between refreshes would be wiped by the clear above: drawn here
+        // too, they reach the texture at each refresh, under the captains.
+        if (drawSoldier) Draw(soldiers, instance->soldiers);
         std::vector<engine::Ref<CaptainController>> bots;
         for (const auto& ref : instance->captains)
             if (CaptainController* captain = ref.Get(); captain && captain->team() > 0) bots.push_back(ref);
@@ -177,22 +181,24 @@ void UIMinimapGenerator::DrawOne(const MiniMapVisualData& visual, engine::GameOb
         const int width = texture->width();
         const int height = texture->height();
         if (x < 0 || y < 0 || x >= static_cast<float>(width) || y >= static_cast<float>(height)) return;
-        _colorArray[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = color;
+        _colorArray[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+            color;
         return;
     }
     if (IconOf(object->transform())) return;
     engine::GameObject* source = visual.iconTemplate.Get();
     engine::Image* map = content.Get();
     if (!source || !map) return;
-    engine::GameObject* copy = engine::Instantiate(source, transform()->position(), engine::Quaternion::identity(),
-                                                   map->transform());
+    engine::GameObject* copy =
+        engine::Instantiate(source, transform()->position(), engine::Quaternion::identity(), map->transform());
     if (!copy) return;
     copy->SetActive(true);
     auto* icon = copy->GetComponent<engine::RectTransform>();
     if (auto* image = copy->GetComponentInChildren<engine::Image>(true)) image->set_color(color);
     if (!icon) return;
     icon->set_anchoredPosition(WorldToAnchoredPosition(position));
-    worldToUI.push_back({engine::Ref<engine::Transform>(object->transform()), engine::Ref<engine::RectTransform>(icon)});
+    worldToUI.push_back(
+        {engine::Ref<engine::Transform>(object->transform()), engine::Ref<engine::RectTransform>(icon)});
 }
 
 engine::RectTransform* UIMinimapGenerator::IconOf(const engine::Transform* target) const {
@@ -245,10 +251,15 @@ void UIMinimapGenerator::OnFrame() {
 void UIMinimapGenerator::MoveMap(engine::RectTransform* icon) {
     engine::Image* map = content.Get();
     if (!map || !icon) return;
-    engine::Transform* holder = map->transform();
-    const engine::Vector3 at = holder->position();
-    const float shift = transform()->position().y - icon->transform()->position().y;
-    holder->set_position({at.x, at.y + shift, at.z});
+    auto* rect = map->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    // The shift is measured in the world and applied in the panel's own units, which leaves x
+    // alone; while the panel pops in from scale 0 there is no height to match yet.
+    const float scale = transform()->lossyScale().y;
+    if (std::abs(scale) < 1e-4f) return;
+    const float shift = (transform()->position().y - icon->transform()->position().y) / scale;
+    const engine::Vector2 at = rect->anchoredPosition();
+    rect->set_anchoredPosition({at.x, at.y + shift});
 }
 
 }  // namespace game

@@ -29,14 +29,18 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
-void UIToaster::OnCreate() { transform()->set_localScale(engine::Vector3::zero()); }
+void UIToaster::OnCreate() {
+    transform()->set_localScale(engine::Vector3::zero());
+}
 
 void UIToaster::OnFirstFrame() {
     _killToken = CaptainController::OnCaptainKill().Subscribe(
         this, [this](CaptainController* victim, CaptainController* killer) { OnCaptainKill(victim, killer); });
 }
 
-void UIToaster::OnDestroyed() { CaptainController::OnCaptainKill().Unsubscribe(_killToken); }
+void UIToaster::OnDestroyed() {
+    CaptainController::OnCaptainKill().Unsubscribe(_killToken);
+}
 
 void UIToaster::OnCaptainKill(CaptainController* victim, CaptainController* killer) {
     if (!victim || !killer) return;

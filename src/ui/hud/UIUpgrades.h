@@ -41,7 +41,8 @@ public:
     static constexpr int kCards = 3;
 
     UIUpgrades() = default;
-    UIUpgrades(const UIUpgrades& other) : engine::Behaviour(other), container(other.container), upgrades(other.upgrades) {}
+    UIUpgrades(const UIUpgrades& other)
+        : engine::Behaviour(other), container(other.container), upgrades(other.upgrades) {}
     ~UIUpgrades() override = default;
 
     engine::Ref<engine::GameObject> container;

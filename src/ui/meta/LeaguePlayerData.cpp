@@ -88,9 +88,13 @@ std::optional<std::vector<LeaguePlayerData>> LeagueTable::FromJson(std::string_v
     return table;
 }
 
-bool LeagueTable::Exists() { return engine::PlayerPrefs::HasKey(Key); }
+bool LeagueTable::Exists() {
+    return engine::PlayerPrefs::HasKey(Key);
+}
 
-void LeagueTable::Save(const std::vector<LeaguePlayerData>& table) { engine::PlayerPrefs::SetString(Key, ToJson(table)); }
+void LeagueTable::Save(const std::vector<LeaguePlayerData>& table) {
+    engine::PlayerPrefs::SetString(Key, ToJson(table));
+}
 
 std::optional<std::vector<LeaguePlayerData>> LeagueTable::Load() {
     std::string error;

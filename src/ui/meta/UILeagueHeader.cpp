@@ -21,7 +21,9 @@ namespace game {
 
 namespace {
 
-engine::Vector2 Square(float side) { return {side, side}; }
+engine::Vector2 Square(float side) {
+    return {side, side};
+}
 
 void ResizeAtOnce(UIRank* rank, float side) {
     if (engine::RectTransform* rect = rank ? rank->rectTransform.Get() : nullptr) rect->set_sizeDelta(Square(side));
@@ -34,7 +36,9 @@ void Resize(UIRank* rank, float side, float duration) {
     engine::TweenShortcuts::SizeDelta(rect, Square(side), duration);
 }
 
-engine::RectTransform* IconsContent(const engine::ScrollRect* scroll) { return scroll ? scroll->content.Get() : nullptr; }
+engine::RectTransform* IconsContent(const engine::ScrollRect* scroll) {
+    return scroll ? scroll->content.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -48,6 +52,8 @@ int UILeagueHeader::CurrentLeague() const {
     const int stored = data ? TavikInt::ValueOf(data->leagueIndex) : 0;
     const int last = std::max(static_cast<int>(leaguesData.size()) - 1, 0);
     if (stored < 0 || stored > last) {
+        if (_warnedIndex == stored) return std::clamp(stored, 0, last);
+        _warnedIndex = stored;
         engine::Log::Warning("League index " + std::to_string(stored) + " is outside the " +
                                  std::to_string(leaguesData.size()) + " leagues; showing the nearest",
                              this);
@@ -113,7 +119,8 @@ void UILeagueHeader::LevelUpAtOnce() {
 
 void UILeagueHeader::LevelUp() {
     if (!CanLevelUp()) {
-        engine::Log::Warning("No league follows league " + std::to_string(CurrentLeague()) + "; the player stays", this);
+        engine::Log::Warning("No league follows league " + std::to_string(CurrentLeague()) + "; the player stays",
+                             this);
         return;
     }
     const int previous = CurrentLeague();
@@ -136,8 +143,7 @@ void UILeagueHeader::LevelUp() {
         engine::TweenShortcuts::AnchorPosX(icons, Offset(current), 0.5f);
     }
     if (_levelUpCopy) engine::Destroy(_levelUpCopy.Get());
-    engine::GameObject* copy =
-        dim ? engine::Instantiate(now->gameObject(), dim->transform(), true) : nullptr;
+    engine::GameObject* copy = dim ? engine::Instantiate(now->gameObject(), dim->transform(), true) : nullptr;
     now->SetState(UIRank::RankState::Hide);
     if (!copy) return;
     _levelUpCopy = engine::Ref<engine::GameObject>(copy);

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ private:
     void RaiseLeagueIndex();
 
     engine::Ref<engine::GameObject> _levelUpCopy;
+    // The out-of-range index last reported, so that it is reported once.
+    mutable std::optional<int> _warnedIndex;
 };
 
 }  // namespace game

@@ -29,7 +29,8 @@ std::string LevelSceneName(const game::GameData* data) {
 }
 
 void SwitchCamera(const game::GameData* data) {
-    if (BaseCameraManager* manager = data ? data->cameraManager.Get() : nullptr) manager->SetActiveCamera(kFollowCamera, true);
+    if (BaseCameraManager* manager = data ? data->cameraManager.Get() : nullptr)
+        manager->SetActiveCamera(kFollowCamera, true);
 }
 
 std::string FoundText(int found, int count) {
@@ -101,7 +102,8 @@ engine::Routine UIMatchmaking::Animation() {
         _losangesChildren.emplace_back(coloured);
         coloured->SetActive(j == 0);
         // A hue for every player is content; a missing one paints the neutral colour.
-        if (auto* image = coloured->GetComponent<engine::Image>(); image && colors) image->set_color(colors->GetColor(j));
+        if (auto* image = coloured->GetComponent<engine::Image>(); image && colors)
+            image->set_color(colors->GetColor(j));
     }
     for (int i = 1; i < count; ++i) {
         co_await engine::Seconds(engine::Random::Range(durationRange.x, durationRange.y));

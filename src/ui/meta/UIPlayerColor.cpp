@@ -20,7 +20,10 @@ bool SameColor(const engine::Color& a, const engine::Color& b) {
 }  // namespace
 
 UIPlayerColor::UIPlayerColor(const UIPlayerColor& other)
-    : TavikBehavior(other), colorImage(other.colorImage), nextButton(other.nextButton), previousButton(other.previousButton) {}
+    : TavikBehavior(other),
+      colorImage(other.colorImage),
+      nextButton(other.nextButton),
+      previousButton(other.previousButton) {}
 
 ColorData* UIPlayerColor::Table() const {
     game::GameData* data = gameData();
@@ -50,7 +53,8 @@ void UIPlayerColor::RefreshColor() {
     std::vector<engine::Color> order = _hues;
     for (size_t i = order.size(); i-- > 0;) {
         if (!SameColor(order[i], chosen)) continue;
-        std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i),
+                    order.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         break;
     }
     table->SetRuntimeHues(std::move(order));

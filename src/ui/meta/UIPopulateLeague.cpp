@@ -84,21 +84,23 @@ std::vector<LeaguePlayerData> UIPopulateLeague::Create(int leagueIndex) {
     return table;
 }
 
-void UIPopulateLeague::OnEnabled() { Show(); }
+void UIPopulateLeague::OnEnabled() {
+    Show();
+}
 
 void UIPopulateLeague::Show() {
     SetActive(tapToContinue, false);
     scrollList = engine::Ref<UIScrollList>(GetComponentInChildren<UIScrollList>(true));
+    game::GameData* data = gameData();
+    const int league = data ? TavikInt::ValueOf(data->leagueIndex) : 0;
     std::optional<std::vector<LeaguePlayerData>> table;
-    if (!LeagueTable::Exists()) table = Create(gameData() ? TavikInt::ValueOf(gameData()->leagueIndex) : 0);
+    if (!LeagueTable::Exists()) table = Create(league);
     if (_init) return;
     _init = true;
     if (!table) table = LeagueTable::Load();
-    if (!table) Create();
-    if (!table) table = LeagueTable::Load();
-    if (!table) table.emplace();
+    // An unreadable table counts as none.
+    if (!table) table = Create(league);
 
-    game::GameData* data = gameData();
     const int crowns = data ? TavikInt::ValueOf(data->crowns) : 0;
     const int trophies = data ? TavikInt::ValueOf(data->trophies) : 0;
     _rows.clear();
@@ -181,7 +183,8 @@ void UIPopulateLeague::OnListInit() {
 }
 
 int UIPopulateLeague::NextLeague() const {
-    if (const UILeagueHeader* top = header.Get()) return top->CanLevelUp() ? top->CurrentLeague() + 1 : top->CurrentLeague();
+    if (const UILeagueHeader* top = header.Get())
+        return top->CanLevelUp() ? top->CurrentLeague() + 1 : top->CurrentLeague();
     game::GameData* data = gameData();
     return data ? TavikInt::ValueOf(data->leagueIndex) + 1 : 1;
 }

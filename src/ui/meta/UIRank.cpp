@@ -16,9 +16,15 @@ void UIRank::SetState(RankState newState) {
     engine::Image* icon = image.Get();
     if (!icon) return;
     switch (newState) {
-        case RankState::Dark: icon->set_color(darkColor); break;
-        case RankState::Hide: icon->set_color({0, 0, 0, 0}); break;
-        default: icon->set_color(engine::Color::white()); break;
+        case RankState::Dark:
+            icon->set_color(darkColor);
+            break;
+        case RankState::Hide:
+            icon->set_color({0, 0, 0, 0});
+            break;
+        default:
+            icon->set_color(engine::Color::white());
+            break;
     }
 }
 

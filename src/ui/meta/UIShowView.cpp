@@ -9,7 +9,9 @@
 
 namespace game {
 
-void UIShowView::OnEnabled() { StartRoutine(Switch()); }
+void UIShowView::OnEnabled() {
+    StartRoutine(Switch());
+}
 
 engine::Routine UIShowView::Switch() {
     co_await engine::Seconds(delay);

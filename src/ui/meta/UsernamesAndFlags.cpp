@@ -24,7 +24,9 @@ std::string UsernamesAndFlags::GetRandomUsername() {
     return name;
 }
 
-UsernamesAndFlags::Flag UsernamesAndFlags::GetUserFlag() const { return GetFlag(&engine::DeviceInfo::Region()); }
+UsernamesAndFlags::Flag UsernamesAndFlags::GetUserFlag() const {
+    return GetFlag(&engine::DeviceInfo::Region());
+}
 
 UsernamesAndFlags::Flag UsernamesAndFlags::GetFlag(const engine::RegionInfo* region) const {
     if (!region) return nullptr;
@@ -45,7 +47,8 @@ UsernamesAndFlags::Flag UsernamesAndFlags::GetRandomFlag() const {
         if (debug) engine::Log::Warning("No Flag to return!", this);
         return nullptr;
     }
-    return flagsCountries[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(flagsCountries.size())))].second;
+    return flagsCountries[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(flagsCountries.size())))]
+        .second;
 }
 
 UsernamesAndFlags::Flag UsernamesAndFlags::Find(const std::string& displayName) const {
@@ -54,6 +57,8 @@ UsernamesAndFlags::Flag UsernamesAndFlags::Find(const std::string& displayName) 
     return nullptr;
 }
 
-UsernamesAndFlags::Flag UsernamesAndFlags::UnitedStates() const { return Find(kUnitedStates); }
+UsernamesAndFlags::Flag UsernamesAndFlags::UnitedStates() const {
+    return Find(kUnitedStates);
+}
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace battletest {
 namespace {
 
-using engine::Ref;
 using engine::RectTransform;
+using engine::Ref;
 
 // Row and bar tweens restart from where they are every physics step, so they close in on their
 // targets geometrically: two seconds leave about a millionth of the way.
@@ -44,8 +44,9 @@ TEST_F(LeaderboardTest, EqualStrengthsParkEveryBarAndEntryOrderDecidesTheLead) {
                                                      : local.Captain(1, {0, 0, 30});
         local.engine.StepFrame();
         EXPECT_FALSE(local.leaderboard->IsPlayerFirst()) << "a single ranked captain never leads";
-        game::CaptainController* second = playerFirst ? static_cast<game::CaptainController*>(local.Captain(1, {0, 0, 30}))
-                                                      : local.Player({0, 0, -30});
+        game::CaptainController* second = playerFirst
+                                              ? static_cast<game::CaptainController*>(local.Captain(1, {0, 0, 30}))
+                                              : local.Player({0, 0, -30});
         local.engine.StepFrame();
         HudWorld::SetStrength(first, 12);
         HudWorld::SetStrength(second, 12);
@@ -74,7 +75,8 @@ TEST_F(LeaderboardTest, RanksByStrengthEveryPhysicsStepAndBarsFollowTheirShare) 
     EXPECT_EQ(world.leaderboard->ranking[0].Get(), bot);
     EXPECT_FALSE(world.leaderboard->IsPlayerFirst());
     EXPECT_NEAR(HudWorld::AnchoredX(Score(bot).parentRectTransform), LeaderX(), kNear);
-    EXPECT_NEAR(HudWorld::AnchoredX(Score(player).parentRectTransform), ParkedX() + 0.25f * (LeaderX() - ParkedX()), kNear);
+    EXPECT_NEAR(HudWorld::AnchoredX(Score(player).parentRectTransform), ParkedX() + 0.25f * (LeaderX() - ParkedX()),
+                kNear);
     EXPECT_NEAR(HudWorld::AnchoredY(Score(bot).topRectTransform), Slot(0), kNear);
     EXPECT_NEAR(HudWorld::AnchoredY(Score(player).topRectTransform), Slot(1), kNear);
     EXPECT_TRUE(Score(player).parentRectTransform->GetComponent<engine::Outline>()->enabled())
@@ -121,6 +123,22 @@ TEST_F(LeaderboardTest, ADeadCaptainsBarSlidesOutBeforeItsRowGoesAndTheOthersClo
     world.engine.StepSeconds(kSettle);
     EXPECT_NEAR(HudWorld::AnchoredY(Score(weak).topRectTransform), Slot(0), kNear);
     EXPECT_NEAR(HudWorld::AnchoredY(Score(player).topRectTransform), Slot(1), kNear);
+}
+
+TEST_F(LeaderboardTest, ARankBeyondTheSlotsKeepsItsRowsPlaceWhileItsBarStillMoves) {
+    std::vector<game::CaptainController*> captains;
+    for (int team = 1; team <= 6; ++team) captains.push_back(world.Captain(team, {10.0f * team, 0, 40}));
+    world.engine.StepFrame();
+    for (size_t i = 0; i < captains.size(); ++i)
+        HudWorld::SetStrength(captains[i], 60.0f - 10.0f * static_cast<float>(i));
+    world.engine.StepSeconds(kSettle);
+    const auto& weakest = Score(captains.back());
+    const float below = HudWorld::AnchoredY(weakest.topRectTransform);
+    EXPECT_LT(below, Slot(4)) << "no sixth slot: the row stays below the table";
+    EXPECT_NEAR(HudWorld::AnchoredX(weakest.parentRectTransform), ParkedX() + 10.0f / 60 * (LeaderX() - ParkedX()),
+                kNear);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(HudWorld::AnchoredY(Score(captains[static_cast<size_t>(i)]).topRectTransform), Slot(i), kNear);
 }
 
 TEST_F(LeaderboardTest, TheMainMenuClearsTheTableAndTheNextLevelStartRegistersTheCaptainsAgain) {

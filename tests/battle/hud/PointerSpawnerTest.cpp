@@ -48,7 +48,8 @@ TEST_F(PointerSpawnerTest, EnemyCaptainsGetATeamColouredPointerShowingTheirStren
     const Ref<game::UIPointer> pointer = record->pointer;
     const engine::Color team = world.data->colorData->GetColor(2);
     for (const char* path : {"Outline/Background", "Outline/Background/Icon", "Arrow Pivot/Arrow"}) {
-        const engine::Color colour = pointer->transform()->Find(path)->gameObject()->GetComponent<engine::Image>()->color();
+        const engine::Color colour =
+            pointer->transform()->Find(path)->gameObject()->GetComponent<engine::Image>()->color();
         EXPECT_EQ(colour, team) << path;
     }
     EXPECT_NE(pointer->transform()->Find("Outline")->gameObject()->GetComponent<engine::Image>()->color(), team)

@@ -12,7 +12,9 @@
 namespace battletest {
 namespace {
 
-float Scale(const game::UIToaster* toaster) { return toaster->transform()->localScale().x; }
+float Scale(const game::UIToaster* toaster) {
+    return toaster->transform()->localScale().x;
+}
 
 TEST(UIToasterTest, AKillIsToastedInTheCaptainsColoursOnOneLineAndHoldsHalfASecondPerWord) {
     HudWorld world;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace battletest {
 namespace {
 
@@ -80,9 +82,9 @@ TEST_F(UIMinimapGeneratorTest, EachMapCellHasItsOwnPixelWithTheMapsTopRowAtTheTo
         auto* map = world.data->gameInstance->mapObject.Get();
         map->width = static_cast<int>(size.x);
         map->height = static_cast<int>(size.y);
-        for (const engine::Vector2Int cell : {engine::Vector2Int(0, 0), engine::Vector2Int(7, 0),
-                                              engine::Vector2Int(map->width - 1, map->height - 1),
-                                              engine::Vector2Int(20, 30)}) {
+        for (const engine::Vector2Int cell :
+             {engine::Vector2Int(0, 0), engine::Vector2Int(7, 0), engine::Vector2Int(map->width - 1, map->height - 1),
+              engine::Vector2Int(20, 30)}) {
             const Vector2 pixel = minimap->WorldToPixels(map->CellToWorld(cell, 2));
             EXPECT_FLOAT_EQ(pixel.x, static_cast<float>(cell.x)) << size.y << " rows, cell " << cell.x << "," << cell.y;
             EXPECT_FLOAT_EQ(pixel.y, static_cast<float>(map->height - 1 - cell.y))
@@ -144,6 +146,26 @@ TEST_F(UIMinimapGeneratorTest, CaptainIconsFollowTheirCaptainsAndGoWithThem) {
     EXPECT_TRUE(minimap->worldToUI.empty());
 }
 
+TEST_F(UIMinimapGeneratorTest, SoldierPixelsReachTheTextureAtTheNextRefresh) {
+    minimap->drawSoldier = true;
+    minimap->soldiers.representation = game::UIMinimapGenerator::Representation::Pixel;
+    Generate();
+    game::BotController* bot = world.Captain(1, {40, 0, 40});
+    world.engine.StepFrame();
+    world.Soldier(bot, {10, 0, -10});  // pixel (25, 24)
+    world.engine.StepFrame();
+    const Color soldier = TeamColour(1, minimap->soldiers.colorVariation);
+    EXPECT_EQ(Pixel(25, 24), soldier) << "drawn every frame";
+    const Color before = minimap->texture->GetPixel(25, 24);
+    EXPECT_EQ(before.a, 0) << "not uploaded between refreshes";
+    minimap->Refresh();
+    const Color stored = minimap->texture->GetPixel(25, 24);  // bytes: clamped and quantised
+    EXPECT_NEAR(stored.r, std::clamp(soldier.r, 0.0f, 1.0f), 1.0f / 255);
+    EXPECT_NEAR(stored.g, std::clamp(soldier.g, 0.0f, 1.0f), 1.0f / 255);
+    EXPECT_NEAR(stored.b, std::clamp(soldier.b, 0.0f, 1.0f), 1.0f / 255);
+    EXPECT_NEAR(stored.a, std::clamp(soldier.a, 0.0f, 1.0f), 1.0f / 255);
+}
+
 TEST_F(UIMinimapGeneratorTest, TheMapSlidesToKeepThePlayersIconAtThePanelsHeight) {
     Generate();
     game::PlayerController* player = world.Player({0, 0, 20});
@@ -152,7 +174,12 @@ TEST_F(UIMinimapGeneratorTest, TheMapSlidesToKeepThePlayersIconAtThePanelsHeight
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->GetComponent<engine::Image>()->color(), minimap->localPlayer.defaultColor);
     EXPECT_NEAR(icon->transform()->position().y, minimap->transform()->position().y, 0.5f);
+    // Mid pop-in: the panel is still growing.
+    EXPECT_LT(minimap->transform()->localScale().x, 1);
+    world.engine.StepSeconds(0.4f);
     const float x = minimap->content->transform()->position().x;
+    EXPECT_NEAR(x, minimap->transform()->position().x, 0.5f) << "centred in the panel";
+    EXPECT_NEAR(icon->transform()->position().y, minimap->transform()->position().y, 0.5f);
     player->GetComponent<engine::Rigidbody>()->set_isKinematic(true);
     player->transform()->set_position({0, 0, -30});
     world.engine.StepFrames(2);
@@ -186,8 +213,9 @@ TEST(UIMinimapLevelTest, AGeneratedLevelsIslandTurnsToItsNewOwnersColours) {
     neutral->SetTeam(2);
     EXPECT_GT(pixelsOf(2), before) << "the island's cells joined team 2";
     const Vector2 at = minimap->WorldToPixels(neutral->transform()->position());
-    const Color tower = minimap->colorArray()[static_cast<size_t>(std::nearbyint(at.y)) * static_cast<size_t>(map->width) +
-                                              static_cast<size_t>(std::nearbyint(at.x))];
+    const Color tower =
+        minimap->colorArray()[static_cast<size_t>(std::nearbyint(at.y)) * static_cast<size_t>(map->width) +
+                              static_cast<size_t>(std::nearbyint(at.x))];
     EXPECT_EQ(tower, world.data->colorData->GetColor(2, minimap->tower.colorVariation));
 }
 

@@ -3,6 +3,7 @@
 #include "battle/map/MapLevelTestUtil.h"
 
 #include "content/battle/TutorialContent.h"
+#include "content/Levels.h"
 #include "content/characters/CharacterTemplates.h"
 
 #include "battle/match/TutorialHooks.h"
@@ -12,6 +13,7 @@
 #include "core/TavikVector2.h"
 #include "ui/views/UIView.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
@@ -147,6 +149,38 @@ TEST(TutorialViewTest, TheFirstMatchOpensUnderTheTutorialViewWhoseBannersFollowT
         flag->SetValue(false);
         EXPECT_FALSE(banner->activeSelf()) << name;
     }
+}
+
+}  // namespace
+}  // namespace content::testing
+
+namespace content::testing {
+namespace {
+
+using engine::Vector3;
+
+std::string ActiveCameraName(const game::GameData* data) {
+    const game::BaseCameraManager* manager = data->cameraManager.Get();
+    const game::BaseVirtualCamera* active = manager ? manager->activeVirtualCamera.Get() : nullptr;
+    return active ? active->gameObject()->name : "";
+}
+
+// The game's own first level, kept to its opening: a match on a full built-in map is too slow
+// under the sanitizers for more (the hooks through the captain's states are played above on a
+// small generated map).
+TEST(TutorialLevelTest, TheGamesFirstLevelOpensOnTheTutorialShotUnderTheTutorialView) {
+    RunningGame game;
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.data->levelCurrentScene);
+    EXPECT_EQ(game.data->levelCurrentScene->value().ScenePath(), LevelPaths::Onboarding().front());
+    ASSERT_TRUE(game.engine.StepUntil([&] { return ActiveCameraName(game.data) == ForeshadowingCameraName; }, 30));
+    const std::vector<game::TutorialCamera*> shots = engine::FindObjectsOfType<game::TutorialCamera>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->gameObject()->scene().path(), LevelPaths::Onboarding().front());
+    EXPECT_TRUE(game.data->cameraManager->GetVirtualCamera("Follow Virtual Camera")) << "the shot's way back";
+    EXPECT_TRUE(game::UIView::IsVisible("Tutorial"));
+    EXPECT_FALSE(game::TavikBool::ValueOf(game.data->showStopToShoot)) << "the level opens with the hints down";
+    EXPECT_FALSE(game::TavikBool::ValueOf(game.data->showStopToMerge));
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace content::testing {
 namespace {
 
@@ -62,8 +65,16 @@ TEST_F(MissionsContentTest, TheMainSceneHoldsTheMetaServicesAndTheirScreens) {
     auto* missions = Find<game::MissionManager>();
     ASSERT_TRUE(missions);
     ASSERT_FALSE(missions->missions.empty());
+    // Counters zeroed at each match; any other counter grows for ever and must be named a total,
+    // or its missions would count from 0 and be done as soon as they are drawn.
+    const std::vector<game::TavikInt*> perMatch{data->frags.Get(),    data->merge.Get(),
+                                                data->takeOver.Get(), data->buildingUpgrade.Get(),
+                                                data->soldiers.Get(), data->trophies.Get()};
     for (const auto& mission : missions->missions) {
-        EXPECT_TRUE(mission.variable) << mission.caption;
+        ASSERT_TRUE(mission.variable) << mission.caption;
+        EXPECT_TRUE(std::find(perMatch.begin(), perMatch.end(), mission.variable.Get()) != perMatch.end() ||
+                    mission.variable->name.find("Total") != std::string::npos)
+            << mission.caption;
         EXPECT_GE(mission.range.x, 1) << mission.caption;
         EXPECT_LE(mission.range.x, mission.range.y) << mission.caption;
     }
@@ -89,6 +100,22 @@ TEST_F(MissionsContentTest, TheMainSceneHoldsTheMetaServicesAndTheirScreens) {
     auto* panel = Find<game::UIMission>();
     ASSERT_TRUE(panel);
 
+    // A granted interstitial counts down on the banner and reaches the publisher's SDK. Coarse
+    // frames: the level behind the menu makes each frame slow under the sanitizers.
+    data->ShowFS->set_value("LevelEnd");
+    EXPECT_TRUE(toaster->rect->gameObject()->activeSelf());
+    EXPECT_EQ(toaster->textMesh->text(), "Ads in 3...");
+    const float frameTime = engine.frameTime();
+    engine.set_frameTime(0.25f);
+    engine.StepSeconds(3.25f);
+    engine.set_frameTime(frameTime);
+    EXPECT_FALSE(toaster->rect->gameObject()->activeSelf());
+    bool shown = false;
+    for (const auto& record : engine::PublisherSdk::RecordForTests())
+        shown = shown ||
+                (record.kind == engine::PublisherSdkRecord::Kind::InterstitialShown && record.placement == "LevelEnd");
+    EXPECT_TRUE(shown);
+
     // Playing shows the panel in the match view with the drawn mission.
     if (!data->IsPlaying()) game::BaseGameManager::Instance()->StartLevel();
     game::UIView::Show("Game");
@@ -96,18 +123,6 @@ TEST_F(MissionsContentTest, TheMainSceneHoldsTheMetaServicesAndTheirScreens) {
     ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel->textMesh->text(), missions->currentMission->Caption());
     EXPECT_EQ(panel->textMesh->text().find("%x%"), std::string::npos);
-
-    // A granted interstitial counts down on the banner and reaches the publisher's SDK.
-    data->ShowFS->set_value("LevelEnd");
-    EXPECT_TRUE(toaster->rect->gameObject()->activeSelf());
-    EXPECT_EQ(toaster->textMesh->text(), "Ads in 3...");
-    engine.StepSeconds(3.1f);
-    EXPECT_FALSE(toaster->rect->gameObject()->activeSelf());
-    bool shown = false;
-    for (const auto& record : engine::PublisherSdk::RecordForTests())
-        shown = shown ||
-                (record.kind == engine::PublisherSdkRecord::Kind::InterstitialShown && record.placement == "LevelEnd");
-    EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -172,6 +172,9 @@ TEST_F(ScreensTest, TheColourPickersButtonsGiveThePlayerTheNextHueAndTheLevelTak
     EXPECT_FALSE(data->gameInstance->hasChangedPlayerColor);
     EXPECT_TRUE(data->isLoadingLevel->value());
     ASSERT_TRUE(engine.StepUntil([this] { return !data->isLoadingLevel->value(); }, 600));
+    EXPECT_TRUE(engine.StepUntil([] { return UIView::IsVisible("Drag"); }, 600));
+    ASSERT_TRUE(Tap(UIButton::Action::Play));
+    EXPECT_TRUE(data->IsPlaying());
 }
 
 TEST_F(ScreensTest, TheVictoryScreenBanksTheMatchsTrophiesIntoTheLeagueLadder) {
@@ -187,11 +190,8 @@ TEST_F(ScreensTest, TheVictoryScreenBanksTheMatchsTrophiesIntoTheLeagueLadder) {
     EXPECT_EQ(ladders[0]->rows().size(), static_cast<size_t>(ladders[0]->playerCount + 1));
     EXPECT_EQ(data->crowns->value(), crowns + 5);
     EXPECT_EQ(data->trophies->value(), 0);
+    // The continue button waits for the row's climb (the ladder's own tests time it).
     EXPECT_FALSE(ladders[0]->tapToContinue->activeSelf());
-    engine.StepSeconds(3.1f);
-    EXPECT_TRUE(ladders[0]->tapToContinue->activeSelf());
-    ASSERT_TRUE(Tap(UIButton::Action::Next));
-    EXPECT_TRUE(UIView::IsVisible("Main"));
 }
 
 }  // namespace

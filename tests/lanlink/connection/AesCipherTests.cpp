@@ -84,8 +84,11 @@ TEST(AesCipher, DecryptionFailuresAreReported) {
         }
     }
     EXPECT_GE(reported, 28);
+    // In CBC a flipped byte of the block before the last flips the same byte of the last plain
+    // block, so the filling's count 0x0C becomes 0xF3 every time (tampering the last block itself
+    // would leave a valid filling about once in 256 runs).
     ByteArray tampered = ciphertext;
-    tampered.back() ^= 0xFF;
+    tampered[ciphertext.size() - 17] ^= 0xFF;
     EXPECT_THROW(aes.Decrypt(tampered), CryptographicException);
     (void)other;
 }

@@ -24,9 +24,13 @@ protected:
     EventCollectorTest() {
         engine::PlayerPrefs::Close();
         server.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex);
-            bodies.push_back(request.body);
-            contentType = request.get_header_value("Content-Type");
+            {
+                std::lock_guard lock(mutex);
+                bodies.push_back(request.body);
+                contentType = request.get_header_value("Content-Type");
+            }
+            // A held answer stands for a collector that never answers.
+            while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             response.status = status.load();
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -41,6 +45,7 @@ protected:
         });
     }
     ~EventCollectorTest() override {
+        hold = false;
         engine::Http::Shutdown();
         engine::MainThreadDispatcher::Main().Drain();
         engine::Log::RemoveSink(sink);
@@ -82,6 +87,7 @@ protected:
     std::thread serverThread;
     int port = 0;
     std::atomic<int> status{200};
+    std::atomic<bool> hold{false};
     std::mutex mutex;
     std::vector<std::string> bodies;
     std::vector<std::string> logs;
@@ -139,6 +145,58 @@ TEST_F(EventCollectorTest, AnUnreachableEndpointIsAFailureWithoutResponse) {
     Frame();
     EXPECT_EQ(collector.eventsSendingBackoff, 2);
     EXPECT_TRUE(Logged("Events sending error: res is null"));
+}
+
+TEST_F(EventCollectorTest, ARequestEndedByShutdownIsAFailedSendAndTheNextOneGoesOut) {
+    hold = true;
+    collector.AddEvent("1", now);
+    collector.SendEvents(now);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Posts() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_EQ(Posts(), 1u);
+    engine::Http::Shutdown();
+    engine::MainThreadDispatcher::Main().Drain();
+    EXPECT_FALSE(collector.isSending()) << "a send without an answer would block every later one";
+    EXPECT_EQ(collector.eventsSendingBackoff, 2);
+    EXPECT_EQ(collector.buffer(), std::vector<std::string>{"1"});
+    hold = false;
+    FramesUntilPost();
+    EXPECT_EQ(Posts(), 2u);
+    EXPECT_TRUE(collector.buffer().empty());
+}
+
+TEST_F(EventCollectorTest, EventsDroppedPastTheBoundDuringARequestLeaveTheNewerOnesAfterItsSuccess) {
+    for (size_t i = 0; i < EventCollector::kMaxBufferedEvents; ++i) collector.AddEvent(std::to_string(i), now);
+    collector.SendEvents(now);
+    ASSERT_TRUE(collector.isSending());
+    // Three of the hundred under way are dropped meanwhile.
+    for (const char* late : {"a", "b", "c"}) collector.AddEvent(late, now);
+    Frame();
+    ASSERT_EQ(collector.buffer().size(), EventCollector::kMaxBufferedEvents - EventCollector::kBatchSize + 3);
+    EXPECT_EQ(collector.buffer().front(), std::to_string(EventCollector::kBatchSize));
+    EXPECT_EQ(collector.buffer().back(), "c");
+}
+
+TEST_F(EventCollectorTest, WhatASuccessLeavesWaitsAFullQuietTimeAfterTheAnswer) {
+    for (size_t i = 0; i < EventCollector::kBatchSize + 1; ++i) collector.AddEvent(std::to_string(i), now);
+    hold = true;
+    collector.SendEvents(now);
+    // The answer takes 3 s; frames go on meanwhile.
+    for (int i = 0; i < 30; ++i) {
+        now += kFrame;
+        collector.Update(now);
+    }
+    hold = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (collector.isSending() && std::chrono::steady_clock::now() < deadline) {
+        engine::MainThreadDispatcher::Main().Drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(collector.isSending());
+    ASSERT_EQ(collector.buffer().size(), 1u);
+    const double waited = FramesUntilPost();
+    EXPECT_GT(waited, 6.0);
+    EXPECT_LT(waited, 6.0 + 2 * kFrame);
 }
 
 TEST_F(EventCollectorTest, EventsAddedDuringARequestStayAfterItsSuccess) {

@@ -35,6 +35,38 @@ protected:
     std::string now() const override { return kNow; }
 };
 
+// A collector endpoint on 127.0.0.1 that records every posted body.
+class LocalEndpoint {
+public:
+    LocalEndpoint() {
+        _server.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(_mutex);
+            _bodies.push_back(request.body);
+            response.status = 200;
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+    ~LocalEndpoint() {
+        engine::Http::Shutdown();
+        _server.stop();
+        _thread.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/events"; }
+    std::vector<std::string> Bodies() {
+        std::lock_guard lock(_mutex);
+        return _bodies;
+    }
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::vector<std::string> _bodies;
+    int _port = 0;
+};
+
 class TavikDataTest : public MetaTestWorld {
 protected:
     TavikDataTest() {
@@ -87,6 +119,17 @@ protected:
         if (!parsed || !parsed.value->contains(key)) return "<none>";
         const nlohmann::json& value = (*parsed.value)[key];
         return value.is_string() ? value.get<std::string>() : value.dump();
+    }
+
+    // Frames until `done` holds: an answer comes from a worker and is handed back in a frame.
+    template <class F>
+    bool FramesUntil(F done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            engine.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
     }
 
     void Start() { data->onLevelStart->Dispatch(); }
@@ -240,40 +283,64 @@ TEST_F(TavikDataTest, ADestroyedCollectorHearsNothing) {
 }
 
 TEST_F(TavikDataTest, TheSenderPostsTheBufferAfterSixQuietSeconds) {
-    httplib::Server server;
-    std::mutex mutex;
-    std::vector<std::string> bodies;
-    server.Post("/events", [&](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(mutex);
-        bodies.push_back(request.body);
-        response.status = 200;
-    });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serverThread([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-    auto posts = [&] {
-        std::lock_guard lock(mutex);
-        return bodies.size();
-    };
-
-    FixedClockTavikData* collector = AddCollector(false, "http://127.0.0.1:" + std::to_string(port) + "/events");
+    LocalEndpoint endpoint;
+    FixedClockTavikData* collector = AddCollector(false, endpoint.Url());
     Start();
     const std::string sent = collector->events().BufferJson();
     engine.StepSeconds(5.9f);
-    EXPECT_EQ(posts(), 0u);
-    // The answer comes from a worker: frames run until it has been handed back.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!collector->events().buffer().empty() && std::chrono::steady_clock::now() < deadline) {
-        engine.StepFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(collector->events().buffer().empty());
-    ASSERT_EQ(posts(), 1u);
-    EXPECT_EQ(bodies[0], sent);
+    EXPECT_TRUE(endpoint.Bodies().empty());
+    EXPECT_TRUE(FramesUntil([&] { return collector->events().buffer().empty(); }));
+    EXPECT_EQ(endpoint.Bodies(), std::vector<std::string>{sent});
+}
 
-    engine::Http::Shutdown();
-    server.stop();
-    serverThread.join();
+TEST_F(TavikDataTest, LosingFocusSendsAtOnceAndTheSenderComesBackWithTheObject) {
+    LocalEndpoint endpoint;
+    FixedClockTavikData* collector = AddCollector(false, endpoint.Url());
+    Start();
+    // No quiet time: the paused session goes out with what was buffered before it.
+    engine::Application::focusChanged().Invoke(false);
+    ASSERT_TRUE(FramesUntil([&] { return collector->events().buffer().empty(); }));
+    ASSERT_EQ(endpoint.Bodies().size(), 1u);
+    EXPECT_NE(endpoint.Bodies()[0].find("session_paused"), std::string::npos);
+
+    // A deactivated collector's sender ends; reactivated, it sends again after the quiet time.
+    collector->gameObject()->SetActive(false);
+    engine.StepFrame();
+    collector->gameObject()->SetActive(true);
+    Fail();
+    engine.StepSeconds(5.9f);
+    EXPECT_EQ(endpoint.Bodies().size(), 1u);
+    EXPECT_TRUE(FramesUntil([&] { return endpoint.Bodies().size() == 2; }));
+}
+
+TEST_F(TavikDataTest, AnUnreadableDeferredCompletionIsNotForwarded) {
+    Installed();
+    for (const char* stored : {"{not json", "[1,2]", "\"level_complete\""}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString(TavikData::PreviousLevelCompletionKey, stored);
+        engine.log().Clear();
+        FixedClockTavikData* collector = AddCollector();
+        Start();
+        EXPECT_EQ(Names(collector), (std::vector<std::string>{"attempt_start", "level_start"}));
+        EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Warning, TavikData::PreviousLevelCompletionKey));
+        EXPECT_FALSE(PlayerPrefs::HasKey(TavikData::PreviousLevelCompletionKey));
+        engine::DestroyImmediate(collector->gameObject());
+        PlayerPrefs::DeleteKey(EventCollector::BufferKey);
+    }
+}
+
+TEST_F(TavikDataTest, TheDayNumberIsWrittenOnlyWhenItChanges) {
+    Installed();
+    int writes = 0;
+    auto dayNumber = Var<TavikInt>("dayNumber", 3);
+    dayNumber->BindListener(TavikAction::Static([&] { ++writes; }));
+    engine::GameObject* object = engine::GameObject::Create("TavikData");
+    object->SetActive(false);
+    auto* collector = object->AddComponent<FixedClockTavikData>();
+    collector->dayNumber = dayNumber;
+    object->SetActive(true);
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(dayNumber->value(), 3);
 }
 
 class TavikAnalyticsManagerTest : public MetaTestWorld {};

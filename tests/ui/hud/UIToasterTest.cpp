@@ -17,7 +17,10 @@ TEST(UIToasterFormatTest, PlaceholdersTakeTheirValuesOnOneLineWrappedInTheirColo
         std::string expected;
     };
     const Case cases[] = {
-        {"kill", "%0% killed %1%", {"Ann", "Bob"}, {{1, 0, 0, 1}, {0, 0, 1, 1}},
+        {"kill",
+         "%0% killed %1%",
+         {"Ann", "Bob"},
+         {{1, 0, 0, 1}, {0, 0, 1, 1}},
          "<color=#FF0000>Ann</color> killed <color=#0000FF>Bob</color>"},
         {"line breaks removed", "%0% killed %1%", {"An\nn", "Bo\r\nb"}, {}, "Ann killed Bob"},
         {"components clamped and rounded", "%0%", {"X"}, {{2, 0.5f, -1, 1}}, "<color=#FF8000>X</color>"},

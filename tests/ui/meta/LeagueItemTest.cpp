@@ -18,10 +18,12 @@ protected:
         engine::RectTransform* row = AddRect("Row", canvasObject->transform(), {}, {1000, 100});
         item = row->gameObject()->AddComponent<LeagueItem>();
         auto text = [&](const char* name) {
-            return engine::Ref<engine::Text>(AddRect(name, row->transform(), {}, {100, 100})->gameObject()->AddComponent<engine::Text>());
+            return engine::Ref<engine::Text>(
+                AddRect(name, row->transform(), {}, {100, 100})->gameObject()->AddComponent<engine::Text>());
         };
         auto image = [&](const char* name) {
-            return engine::Ref<engine::Image>(AddRect(name, row->transform(), {}, {100, 100})->gameObject()->AddComponent<engine::Image>());
+            return engine::Ref<engine::Image>(
+                AddRect(name, row->transform(), {}, {100, 100})->gameObject()->AddComponent<engine::Image>());
         };
         item->rankNumber = text("Rank");
         item->rewardText = text("Reward");

@@ -77,7 +77,8 @@ protected:
             auto* rank = icon->gameObject()->AddComponent<UIRank>();
             rank->rectTransform = engine::Ref<engine::RectTransform>(icon);
             rank->image = engine::Ref<engine::Image>(icon->gameObject()->AddComponent<engine::Image>());
-            rank->shiny = engine::Ref<engine::GameObject>(AddRect("Shine", icon->transform(), {}, {256, 256})->gameObject());
+            rank->shiny =
+                engine::Ref<engine::GameObject>(AddRect("Shine", icon->transform(), {}, {256, 256})->gameObject());
             header->leaguesData.push_back({engine::Ref<UIRank>(rank), nullptr, "League", 0, 0, 1});
         }
         engine::RectTransform* dim = AddRect("Level Up", screen->transform(), {0, 200}, {1125, 2436});
@@ -112,7 +113,8 @@ protected:
         list->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
         list->content = engine::Ref<engine::RectTransform>(content);
         list->topAnchor = engine::Ref<engine::RectTransform>(AddRect("Top", view->transform(), {0, 500}, {10, 10}));
-        list->bottomAnchor = engine::Ref<engine::RectTransform>(AddRect("Bottom", view->transform(), {0, -500}, {10, 10}));
+        list->bottomAnchor =
+            engine::Ref<engine::RectTransform>(AddRect("Bottom", view->transform(), {0, -500}, {10, 10}));
     }
 
     engine::GameObject* PushButtonLike(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
@@ -130,7 +132,8 @@ protected:
         auto* element = row->gameObject()->AddComponent<UIScrollElement>();
         element->rectTransform = engine::Ref<engine::RectTransform>(row);
         auto label = [&](const std::string& name, float x) {
-            return engine::Ref<engine::Text>(AddRect(name, row->transform(), {x, 0}, {200, 100})->gameObject()->AddComponent<engine::Text>());
+            return engine::Ref<engine::Text>(
+                AddRect(name, row->transform(), {x, 0}, {200, 100})->gameObject()->AddComponent<engine::Text>());
         };
         element->rank = label("Rank", -400);
         element->name = label("Name", 0);

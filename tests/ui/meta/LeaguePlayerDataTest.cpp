@@ -25,9 +25,10 @@ TEST(LeaguePlayerDataTest, AnOpponentsScoreFollowsThePlayersProgressSinceTheTabl
 TEST(LeaguePlayerDataTest, TheTableIsWrittenByTheOneWriterAndReadsBack) {
     const std::vector<LeaguePlayerData> table{{"Zoë \"Z\"", "fr", 1, 2, 0, 3}, {"Bo", "", -4, 5, 6, 7}};
     const std::string json = LeagueTable::ToJson(table);
-    EXPECT_EQ(json,
-              R"([{"name":"Zo\u00EB \"Z\"","country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3},)"
-              R"({"name":"Bo","country":"","scoreMin":-4,"scoreMax":5,"playerScoreFrom":6,"playerScoreTo":7}])");
+    EXPECT_EQ(
+        json,
+        R"([{"name":"Zo\u00EB \"Z\"","country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3},)"
+        R"({"name":"Bo","country":"","scoreMin":-4,"scoreMax":5,"playerScoreFrom":6,"playerScoreTo":7}])");
     EXPECT_EQ(LeagueTable::FromJson(json), table);
     EXPECT_EQ(LeagueTable::ToJson({}), "[]");
     EXPECT_EQ(LeagueTable::FromJson("[]"), std::vector<LeaguePlayerData>{});
@@ -40,19 +41,25 @@ std::string TooLong(const std::string& opponent) {
 }
 
 TEST(LeaguePlayerDataTest, StoredTablesThatAreNotCompleteOpponentRecordsAreRefused) {
-    const std::string good = R"({"name":"A","country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3})";
-    for (const std::string& text : {
-             std::string("{oops"),
-             std::string(""),
-             good,
-             "[" + good + ",3]",
-             std::string(R"([{"name":"A","country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0}])"),
-             std::string(R"([{"name":1,"country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3}])"),
-             std::string(R"([{"name":"A","country":"fr","scoreMin":1.5,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3}])"),
-             std::string(R"([{"name":"A","country":"fr","scoreMin":1,"scoreMax":2147483648,"playerScoreFrom":0,"playerScoreTo":3}])"),
-             std::string(R"([{"name":"A","country":"fr","scoreMin":-2147483649,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3}])"),
-             TooLong(good),
-         }) {
+    const std::string good =
+        R"({"name":"A","country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3})";
+    for (
+        const std::string& text : {
+            std::string("{oops"),
+            std::string(""),
+            good,
+            "[" + good + ",3]",
+            std::string(R"([{"name":"A","country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0}])"),
+            std::string(
+                R"([{"name":1,"country":"fr","scoreMin":1,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3}])"),
+            std::string(
+                R"([{"name":"A","country":"fr","scoreMin":1.5,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3}])"),
+            std::string(
+                R"([{"name":"A","country":"fr","scoreMin":1,"scoreMax":2147483648,"playerScoreFrom":0,"playerScoreTo":3}])"),
+            std::string(
+                R"([{"name":"A","country":"fr","scoreMin":-2147483649,"scoreMax":2,"playerScoreFrom":0,"playerScoreTo":3}])"),
+            TooLong(good),
+        }) {
         std::string error;
         EXPECT_FALSE(LeagueTable::FromJson(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;

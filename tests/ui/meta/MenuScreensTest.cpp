@@ -29,8 +29,10 @@ protected:
         data->colorData = engine::Ref<ColorData>(engine::AssetRegistry::Add(std::move(table)));
         data->gameInstance = std::make_shared<GameData::GameInstance>();
         data->trophies = Var<TavikInt>("trophies", 0);
-        data->levelCurrentScene = Var<TavikSceneReference>("levelCurrentScene", SceneReference("Levels/Level 2", "Level 2"));
-        for (const char* name : {"Main", "Matchmaking", "Overview", "Drag", "Game", "EndComplete"}) views[name] = AddView(name);
+        data->levelCurrentScene =
+            Var<TavikSceneReference>("levelCurrentScene", SceneReference("Levels/Level 2", "Level 2"));
+        for (const char* name : {"Main", "Matchmaking", "Overview", "Drag", "Game", "EndComplete"})
+            views[name] = AddView(name);
         UIView::SetUIViews();
     }
     ~MenuScreensTest() override { engine::PlayerPrefs::Close(); }
@@ -41,9 +43,10 @@ protected:
         engine::Transform* root = views["Matchmaking"]->transform();
         auto* component = root->gameObject()->AddComponent<UIMatchmaking>();
         component->durationRange = {0.2f, 0.2f};
-        component->playerFoundText =
-            engine::Ref<engine::Text>(AddRect("Found", root, {0, 300}, {800, 100})->gameObject()->AddComponent<engine::Text>());
-        component->losangesParent = engine::Ref<engine::Transform>(AddRect("Lozenges", root, {}, {800, 200})->transform());
+        component->playerFoundText = engine::Ref<engine::Text>(
+            AddRect("Found", root, {0, 300}, {800, 100})->gameObject()->AddComponent<engine::Text>());
+        component->losangesParent =
+            engine::Ref<engine::Transform>(AddRect("Lozenges", root, {}, {800, 200})->transform());
         engine::RectTransform* losange = AddRect("Lozenge", nullptr, {}, {100, 100});
         losange->gameObject()->SetActive(false);
         AddRect("Colour", losange->transform(), {}, {80, 80})->gameObject()->AddComponent<engine::Image>();
@@ -76,7 +79,9 @@ protected:
         return picker;
     }
 
-    void Press(const engine::Ref<engine::Button>& button) { Tap(Centre(button->GetComponent<engine::RectTransform>())); }
+    void Press(const engine::Ref<engine::Button>& button) {
+        Tap(Centre(button->GetComponent<engine::RectTransform>()));
+    }
 
     const std::vector<engine::Color>& Hues() const { return data->colorData->runtimeHues(); }
 
@@ -212,7 +217,8 @@ TEST_F(MenuScreensTest, TheTrophyCounterCountsTheMatchsTrophiesDownThenFades) {
 }
 
 TEST_F(MenuScreensTest, AViewSwitcherBelowItsLevelMinimumOpensTheMainMenuInstead) {
-    auto* switcher = AddRect("Switcher", views["EndComplete"]->transform(), {}, {1, 1})->gameObject()->AddComponent<UIShowView>();
+    auto* switcher =
+        AddRect("Switcher", views["EndComplete"]->transform(), {}, {1, 1})->gameObject()->AddComponent<UIShowView>();
     switcher->viewName = "Game";
     switcher->levelMinimum = 3;
     data->levelNumber->SetValue(2);

@@ -151,6 +151,26 @@ TEST_F(MissionManagerTest, ASetterStartsAMissionOnceWithoutStoringIt) {
     EXPECT_FALSE(manager->currentMission);
 }
 
+TEST_F(MissionManagerTest, AReplacedMissionNoLongerWatchesItsCounter) {
+    Set(data->levelNumber, 2);
+    Set(data->missionIndex, 1);
+    MissionManager* manager = AddManager();
+    ASSERT_TRUE(manager->currentMission);
+    ASSERT_EQ(manager->currentMission->data.variable.Get(), data->frags.Get());
+    manager->StartMission({"Merge %x% soldiers", data->mergeTotal, {2, 2}});
+    const int before = refreshes;
+    Add(data->frags, 1);
+    EXPECT_EQ(refreshes, before) << "the replaced mission's counter still refreshes";
+    Add(data->mergeTotal, 2);
+    EXPECT_EQ(refreshes, before + 1);
+    EXPECT_TRUE(manager->currentMission->IsDone());
+    // Done, it gives way to a draw at the next level load.
+    Set(data->missionIndex, 0);
+    LevelLoaded();
+    ASSERT_TRUE(manager->currentMission);
+    EXPECT_EQ(manager->currentMission->data.variable.Get(), data->takeOverTotal.Get());
+}
+
 // The panel: caption, fill and count, the done state, and its slides.
 class UIMissionTest : public MissionManagerTest {
 protected:

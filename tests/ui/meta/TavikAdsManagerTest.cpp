@@ -175,6 +175,23 @@ TEST_F(UIAdsToasterTest, TheBannerCountsDownInGameTimeThenAsksForTheInterstitial
     EXPECT_FALSE(banner->activeSelf());
 }
 
+TEST_F(UIAdsToasterTest, ASecondRequestDuringTheCountdownRestartsItForOneInterstitial) {
+    UIAdsToaster* toaster = AddToaster();
+    data->ShowFS->set_value("LevelEnd");
+    engine.StepSeconds(2.0f);
+    EXPECT_EQ(toaster->textMesh->text(), "Ads in 1...");
+    data->ShowFS->set_value("InGame");
+    EXPECT_EQ(toaster->textMesh->text(), "Ads in 3...");
+    engine.StepSeconds(2.9f);
+    EXPECT_TRUE(Shown().empty());
+    engine.StepSeconds(0.2f);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].placement, "InGame");
+    engine.StepSeconds(5);
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_FALSE(toaster->rect->gameObject()->activeSelf());
+}
+
 TEST_F(UIAdsToasterTest, AStoppedClockHoldsTheInterstitialBack) {
     AddToaster();
     data->ShowFS->set_value("InGame");

@@ -25,8 +25,8 @@ protected:
         engine::Random::InitState(7);
         names.debug = true;
         names.userNames = {"Ada", "Bo", "Cy", "Dee", "Eli"};
-        names.flagsCountries = {{"France", FlagSprite("fr")}, {"United States", FlagSprite("us")},
-                                {"Japan", FlagSprite("jp")}};
+        names.flagsCountries = {
+            {"France", FlagSprite("fr")}, {"United States", FlagSprite("us")}, {"Japan", FlagSprite("jp")}};
     }
 
     UsernamesAndFlags names;

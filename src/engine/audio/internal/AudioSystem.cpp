@@ -24,7 +24,7 @@ std::vector<Ref<GameObject>>& Temporaries() {
 
 void Frame() {
     std::vector<Ref<AudioSource>> sources;
-    for (AudioSource* s : FindObjectsOfType<AudioSource>()) sources.emplace_back(s);
+    for (AudioSource* s : AudioSource::FindInScenes()) sources.emplace_back(s);
     const float dt = AudioListener::pause ? 0.0f : Time::unscaledDeltaTime();
     std::vector<AudioOutput::Voice> voices;
     const bool output = AudioOutput::IsOpen();

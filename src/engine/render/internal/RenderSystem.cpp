@@ -24,7 +24,7 @@ bool registered = false;
 
 void StepParticlesAndTrails(float) {
     std::vector<Ref<ParticleSystem>> systems;
-    for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>())
+    for (ParticleSystem* p : ParticleSystem::FindInScenes())
         if (p->isActiveAndEnabled()) systems.emplace_back(p);
     for (auto& ref : systems)
         if (ParticleSystem* p = ref.Get())
@@ -33,7 +33,7 @@ void StepParticlesAndTrails(float) {
         if (ParticleSystem* p = ref.Get()) p->DeliverNotices();
 
     std::vector<Ref<TrailRenderer>> trails;
-    for (TrailRenderer* t : FindObjectsOfType<TrailRenderer>())
+    for (TrailRenderer* t : TrailRenderer::FindInScenes())
         if (t->enabled()) trails.emplace_back(t);
     for (auto& ref : trails)
         if (TrailRenderer* t = ref.Get()) t->Step(Time::time());
