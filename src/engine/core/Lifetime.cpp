@@ -35,9 +35,25 @@ GameObject* Instantiate(const GameObject* original, const Vector3& position, con
     return copy;
 }
 
+void detail::VisitSceneObjects(bool includeInactive, const std::function<void(GameObject*)>& visit) {
+    // One pass in scene order that skips inactive branches whole: no list of every object, and no
+    // walk up the parents of each one.
+    auto walk = [&](auto& self, GameObject* go) -> void {
+        if (!includeInactive && (!go->activeSelf() || go->sceneId() == 0)) return;
+        visit(go);
+        for (Transform* child : go->transform()->children()) self(self, child->gameObject());
+    };
+    const World& world = World::Get();
+    std::vector<uint32_t> scenes = world.openScenes;
+    if (world.dontDestroyScene) scenes.push_back(world.dontDestroyScene);
+    for (uint32_t id : scenes)
+        if (const World::SceneData* scene = world.FindScene(id))
+            for (GameObject* root : scene->roots) walk(walk, root);
+}
+
 std::vector<GameObject*> AllSceneObjects(bool includeInactive) {
-    std::vector<GameObject*> all = World::Get().AllObjects(false);
-    if (!includeInactive) std::erase_if(all, [](GameObject* go) { return !go->activeInHierarchy(); });
+    std::vector<GameObject*> all;
+    detail::VisitSceneObjects(includeInactive, [&all](GameObject* go) { all.push_back(go); });
     return all;
 }
 

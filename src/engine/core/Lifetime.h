@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -38,15 +39,20 @@ std::vector<GameObject*> AllSceneObjects(bool includeInactive);
 // Every template and asset-held object outside the scenes.
 std::vector<GameObject*> AllDetachedObjects();
 
+namespace detail {
+// Every object of the loaded scenes in scene order, as AllSceneObjects lists them.
+void VisitSceneObjects(bool includeInactive, const std::function<void(GameObject*)>& visit);
+}  // namespace detail
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    for (GameObject* go : AllSceneObjects(includeInactive)) {
+    detail::VisitSceneObjects(includeInactive, [&found](GameObject* go) {
         for (auto& c : go->components()) {
             if (c->IsDestroyRequested()) continue;
             if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
         }
-    }
+    });
     return found;
 }
 
