@@ -191,6 +191,18 @@ TEST_F(DebugPageTest, AnUnreadableStoredPresetIsIgnoredAndKept) {
     EXPECT_EQ(data->tweakProfile.Get(), nullptr);
 }
 
+TEST_F(DebugPageTest, ResettingTheDataDropsTheCustomPreset) {
+    auto* speed = Tweakable<TavikFloat>("Speed", 3.0f);
+    OpenPage();
+    Type(FieldOf(speed), "6");
+    ASSERT_NE(page->customTweakProfile(), nullptr);
+    data->onResetData->Dispatch();
+    EXPECT_EQ(page->customTweakProfile(), nullptr);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(DebugPopulate::kCustomProfileKey));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(DebugPopulate::kSelectedProfileKey), "None");
+    EXPECT_EQ(PresetOptions(), (std::vector<std::string>{"None"}));
+}
+
 TEST_F(DebugPageTest, WatchListFollowsTheWatchedValues) {
     OpenPage();
     auto* owner = Var<TavikInt>("Owner", 0);

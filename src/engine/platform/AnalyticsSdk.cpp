@@ -1,6 +1,7 @@
 #include "engine/platform/AnalyticsSdk.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/StandInRecord.h"
 #include "engine/text/CompositeFormat.h"
 
 #include <cmath>
@@ -30,7 +31,7 @@ void Send(std::string_view eventName, std::optional<float> value) {
         Log::Warning(Format("AnalyticsSdk: design event {0} refused: value {1} is not finite", eventName, *value));
         return;
     }
-    Records().push_back({std::string(eventName), value});
+    KeepStandInRecord(Records(), AnalyticsSdkRecord{std::string(eventName), value});
     if (value)
         Log::Info(Format("AnalyticsSdk: design event {0} = {1}", eventName, *value));
     else

@@ -1,6 +1,7 @@
 #include "engine/platform/Haptics.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/StandInRecord.h"
 #include "engine/text/CompositeFormat.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ Records& State() {
 
 void Record(const HapticRecord& record) {
     std::lock_guard lock(State().mutex);
-    State().list.push_back(record);
+    KeepStandInRecord(State().list, record);
 }
 
 float Unit(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }

@@ -1,6 +1,7 @@
 #include "engine/platform/PublisherSdk.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/StandInRecord.h"
 #include "engine/core/Ref.h"
 #include "engine/text/CompositeFormat.h"
 
@@ -42,7 +43,7 @@ void PublisherSdk::LevelStarted(std::string_view levelNumber) {
     PublisherSdkRecord record;
     record.kind = PublisherSdkRecord::Kind::LevelStarted;
     record.levelNumber = levelNumber;
-    Sdk().records.push_back(record);
+    KeepStandInRecord(Sdk().records, record);
     Log::Info(Format("PublisherSdk: level {0} started", levelNumber));
 }
 
@@ -52,7 +53,7 @@ void PublisherSdk::LevelFinished(bool levelCompleted, float score, std::string_v
     record.levelNumber = levelNumber;
     record.levelCompleted = levelCompleted;
     record.score = score;
-    Sdk().records.push_back(record);
+    KeepStandInRecord(Sdk().records, record);
     Log::Info(Format("PublisherSdk: level {0} finished, completed {1}, score {2}", levelNumber, levelCompleted, score));
 }
 
@@ -68,7 +69,7 @@ void PublisherSdk::ShowInterstitial(std::string_view placement, std::function<vo
     record.placement = placement;
     if (sdk.showing || !sdk.available) {
         record.kind = PublisherSdkRecord::Kind::InterstitialRefused;
-        sdk.records.push_back(record);
+        KeepStandInRecord(sdk.records, record);
         sdk.refused.push_back(std::move(callback));
         if (sdk.showing)
             Log::Info(Format("PublisherSdk: interstitial {0} refused, interstitial {1} is showing", placement,
@@ -79,7 +80,7 @@ void PublisherSdk::ShowInterstitial(std::string_view placement, std::function<vo
         return;
     }
     record.kind = PublisherSdkRecord::Kind::InterstitialShown;
-    sdk.records.push_back(record);
+    KeepStandInRecord(sdk.records, record);
     sdk.showing = true;
     sdk.placement = placement;
     sdk.remaining = kInterstitialDuration;
@@ -102,7 +103,7 @@ void PublisherSdk::Update(float unscaledDeltaTime) {
             PublisherSdkRecord record;
             record.kind = PublisherSdkRecord::Kind::InterstitialClosed;
             record.placement = sdk.placement;
-            sdk.records.push_back(record);
+            KeepStandInRecord(sdk.records, record);
             Log::Info(Format("PublisherSdk: interstitial {0} closed", sdk.placement));
             due.insert(due.begin(), std::exchange(sdk.onClosed, {}));
         }

@@ -100,6 +100,7 @@ void EventCollector::SaveBuffer() {
 }
 
 void EventCollector::AddEvent(std::string json, double now) {
+    _now = now;
     if (eventless) return;
     _buffer.push_back(std::move(json));
     if (_buffer.size() > kMaxBufferedEvents) {
@@ -114,6 +115,7 @@ void EventCollector::AddEvent(std::string json, double now) {
 }
 
 void EventCollector::SendEvents(double now) {
+    _now = now;
     if (eventless || _isSending || uriString.empty()) return;
     if (!AnalyticsSettings::IsAllowed(uriString)) {
         if (!_refusedLogged) engine::Log::Warning("Analytics events not sent: the endpoint must use https");
@@ -148,6 +150,8 @@ void EventCollector::OnAnswer(bool success, int status, const std::string& statu
                       _buffer.begin() + static_cast<std::ptrdiff_t>(std::min(_eventCount, _buffer.size())));
         _eventCount = 0;
         SaveBuffer();
+        // A save counts as activity: what is left waits a full quiet time after the answer.
+        _lastEventRegistered = _now;
         return;
     }
     _eventCount = 0;
@@ -162,6 +166,7 @@ void EventCollector::OnAnswer(bool success, int status, const std::string& statu
 }
 
 void EventCollector::Update(double now) {
+    _now = now;
     if (_buffer.empty()) return;
     if (now - _lastEventRegistered > static_cast<double>(eventSendingCooldown) + eventsSendingBackoff) SendEvents(now);
 }

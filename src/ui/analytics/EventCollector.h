@@ -55,7 +55,7 @@ public:
     void Update(double now);
 
     // Restarts the quiet time, as when the sender starts.
-    void MarkActivity(double now) { _lastEventRegistered = now; }
+    void MarkActivity(double now) { _lastEventRegistered = _now = now; }
 
     const std::vector<std::string>& buffer() const { return _buffer; }
     bool isSending() const { return _isSending; }
@@ -69,6 +69,8 @@ private:
 
     std::vector<std::string> _buffer;
     double _lastEventRegistered = 0;
+    // The latest time a caller gave; an answer, which comes without one, is stamped with it.
+    double _now = 0;
     size_t _eventCount = 0;
     bool _isSending = false;
     // Answers of a destroyed collector find this gone and do nothing.

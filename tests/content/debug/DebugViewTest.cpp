@@ -10,6 +10,7 @@
 #include "core/ColorsManager.h"
 #include "core/GameData.h"
 #include "core/TavikFloat.h"
+#include "core/TweakProfile.h"
 #include "feedback/currency/Currency.h"
 #include "ui/views/UIView.h"
 
@@ -140,6 +141,8 @@ TEST_F(DebugViewTest, TheTweakPageShowsOneWidgetPerTweakableVariable) {
     auto pages = engine::FindObjectsOfType<game::DebugPopulate>(true);
     ASSERT_EQ(pages.size(), 1u);
     game::DebugPopulate* page = pages[0];
+    // Set up by the game manager while it was created: the start-up values are kept as a preset.
+    EXPECT_TRUE(page->noneTweakProfile() || data->tweakProfile);
     for (const auto& variable : data->tweakTavikVar)
         if (variable) {
             EXPECT_NE(page->WidgetOf(variable.Get()), nullptr) << variable->name;

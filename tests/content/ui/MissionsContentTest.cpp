@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace content::testing {
 namespace {
 
@@ -62,8 +65,16 @@ TEST_F(MissionsContentTest, TheMainSceneHoldsTheMetaServicesAndTheirScreens) {
     auto* missions = Find<game::MissionManager>();
     ASSERT_TRUE(missions);
     ASSERT_FALSE(missions->missions.empty());
+    // Counters zeroed at each match; any other counter grows for ever and must be named a total,
+    // or its missions would count from 0 and be done as soon as they are drawn.
+    const std::vector<game::TavikInt*> perMatch{data->frags.Get(),    data->merge.Get(),
+                                                data->takeOver.Get(), data->buildingUpgrade.Get(),
+                                                data->soldiers.Get(), data->trophies.Get()};
     for (const auto& mission : missions->missions) {
-        EXPECT_TRUE(mission.variable) << mission.caption;
+        ASSERT_TRUE(mission.variable) << mission.caption;
+        EXPECT_TRUE(std::find(perMatch.begin(), perMatch.end(), mission.variable.Get()) != perMatch.end() ||
+                    mission.variable->name.find("Total") != std::string::npos)
+            << mission.caption;
         EXPECT_GE(mission.range.x, 1) << mission.caption;
         EXPECT_LE(mission.range.x, mission.range.y) << mission.caption;
     }

@@ -177,6 +177,28 @@ TEST_F(EventCollectorTest, EventsDroppedPastTheBoundDuringARequestLeaveTheNewerO
     EXPECT_EQ(collector.buffer().back(), "c");
 }
 
+TEST_F(EventCollectorTest, WhatASuccessLeavesWaitsAFullQuietTimeAfterTheAnswer) {
+    for (size_t i = 0; i < EventCollector::kBatchSize + 1; ++i) collector.AddEvent(std::to_string(i), now);
+    hold = true;
+    collector.SendEvents(now);
+    // The answer takes 3 s; frames go on meanwhile.
+    for (int i = 0; i < 30; ++i) {
+        now += kFrame;
+        collector.Update(now);
+    }
+    hold = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (collector.isSending() && std::chrono::steady_clock::now() < deadline) {
+        engine::MainThreadDispatcher::Main().Drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(collector.isSending());
+    ASSERT_EQ(collector.buffer().size(), 1u);
+    const double waited = FramesUntilPost();
+    EXPECT_GT(waited, 6.0);
+    EXPECT_LT(waited, 6.0 + 2 * kFrame);
+}
+
 TEST_F(EventCollectorTest, EventsAddedDuringARequestStayAfterItsSuccess) {
     collector.AddEvent("1", now);
     collector.SendEvents(now);
