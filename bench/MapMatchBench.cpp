@@ -19,7 +19,6 @@
 #include "battle/units/CaptainController.h"
 #include "battle/units/PlayerController.h"
 #include "characters/inputs/CrowdInputs.h"
-#include "characters/inputs/JoystickInputs.h"
 #include "core/GameData.h"
 #include "core/TavikBool.h"
 #include "core/TavikInt.h"
@@ -147,9 +146,7 @@ void BM_MapMatch5Captains(benchmark::State& state) {
         content::Register();
         game::GameData* data = game::GameData::Instance();
         // The player's captain steers as a bot would, without the behaviours aimed at its own side.
-        engine::GameObject* player = data->playerTemplate.Get();
-        player->GetComponent<game::JoystickInputs>()->set_enabled(false);
-        content::AddBotDriver(player, true);
+        content::DriveThePlayerByBot(data->playerTemplate.Get());
         data->playerCount = kCaptains;
         data->maxRespawnCount = static_cast<int>(data->maxRespawnCounts.Evaluate(6));
         data->levelNumber->SetValue(6);

@@ -43,7 +43,11 @@ void BM_SoakUnattendedLevels(benchmark::State& state) {
         int played = 0;
         const int sink = engine::Log::AddSink([&](const engine::LogEntry& entry) {
             if (entry.message.rfind("Unattended play: ", 0) != 0) return;
-            if (++played % step == 0) samples.emplace_back(played, ResidentKilobytes());
+            if (++played % step != 0) return;
+            samples.emplace_back(played, ResidentKilobytes());
+            // At once, so a run cut short still shows how it went.
+            std::printf("  after %7d levels: resident %7.2f MB\n", played, samples.back().second / 1024.0);
+            std::fflush(stdout);
         });
         engine::Log::SetConsoleEnabled(false);
         const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "crowdbattle-soak";
@@ -59,7 +63,6 @@ void BM_SoakUnattendedLevels(benchmark::State& state) {
         std::filesystem::remove_all(dataDir);
 
         std::printf("levels played %d of %d, frames %ld\n", summary.levelsPlayed, levels, summary.frames);
-        for (auto [level, kb] : samples) std::printf("  after %7d levels: resident %7.2f MB\n", level, kb / 1024.0);
         if (samples.size() >= 2) {
             const double warm = static_cast<double>(samples.front().second);
             const double end = static_cast<double>(samples.back().second);
