@@ -61,6 +61,19 @@ std::shared_ptr<engine::Material> Material(const std::string& name, engine::Colo
     return material;
 }
 
+// A see-through, unlit overlay on the ground: blended over what lies under it, and not hiding
+// the units that walk across it.
+std::shared_ptr<engine::Material> GroundOverlay(const std::string& name, engine::Color color) {
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Universal Render Pipeline/Unlit"));
+    material->name = name;
+    material->SetColor("_BaseColor", color);
+    material->SetInt("_SrcBlend", 5);   // source alpha
+    material->SetInt("_DstBlend", 10);  // one minus source alpha
+    material->SetInt("_ZWrite", 0);
+    material->set_renderQueue(3000);
+    return material;
+}
+
 engine::MeshRenderer* Model(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                             engine::Vector3 scale, std::shared_ptr<engine::Material> material) {
     auto* model = Child(parent, name);
@@ -213,7 +226,7 @@ engine::GameObject* Tower() {
     building->flag = Model(root, "Flag", BoxMesh(), {0.1f, 1, 0.6f}, Material("Flag", {1, 1, 1, 1}))->gameObject();
     building->flag->transform()->set_localPosition({0, 3.5f, 0});
     building->interactionCircle =
-        Model(root, "Interaction Circle", CylinderMesh(), {5, 0.02f, 5}, Material("Circle", {1, 1, 1, 0.5f}))->gameObject();
+        Model(root, "Interaction Circle", CylinderMesh(), {5, 0.02f, 5}, GroundOverlay("Circle", {1, 1, 1, 0.35f}))->gameObject();
     const std::pair<const char*, engine::Vector3> doors[] = {
         {"Door South", {0, 0, -1.6f}}, {"Door West", {-1.6f, 0, 0}}, {"Door East", {1.6f, 0, 0}}, {"Door North", {0, 0, 1.6f}}};
     for (const auto& [name, position] : doors) {
