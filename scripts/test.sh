@@ -7,8 +7,7 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCROWD_SANITIZE=ON -DCROWD_WERROR=ON -DCROWD_DEBUG_BUILD=ON
 cmake --build build/asan -j "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The sanitizer options are each test's environment (tests/CMakeLists.txt).
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
 # The LAN library's wire readers and the game's readers of outside input under libFuzzer,
 # briefly (a long run: scripts/fuzz.sh 3600).
