@@ -40,11 +40,13 @@ game::BaseVirtualCamera* BuildVirtualCamera(const std::string& name, float pitch
 }
 
 void BuildFollowCamera() {
-    game::BaseVirtualCamera* camera = BuildVirtualCamera("Follow Virtual Camera", 55, 14);
+    // On a portrait screen the view is narrow across: from 30 units back about five map cells show
+    // around an empty pack (the captain's island and the bridges to the next), about eight at a full one.
+    game::BaseVirtualCamera* camera = BuildVirtualCamera("Follow Virtual Camera", 55, 30);
     camera->activateOnAwake = true;
     engine::GameObject* follow = camera->gameObject();
     follow->AddComponent<game::CameraFollow>();
-    follow->AddComponent<game::CameraZoom>()->springCurve = engine::AnimationCurve::Linear(0, -14, 100, -30);
+    follow->AddComponent<game::CameraZoom>()->springCurve = engine::AnimationCurve::Linear(0, -30, 100, -45);
     follow->SetActive(true);
 }
 
