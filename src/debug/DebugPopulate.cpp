@@ -259,7 +259,8 @@ void DebugPopulate::CleanupTavikVar() {
     for (const auto& [variable, widget] : widgets) {
         if (variable && Listed(tweakable, variable.Get())) continue;
         if (engine::GameObject* object = widget.Get()) Destroy(object);
-        std::erase_if(_tavikVarObjects, [&](const auto& entry) { return entry.second == widget; });
+        const auto& gone = widget;
+        std::erase_if(_tavikVarObjects, [&gone](const auto& entry) { return entry.second == gone; });
     }
     // A widget destroyed by the pool or the scene counts as gone; a pooled one that is merely
     // inactive, or already marked for destruction this frame, is dropped as well.

@@ -36,7 +36,7 @@ bool IsIndexOutOfRange(const std::vector<T>& list, int index) {
     return index < 0 || static_cast<size_t>(index) >= list.size();
 }
 template <class T, size_t N>
-bool IsIndexOutOfRange(const std::array<T, N>& array, int index) {
+bool IsIndexOutOfRange(const std::array<T, N>& /*array*/, int index) {
     return index < 0 || static_cast<size_t>(index) >= N;
 }
 
