@@ -63,7 +63,12 @@ public:
         server->Open();
         server->BeaconStart();
     }
-    ~TestServer() { server->Dispose(); }
+    // The link tells of a disconnection later, on the main thread: by then this object is gone.
+    ~TestServer() {
+        server->OnConnected.Clear();
+        server->OnDisconnected.Clear();
+        server->Dispose();
+    }
 
     template <class T>
     void SendToWatcher(std::int16_t channel, const T& value) {
