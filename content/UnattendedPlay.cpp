@@ -119,6 +119,23 @@ void UnattendedPlay::OnCreate() {
     if (game::GameData* data = gameData()) DriveThePlayerByBot(data->playerTemplate.Get());
 }
 
+namespace {
+engine::Routine TapAt(engine::Vector2 centre) {
+    engine::InputFeed::TouchDown(0, centre);
+    co_await engine::NextFrame();
+    engine::InputFeed::TouchUp(0, centre);
+    co_await engine::NextFrame();
+}
+}  // namespace
+
+// The rectangle is read before the first frame passes, so it may go while the finger is down.
+engine::Routine TapCentreOf(engine::RectTransform& rect) {
+    engine::Canvas::ForceUpdateCanvases();
+    const auto corners = rect.GetWorldCorners();
+    // The master canvas is a screen-space overlay: world corners are screen pixels.
+    return TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+}
+
 void UnattendedPlay::OnFirstFrame() { StartRoutine(Play()); }
 
 engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped, const char* view) {
@@ -128,14 +145,7 @@ engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped,
     game::UIButton* button = ShownButton(action, view);
     auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) co_return;
-    engine::Canvas::ForceUpdateCanvases();
-    const auto corners = rect->GetWorldCorners();
-    // The master canvas is a screen-space overlay: world corners are screen pixels.
-    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    engine::InputFeed::TouchDown(0, centre);
-    co_await engine::NextFrame();
-    engine::InputFeed::TouchUp(0, centre);
-    co_await engine::NextFrame();
+    co_await TapCentreOf(*rect);
     *tapped = true;
 }
 

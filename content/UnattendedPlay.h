@@ -8,7 +8,15 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace content {
+
+// A finger's tap (down, a frame, up, a frame) at the centre of an interface rectangle of the
+// master canvas, as the unattended players give it.
+engine::Routine TapCentreOf(engine::RectTransform& rect);
 
 // Plays real matches without a player, walking the real screens as a player's finger would: a
 // simulated touch on the main menu's play button and, after matchmaking, on the match's start

@@ -1,5 +1,7 @@
 #include "content/ui/Hud.h"
 
+#include "content/UnattendedPlay.h"
+
 #include "content/ui/Widgets.h"
 
 #include "ui/hud/Leaderboard.h"
@@ -10,9 +12,7 @@
 #include "ui/widgets/UIPointer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Lifetime.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -253,14 +253,7 @@ engine::Routine UnattendedSkillPick::TapFirstCard() {
     game::UIUpgrade* card = panel && panel->isShowing() ? panel->upgrades.front().Get() : nullptr;
     auto* rect = card && card->isActiveAndEnabled() ? card->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) co_return;
-    engine::Canvas::ForceUpdateCanvases();
-    const auto corners = rect->GetWorldCorners();
-    // The master canvas is a screen-space overlay: world corners are screen pixels.
-    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    engine::InputFeed::TouchDown(0, centre);
-    co_await engine::NextFrame();
-    engine::InputFeed::TouchUp(0, centre);
-    co_await engine::NextFrame();
+    co_await TapCentreOf(*rect);
     ++_picks;
 }
 
