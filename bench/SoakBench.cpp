@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +51,9 @@ void BM_SoakUnattendedLevels(benchmark::State& state) {
             std::fflush(stdout);
         });
         engine::Log::SetConsoleEnabled(false);
-        const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "crowdbattle-soak";
+        // Per process, so two soaks can run side by side.
+        const std::filesystem::path dataDir =
+            std::filesystem::temp_directory_path() / ("crowdbattle-soak-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         content::RunOptions options;
         options.dataDir = dataDir.string();

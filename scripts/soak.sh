@@ -8,8 +8,10 @@ set -eu
 cd "$(dirname "$0")/.."
 LEVELS="${1:-100000}"
 SECONDS_PER_LEVEL="${2:-0.05}"
-BUILD=build/release
-[ -f "$BUILD/build.ninja" ] || cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The release preset leaves the benchmarks out, so the soak keeps its own Release tree.
+BUILD=build/soak
+[ -f "$BUILD/build.ninja" ] || cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCROWD_BUILD_TESTS=OFF -DCROWD_BUILD_BENCH=ON >/dev/null
 nice cmake --build "$BUILD" -j 4 --target benchmarks >/dev/null
 OUT=$(mktemp)
 SOAK_LEVELS="$LEVELS" SOAK_LEVEL_SECONDS="$SECONDS_PER_LEVEL" "$BUILD/bench/benchmarks" --benchmark_filter=Soak | tee "$OUT"
