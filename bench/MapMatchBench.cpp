@@ -41,6 +41,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -134,8 +135,16 @@ void BuildMatch() {
     content::BuildLevelScene(content::LevelPaths::Looping().front());
 }
 
+// MAPMATCH_SECONDS caps the game time lower, for quicker comparisons of a match's busy start.
+float GameTimeCap() {
+    const char* text = std::getenv("MAPMATCH_SECONDS");
+    const float seconds = text ? std::strtof(text, nullptr) : 0;
+    return seconds > 0 ? std::min(seconds, kGameTimeCap) : kGameTimeCap;
+}
+
 void BM_MapMatch5Captains(benchmark::State& state) {
     const auto seed = static_cast<uint32_t>(state.range(0));
+    const float gameTimeCap = GameTimeCap();
     for (auto _ : state) {
         ResetBattleStatics();
         engine::testing::TestEngine::Options options;
@@ -164,14 +173,14 @@ void BM_MapMatch5Captains(benchmark::State& state) {
 
         StepTimer timer;
         std::vector<FrameSample> samples;
-        samples.reserve(static_cast<size_t>(kGameTimeCap / kFrameTime) + 1);
+        samples.reserve(static_cast<size_t>(gameTimeCap / kFrameTime) + 1);
         FrameSample window;
         int windowFrames = 0;
         int peakCaptains = 0;
         const Clock::time_point start = Clock::now();
         bool started = false;
         bool ended = false;
-        while (static_cast<float>(samples.size()) * kFrameTime < kGameTimeCap) {
+        while (static_cast<float>(samples.size()) * kFrameTime < gameTimeCap) {
             timer.Clear();
             const Clock::time_point before = Clock::now();
             engine.StepFrame();

@@ -428,10 +428,10 @@ void Building::OnOverlapEnter(engine::Collider* other) { EnterOrStay(other); }
 void Building::OnOverlapStay(engine::Collider* other) { EnterOrStay(other); }
 
 void Building::EnterOrStay(engine::Collider* other) {
-    if (!other) return;
+    // A neutral tower still standing takes no one: decided before the search up the other's parents.
+    if (!other || (isNeutral && _health > 0)) return;
     auto* captain = other->GetComponentInParent<CaptainController>(true);
     if (!captain || captain->isDead) return;
-    if (isNeutral && _health > 0) return;
     if (!isNeutral && captain->team() != team()) return;
     if (captain == _absorbCaptain.Get()) return;
     engine::Ref<CaptainController> entering(captain);

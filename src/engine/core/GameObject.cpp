@@ -25,8 +25,9 @@ GameObject* GameObject::Create(std::string name) { return World::Get().CreateObj
 GameObject* GameObject::CreateDetached(std::string name) { return World::Get().CreateObject(std::move(name), true); }
 
 void GameObject::set_layer(int layer) {
-    if (layer < 0 || layer > 31) return;
+    if (layer < 0 || layer > 31 || layer == _layer) return;
     _layer = layer;
+    ++s_layerChanges;
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -31,6 +31,9 @@ public:
 
     int layer() const { return _layer; }
     void set_layer(int layer);
+    // Bumped by every change of any object's layer, so systems that mirror layers (physics) read
+    // them again only after one.
+    static uint64_t layerChanges() { return s_layerChanges; }
     const std::string& tag() const { return _tag; }
     void set_tag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
@@ -80,6 +83,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;
     int _layer = 0;
+    static inline uint64_t s_layerChanges = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
     uint32_t _sceneId = 0;  // 0: no scene

@@ -137,7 +137,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         set_rotation(worldRotation);
         _localScale = newParent ? DivideSafe(worldScale, newParent->lossyScale()) : worldScale;
     }
-    Touch();
+    Reparented();
     World::Get().OnParentChanged(object, wasActive);
 }
 

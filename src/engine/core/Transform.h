@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,20 @@ public:
     // Bumped by every change of any transform's pose or parent, so systems that mirror poses
     // (physics) can skip their sync when nothing moved.
     static uint64_t changeCount() { return s_changeCount; }
+    // The changeCount() of the latest change of this transform or of any ancestor: its world pose
+    // and scale are what they were at any moment whose changeCount() is at least this.
+    uint64_t hierarchyStamp() const {
+        uint64_t stamp = _stamp;
+        for (const Transform* t = _parent; t; t = t->_parent) stamp = std::max(stamp, t->_stamp);
+        return stamp;
+    }
+    // The same for the latest change of parent on the way up: the chain of ancestors is the one it
+    // was at any moment whose changeCount() is at least this.
+    uint64_t hierarchyParentStamp() const {
+        uint64_t stamp = _parentStamp;
+        for (const Transform* t = _parent; t; t = t->_parent) stamp = std::max(stamp, t->_parentStamp);
+        return stamp;
+    }
 
     Vector3 localPosition() const { return _localPosition; }
     void set_localPosition(const Vector3& value) {
@@ -96,8 +111,14 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    static void Touch() { ++s_changeCount; }
+    void Touch() { _stamp = ++s_changeCount; }
+    void Reparented() {
+        Touch();
+        _parentStamp = _stamp;
+    }
     static inline uint64_t s_changeCount = 0;
+    uint64_t _stamp = 0;  // changeCount() of this transform's own last change
+    uint64_t _parentStamp = 0;  // and of its last change of parent
     Vector3 _localPosition = Vector3::zero();
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale = Vector3::one();

@@ -263,6 +263,7 @@ void World::DetachFromScene(GameObject* object) {
     if (Transform* parent = object->transform()->parent()) {
         std::erase(parent->_children, object->transform());
         object->transform()->_parent = nullptr;
+        object->transform()->Reparented();
     } else if (SceneData* scene = FindScene(object->_sceneId)) {
         scene->roots.erase(object);
     }

@@ -70,6 +70,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         root->transform()->_localRotation = worldRotation;
         FindScene(sceneId)->roots.push_back(root);
     }
+    root->transform()->Reparented();
     SetSceneRecursive(root, sceneId);
     --suppressCreation;
     Activate(root);

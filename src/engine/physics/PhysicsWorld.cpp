@@ -87,6 +87,17 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     }
 }
 
+// Asked by Bullet before it pairs a compound's child with the other side (or with a child of the
+// other compound): a pair whose layers do not meet is never computed, rather than computed and
+// its points dropped afterwards. Shapes without a collider (query probes) always pair.
+bool ChildShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+    PhysicsWorld* world = PhysicsWorld::Existing();
+    const auto* c0 = static_cast<const ColliderProxy*>(a->getUserPointer());
+    const auto* c1 = static_cast<const ColliderProxy*>(b->getUserPointer());
+    if (!world || !c0 || !c1 || c0 == c1) return true;
+    return world->ChildPairAllowed(c0, c1);
+}
+
 // Velocity of the body the object moves with (a follower moves with its body), at a world point.
 btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point) {
     const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
@@ -193,6 +204,8 @@ PhysicsWorld::PhysicsWorld() {
     _world->setGravity(ToBt(_gravity));
     _world->getSolverInfo().m_restitutionVelocityThreshold = 2;
     gContactAddedCallback = &CombineMaterials;
+    gCompoundChildShapePairCallback = &ChildShapesMeet;
+    gCompoundCompoundChildShapePairCallback = &ChildShapesMeet;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -212,6 +225,8 @@ PhysicsWorld::~PhysicsWorld() {
         if (body->rigidbody) body->rigidbody->_proxy = nullptr;
     }
     gContactAddedCallback = nullptr;
+    gCompoundChildShapePairCallback = nullptr;
+    gCompoundCompoundChildShapePairCallback = nullptr;
 }
 
 // ---------------------------------------------------------------- registration
@@ -221,11 +236,11 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->owner = collider;
     proxy->collider = collider;
+    proxy->transform = collider->transform();
     proxy->serial = _nextSerial++;
     proxy->hasIgnores = HasIgnores(collider);
     collider->_proxy = proxy.get();
-    _colliders.Add(std::move(proxy));
-    _hierarchyDirty = true;
+    QueueAttachment(*_colliders.Add(std::move(proxy)));
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
@@ -233,6 +248,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (!proxy) return;
     ExitPairsOf(proxy);
     SetMode(*proxy, ColliderProxy::Mode::None, nullptr);
+    if (proxy->attachQueued) std::erase(_attachQueue, proxy);
     collider->_proxy = nullptr;
     std::unique_ptr<ColliderProxy> owned = _colliders.Take(proxy);
     if (_busy) _retired.push_back(std::move(owned));
@@ -243,6 +259,7 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
     auto proxy = std::make_unique<BodyProxy>();
     proxy->owner = rigidbody;
     proxy->rigidbody = rigidbody;
+    proxy->transform = rigidbody->transform();
     proxy->serial = _nextSerial++;
     proxy->tag.body = proxy.get();
     Transform* t = rigidbody->transform();
@@ -258,10 +275,12 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
     proxy->lastPosition = t->position();
     proxy->lastRotation = t->rotation();
     proxy->depth = DepthOf(t);
+    proxy->depthStamp = Transform::changeCount();
     rigidbody->_proxy = proxy.get();
     _bodies.Add(std::move(proxy));
     _writeOrderDirty = true;
-    _hierarchyDirty = true;
+    // Only what lies under it can change hands.
+    QueueAttachments(t);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
@@ -271,14 +290,16 @@ void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
     // Its colliders become static (or join an outer body) at the next sync.
     std::vector<ColliderProxy*> members = proxy->children;
     members.insert(members.end(), proxy->followers.begin(), proxy->followers.end());
-    for (ColliderProxy* c : members) SetMode(*c, ColliderProxy::Mode::None, nullptr);
+    for (ColliderProxy* c : members) {
+        SetMode(*c, ColliderProxy::Mode::None, nullptr);
+        QueueAttachment(*c);
+    }
     if (proxy->inWorld) _world->removeRigidBody(proxy->body.get());
     rigidbody->_velocity = FromBt(proxy->body->getLinearVelocity());
     rigidbody->_angularVelocity = FromBt(proxy->body->getAngularVelocity());
     rigidbody->_proxy = nullptr;
     _bodies.Take(proxy);
     _writeOrderDirty = true;
-    _hierarchyDirty = true;
 }
 
 void PhysicsWorld::AddJoint(CharacterJoint* joint) {
@@ -351,14 +372,27 @@ ColliderProxy* PhysicsWorld::Resolve(const btCollisionObject* object, int childI
 // ---------------------------------------------------------------- sync
 
 btTransform ColliderProxy::WorldPose() const {
-    const Transform* t = collider->transform();
+    const Transform* t = transform;
     Quaternion rotation = t->rotation();
     Vector3 centre = t->position();
     if (desc.type != ColliderShapeType::Mesh) centre = centre + rotation * Vector3::Scale(desc.center, t->lossyScale());
     return btTransform(ToBt(rotation), ToBt(centre));
 }
 
+void PhysicsWorld::QueueAttachment(ColliderProxy& proxy) {
+    if (proxy.attachQueued) return;
+    proxy.attachQueued = true;
+    _attachQueue.push_back(&proxy);
+}
+
+void PhysicsWorld::QueueAttachments(const Transform* root) {
+    for (Collider* c : root->gameObject()->GetComponents<Collider>())
+        if (c->_proxy) QueueAttachment(*c->_proxy);
+    for (const Transform* child : root->children()) QueueAttachments(child);
+}
+
 void PhysicsWorld::ResolveAttachment(ColliderProxy& proxy) {
+    proxy.attachStamp = Transform::changeCount();
     Rigidbody* found = nullptr;
     for (const Transform* t = proxy.collider->transform(); t && !found; t = t->parent())
         for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
@@ -392,6 +426,8 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     proxy.mode = mode;
     proxy.body = body;
     proxy.receivers.built = false;
+    proxy.poseStamp = 0;  // its pose in the new body is read again
+    proxy.poseDirty = true;
     if (mode == ColliderProxy::Mode::None) return;
     if (!proxy.built) BuildShape(proxy);
     if (mode == ColliderProxy::Mode::Child) {
@@ -475,6 +511,7 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
             break;
         }
     }
+    proxy.shape->setUserPointer(&proxy);
     proxy.built = true;
 }
 
@@ -579,31 +616,40 @@ void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
     if (!r._sleepRequested) rb->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
+void PhysicsWorld::SyncMaterial(ColliderProxy& proxy) {
+    SurfaceMaterial material = SurfaceMaterial::Of(proxy.collider->sharedMaterial.get());
+    if (material == proxy.material) return;
+    proxy.material = material;
+    if (proxy.object) ApplyMaterial(*proxy.object, material);
+    if (proxy.mode == ColliderProxy::Mode::Child) ApplyBodyMaterial(*proxy.body);
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged) {
     Collider* c = proxy.collider;
-    const Transform* t = c->transform();
+    const Transform* t = proxy.transform;
+    if (forStep) SyncMaterial(proxy);
+    // The public fields cannot tell of a change, so they are compared each time; the pose, the
+    // scale and the parent are read again only when the transform or an ancestor changed.
+    const bool moved = !proxy.built || t->hierarchyStamp() > proxy.poseStamp;
+    if (moved) {
+        proxy.poseStamp = Transform::changeCount();
+        if (t->hierarchyParentStamp() > proxy.attachStamp) QueueAttachment(proxy);
+    }
     ColliderShape desc = c->shape();
-    Vector3 scale = Abs(t->lossyScale());
-    int layer = c->gameObject()->layer();
+    Vector3 scale = moved ? Abs(t->lossyScale()) : proxy.scale;
+    int layer = proxy.built && !layersChanged ? proxy.layer : c->gameObject()->layer();
     bool trigger = c->isTrigger;
-    SurfaceMaterial material = SurfaceMaterial::Of(c->sharedMaterial.get());
-    if (!(material == proxy.material)) {
-        proxy.material = material;
-        if (proxy.object) ApplyMaterial(*proxy.object, material);
-        if (proxy.mode == ColliderProxy::Mode::Child) ApplyBodyMaterial(*proxy.body);
-    }
-    if (t->parent() != proxy.parent) {
-        proxy.parent = t->parent();
-        _hierarchyDirty = true;
-    }
     bool shapeChanged = !proxy.built || !(desc == proxy.desc) || !(scale == proxy.scale);
     bool tagChanged = layer != proxy.layer || trigger != proxy.trigger;
-    proxy.desc = desc;
-    proxy.scale = scale;
+    if (moved || shapeChanged) proxy.poseDirty = true;
+    if (shapeChanged) {
+        proxy.desc = desc;
+        proxy.scale = scale;
+    }
     proxy.layer = layer;
     if (trigger != proxy.trigger) {
         proxy.trigger = trigger;
-        _hierarchyDirty = true;  // moves between compound child and own object
+        QueueAttachment(proxy);  // moves between compound child and own object
     }
     if (shapeChanged) {
         BuildShape(proxy);
@@ -611,17 +657,19 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
         if (proxy.object) proxy.object->setCollisionShape(proxy.shape.get());
     }
     if (proxy.mode == ColliderProxy::Mode::Child) {
-        const Transform* bodyT = proxy.body->rigidbody->transform();
-        btTransform local;
-        if (bodyT == t) {
-            local = btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(desc.center, t->lossyScale())));
-        } else {
-            btTransform bodyPose(ToBt(bodyT->rotation()), ToBt(bodyT->position()));
-            local = bodyPose.inverse() * proxy.WorldPose();
-        }
-        if (!SameLocalPose(local, proxy.local)) {
-            proxy.local = local;
-            proxy.body->shapeDirty = true;
+        if (moved || shapeChanged) {
+            const Transform* bodyT = proxy.body->transform;
+            btTransform local;
+            if (bodyT == t) {
+                local = btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(desc.center, t->lossyScale())));
+            } else {
+                btTransform bodyPose(ToBt(bodyT->rotation()), ToBt(bodyT->position()));
+                local = bodyPose.inverse() * proxy.WorldPose();
+            }
+            if (!SameLocalPose(local, proxy.local)) {
+                proxy.local = local;
+                proxy.body->shapeDirty = true;
+            }
         }
         if (tagChanged) proxy.body->shapeDirty = true;
     } else if (proxy.object && (tagChanged || shapeChanged)) {
@@ -632,10 +680,13 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
 
 void PhysicsWorld::SyncOwnPose(ColliderProxy& proxy) {
     if (!proxy.object) return;
+    // A follower moves with its body's Bullet pose, which a step or a move changes as well.
+    if (!proxy.body && !proxy.poseDirty) return;
+    proxy.poseDirty = false;
     btTransform pose;
     if (proxy.body) {
         // Followers keep their offset in the body's frame.
-        const Transform* bodyT = proxy.body->rigidbody->transform();
+        const Transform* bodyT = proxy.body->transform;
         btTransform bodyPose(ToBt(bodyT->rotation()), ToBt(bodyT->position()));
         btTransform local = bodyPose.inverse() * proxy.WorldPose();
         pose = proxy.body->body->getWorldTransform() * local;
@@ -651,11 +702,27 @@ void PhysicsWorld::SyncOwnPose(ColliderProxy& proxy) {
 void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
     Rigidbody& r = *proxy.rigidbody;
     btRigidBody* rb = proxy.body.get();
-    const Transform* t = r.transform();
-    Vector3 position = t->position();
-    Quaternion rotation = t->rotation();
+    const Transform* t = proxy.transform;
+    // Until the transform or an ancestor changes, its pose is the one last read.
+    Vector3 current = proxy.lastPosition;
+    Quaternion currentRotation = proxy.lastRotation;
+    const bool fresh = t->hierarchyStamp() > proxy.poseStamp;
+    if (fresh) {
+        proxy.poseStamp = Transform::changeCount();
+        current = t->position();
+        currentRotation = t->rotation();
+        if (t->hierarchyParentStamp() > proxy.depthStamp) {
+            proxy.depthStamp = proxy.poseStamp;
+            proxy.depth = DepthOf(t);
+            _writeOrderDirty = true;
+        }
+    }
+    Vector3 position = current;
+    Quaternion rotation = currentRotation;
     bool moved = !(position == proxy.lastPosition) || !SameRotation(rotation, proxy.lastRotation);
     if (r.isKinematic()) {
+        const bool moving = stepping && (r._hasMovePosition || r._hasMoveRotation);
+        if (!fresh && !moving) return;
         if (stepping && r._hasMovePosition) position = r._movePosition;
         if (stepping && r._hasMoveRotation) rotation = r._moveRotation;
         // The interpolation pose stays where the body was, so Bullet derives its velocity.
@@ -664,8 +731,8 @@ void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
             rb->setWorldTransform(pose);
             if (proxy.inWorld) _world->updateSingleAabb(rb);
         }
-        proxy.lastPosition = t->position();
-        proxy.lastRotation = t->rotation();
+        proxy.lastPosition = current;
+        proxy.lastRotation = currentRotation;
         return;
     }
     if (stepping && (r._hasMovePosition || r._hasMoveRotation)) {
@@ -679,8 +746,8 @@ void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
         rb->setWorldTransform(pose);
         rb->setInterpolationWorldTransform(pose);
         if (proxy.inWorld) _world->updateSingleAabb(rb);
-        proxy.lastPosition = t->position();
-        proxy.lastRotation = t->rotation();
+        proxy.lastPosition = current;
+        proxy.lastRotation = currentRotation;
     }
     if (!stepping) return;
     if (rb->getActivationState() == ACTIVE_TAG) rb->forceActivationState(DISABLE_DEACTIVATION);
@@ -763,17 +830,38 @@ void PhysicsWorld::Refilter() {
     for (auto& c : _colliders) RefreshIgnores(*c);
 }
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::SyncAll(bool forStep) {
     _colliders.Compact();
     _bodies.Compact();
     if (_filterDirty) Refilter();
-    for (auto& proxy : _colliders) SyncCollider(*proxy);
+    const bool layersChanged = GameObject::layerChanges() != _layerChangesSeen;
+    _layerChangesSeen = GameObject::layerChanges();
+    // The walk is bound by memory: what the next colliders will read is asked for ahead.
+    constexpr size_t kAhead = 4;
+    const size_t count = _colliders.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) __builtin_prefetch(_colliders[i + 2 * kAhead]);
+        if (i + kAhead < count) {
+            const ColliderProxy* next = _colliders[i + kAhead];
+            __builtin_prefetch(next->collider);
+            __builtin_prefetch(&next->collider->isTrigger);
+            __builtin_prefetch(next->transform);
+        }
+        SyncCollider(*_colliders[i], forStep, layersChanged);
+    }
     if (_hierarchyDirty) {
         _hierarchyDirty = false;
-        for (auto& body : _bodies) body->depth = DepthOf(body->rigidbody->transform());
+        for (auto& body : _bodies) body->depth = DepthOf(body->transform);
         _writeOrderDirty = true;
         for (auto& proxy : _colliders) ResolveAttachment(*proxy);
+    } else {
+        // In the world's order, as a pass over every collider would meet them.
+        std::sort(_attachQueue.begin(), _attachQueue.end(),
+                  [](const ColliderProxy* a, const ColliderProxy* b) { return a->slot < b->slot; });
+        for (ColliderProxy* proxy : _attachQueue) ResolveAttachment(*proxy);
     }
+    for (ColliderProxy* proxy : _attachQueue) proxy->attachQueued = false;
+    _attachQueue.clear();
     for (auto& body : _bodies) {
         if (body->shapeDirty || !body->inWorld) RebuildBodyShape(*body);
         SyncBodyPose(*body, 0, false);
@@ -817,7 +905,7 @@ void PhysicsWorld::SyncJoints() {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::Step(float dt) {
-    Sync();
+    SyncAll(true);
     for (auto& body : _bodies) SyncBodyPose(*body, dt, true);
     for (auto& proxy : _colliders) SyncOwnPose(*proxy);
     _busy = true;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 using namespace physics_test;
@@ -143,6 +144,116 @@ TEST(PhysicsQueryTest, AMeshHitKnowsItsTriangleUnderItsTransform) {
     ASSERT_TRUE(Physics::Raycast({-10, 3, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.triangleIndex(), -1);
     EXPECT_EQ(hit.barycentricCoordinate(), Vector3::zero());
+}
+
+// The world skips what has not changed since its last sync: every kind of change still reaches
+// the next query, with no step between. A box at world x = 5 under a holder, hit by a ray along x.
+TEST(PhysicsQueryTest, AQueryRightAfterAChangeSeesIt) {
+    struct Scene {
+        GameObject* holder;
+        GameObject* boxObject;
+        BoxCollider* box;
+    };
+    auto distance = [](Vector3 from, int mask = Physics::AllLayers,
+                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) {
+        RaycastHit hit;
+        return Physics::Raycast(from, {1, 0, 0}, hit, 100, mask, triggers) ? hit.distance : -1.0f;
+    };
+    struct Case {
+        const char* name;
+        bool withBody;  // the holder carries a body, so the box is a child of its compound
+        std::function<void(Scene&)> change;
+        Vector3 rayFrom;
+        float expected;  // -1: a miss
+        int mask = Physics::AllLayers;
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide;
+    };
+    const Case cases[] = {
+        {"parent moved", false, [](Scene& s) { s.holder->transform()->set_position({0, 0, 2}); }, {0, 0, 2}, 4.5f},
+        {"parent moved, old place", false, [](Scene& s) { s.holder->transform()->set_position({0, 0, 2}); }, {0, 0, 0}, -1},
+        {"body's object moved", true, [](Scene& s) { s.holder->transform()->set_position({0, 0, 2}); }, {0, 0, 2}, 4.5f},
+        {"body's object turned", true, [](Scene& s) { s.holder->transform()->set_rotation(Quaternion::Euler(0, -90, 0)); },
+         {0, 0, 0}, -1},
+        {"parent scaled", false, [](Scene& s) { s.holder->transform()->set_localScale({2, 2, 2}); }, {0, 0, 0}, 9},
+        {"own transform moved", true, [](Scene& s) { s.boxObject->transform()->set_localPosition({7, 0, 0}); }, {0, 0, 0}, 6.5f},
+        {"size changed", false, [](Scene& s) { s.box->size = {3, 1, 1}; }, {0, 0, 0}, 3.5f},
+        {"centre changed", true, [](Scene& s) { s.box->center = {-2, 0, 0}; }, {0, 0, 0}, 2.5f},
+        {"layer changed", false, [](Scene& s) { s.boxObject->set_layer(9); }, {0, 0, 0}, -1, ~(1 << 9)},
+        {"layer changed in a body", true, [](Scene& s) { s.boxObject->set_layer(9); }, {0, 0, 0}, -1, ~(1 << 9)},
+        {"made a trigger", false, [](Scene& s) { s.box->isTrigger = true; }, {0, 0, 0}, -1, Physics::AllLayers,
+         QueryTriggerInteraction::Ignore},
+        {"made a trigger in a body", true, [](Scene& s) { s.box->isTrigger = true; }, {0, 0, 0}, -1, Physics::AllLayers,
+         QueryTriggerInteraction::Ignore},
+        {"re-parented", false,
+         [](Scene& s) {
+             auto* other = GameObject::Create("Other");
+             other->transform()->set_position({0, 0, -3});
+             s.boxObject->transform()->SetParent(other->transform(), false);
+         },
+         {0, 0, -3}, 4.5f},
+        {"other parent moved after re-parenting", true,
+         [](Scene& s) {
+             auto* other = GameObject::Create("Other");
+             s.boxObject->transform()->SetParent(other->transform(), false);
+             other->transform()->set_position({0, 0, 4});
+         },
+         {0, 0, 4}, 4.5f},
+        {"disabled", false, [](Scene& s) { s.box->set_enabled(false); }, {0, 0, 0}, -1},
+        {"object deactivated", true, [](Scene& s) { s.boxObject->SetActive(false); }, {0, 0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        engine::testing::TestEngine engine;
+        Scene s;
+        s.holder = GameObject::Create("Holder");
+        if (c.withBody) s.holder->AddComponent<Rigidbody>()->set_isKinematic(true);
+        s.boxObject = GameObject::Create("Box");
+        s.boxObject->transform()->SetParent(s.holder->transform(), false);
+        s.boxObject->transform()->set_localPosition({5, 0, 0});
+        s.box = s.boxObject->AddComponent<BoxCollider>();
+        engine.StepFrame();
+        ASSERT_NEAR(distance({0, 0, 0}), 4.5f, 1e-3f) << c.name;
+        ASSERT_NEAR(distance({0, 0, 0}), 4.5f, 1e-3f) << c.name << ": a second query with nothing changed";
+        c.change(s);
+        EXPECT_NEAR(distance(c.rayFrom, c.mask, c.triggers), c.expected, 1e-3f) << c.name;
+        engine.StepFrame();
+        EXPECT_NEAR(distance(c.rayFrom, c.mask, c.triggers), c.expected, 1e-3f) << c.name << ", after a step";
+    }
+}
+
+// Only the colliders a change can concern look for their body again: those under a body that
+// comes or goes, and those whose chain of parents changed anywhere on the way up.
+TEST(ColliderTest, AColliderFindsItsBodyAfterEveryChangeAbove) {
+    engine::testing::TestEngine engine;
+    auto* carrier = GameObject::Create("Carrier");
+    auto* carried = carrier->AddComponent<Rigidbody>();
+    carried->set_isKinematic(true);
+    auto* holder = GameObject::Create("Holder");
+    auto* boxObject = GameObject::Create("Box");
+    boxObject->transform()->SetParent(holder->transform(), false);
+    auto* box = boxObject->AddComponent<BoxCollider>();
+    engine.StepFrame();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+
+    holder->transform()->SetParent(carrier->transform(), false);
+    engine.StepFrame();
+    EXPECT_EQ(box->attachedRigidbody(), carried) << "an ancestor moved under a body";
+    holder->transform()->SetParent(nullptr, false);
+    engine.StepFrame();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "and out again";
+
+    auto* own = holder->AddComponent<Rigidbody>();
+    own->set_isKinematic(true);
+    engine.StepFrame();
+    EXPECT_EQ(box->attachedRigidbody(), own) << "a body added above";
+    holder->transform()->SetParent(carrier->transform(), false);
+    engine.StepFrame();
+    EXPECT_EQ(box->attachedRigidbody(), own) << "the nearest body holds it";
+    own->set_enabled(false);
+    engine.StepFrame();
+    EXPECT_EQ(box->attachedRigidbody(), carried) << "its body gone, the outer one takes it";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.rigidbody(), carried);
 }
 
 TEST(ColliderTest, BoundsClosestPointAndCompoundBodies) {

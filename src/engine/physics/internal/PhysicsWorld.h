@@ -86,6 +86,8 @@ public:
         for (size_t i = 0; i < _items.size(); ++i) _items[i]->slot = i;
         _gaps = 0;
     }
+    size_t size() const { return _items.size(); }
+    Proxy* operator[](size_t i) const { return _items[i].get(); }
     auto begin() { return _items.begin(); }
     auto end() { return _items.end(); }
 
@@ -99,13 +101,21 @@ struct ColliderProxy {
 
     Ref<Collider> owner;
     Collider* collider = nullptr;  // alive while the proxy exists: the collider removes it first
+    const Transform* transform = nullptr;  // the collider's own, for as long as it lives
     uint64_t serial = 0;
+    // Transform::changeCount() when the pose and scale were last read: until its transform or an
+    // ancestor changes again, they are what was read then.
+    uint64_t poseStamp = 0;
+    bool poseDirty = true;  // its own object is to be placed again
     ColliderShape desc;
     Vector3 scale = Vector3::one();
     int layer = 0;
     bool trigger = false;
     SurfaceMaterial material;
-    const Transform* parent = nullptr;  // to notice re-parenting
+    // Transform::changeCount() when its body was last looked for: a later change of parent on the
+    // way up, or of the trigger flag, looks again.
+    uint64_t attachStamp = 0;
+    bool attachQueued = false;
     bool built = false;
 
     std::unique_ptr<btCollisionShape> shape;  // scaled, centred on the collider's centre
@@ -131,7 +141,9 @@ struct ColliderProxy {
 struct BodyProxy {
     Ref<Rigidbody> owner;
     Rigidbody* rigidbody = nullptr;
+    const Transform* transform = nullptr;
     uint64_t serial = 0;
+    uint64_t poseStamp = 0;  // as a collider's: lastPosition and lastRotation hold since then
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
@@ -140,6 +152,7 @@ struct BodyProxy {
     bool shapeDirty = true;
     bool inWorld = false;
     int depth = 0;
+    uint64_t depthStamp = 0;  // Transform::changeCount() when the depth was last counted
     Vector3 lastPosition;
     Quaternion lastRotation;
     Vector3 stepVelocity;  // before the step, for the contact records
@@ -213,8 +226,9 @@ public:
     // An ignore between these two was set or cleared: only their own filter facts change.
     void IgnoresChanged(Collider* a, Collider* b);
 
-    // Brings Bullet up to date with the components and transforms.
-    void Sync();
+    // Brings Bullet up to date with the components and transforms, for a query: what only a step
+    // reads (materials) waits for the step.
+    void Sync() { SyncAll(false); }
     void Step(float dt);
 
     // Applies body settings (mass, kinematic, gravity, constraints...) to its Bullet body.
@@ -254,7 +268,12 @@ private:
     };
 
     void ResolveAttachment(ColliderProxy& proxy);
-    void SyncCollider(ColliderProxy& proxy);
+    void QueueAttachment(ColliderProxy& proxy);
+    void QueueAttachments(const Transform* root);  // every collider at or under it
+    void SyncAll(bool forStep);
+    // Layers are read only when some object's layer changed since the last sync.
+    void SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged);
+    void SyncMaterial(ColliderProxy& proxy);
     void BuildShape(ColliderProxy& proxy);
     void SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyProxy* body);
     void RemoveOwnObject(ColliderProxy& proxy);
@@ -296,11 +315,13 @@ private:
     std::vector<std::unique_ptr<JointProxy>> _joints;
     std::vector<BodyProxy*> _writeOrder;
     bool _writeOrderDirty = true;
-    bool _hierarchyDirty = true;
+    bool _hierarchyDirty = true;  // every collider looks for its body again
+    std::vector<ColliderProxy*> _attachQueue;  // those that look again at the next sync
     bool _filterDirty = false;
     bool _busy = false;  // stepping or delivering: removed colliders are retired, not freed
     uint64_t _nextSerial = 1;
     uint64_t _stepCount = 0;
+    uint64_t _layerChangesSeen = ~0ull;  // GameObject::layerChanges() at the last sync
     std::unordered_map<uint64_t, ContactPair> _pairs;  // by serials of both proxies
     std::vector<ContactPair*> _touched;  // this step's pairs, in the order Bullet reports them
     std::vector<ContactPair*> _live;     // the last step's
