@@ -22,8 +22,9 @@ thread_local bool onWorker = false;
 
 // Exit destroys statics and runs atexit handlers in the reverse order of their registration, so
 // what a completion may reach is built before the runtime registers its stop: it is then torn down
-// only after the workers are joined. OpenSSL registers its own cleanup on first init; it must run
-// after the workers have freed their per-thread state (with no options the init does nothing).
+// only after the workers are joined (the log and the serializer's registry are never destroyed).
+// OpenSSL registers its own cleanup on first init; it must run after the workers have freed their
+// per-thread state (with no options the init does nothing).
 void BuildWhatCompletionsReach() {
     OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
     static_cast<void>(std::system_category());

@@ -20,9 +20,9 @@ std::atomic<bool> exitBegan{false};
 
 // A send fails while the process exits. Its completion builds the error's message, as a send task
 // does, after drawing random bytes, so the worker holds OpenSSL state of its own and OpenSSL's
-// cleanup at exit is registered after the workers started. Before, nothing held exit back for the
-// completion: it ran beside the static destructors (the error categories among them) or was cut
-// off. Under LeakSanitizer a joined worker whose OpenSSL state was not freed fails too.
+// cleanup at exit is registered after the workers started. Unless exit waits for the completion,
+// it runs beside the static destructors (the error categories among them) or is cut off; under
+// LeakSanitizer a joined worker whose OpenSSL state was not freed fails as well.
 TEST(NetworkThreadsAtExit, ASendFailingAsTheProcessExitsCompletesFirst) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
