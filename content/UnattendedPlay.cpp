@@ -26,7 +26,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace content {
@@ -110,10 +109,6 @@ std::string MatchFacts(const game::GameData* data) {
 
 }  // namespace
 
-int UnattendedPlay::Count(Result result) const {
-    return static_cast<int>(std::count(_results.begin(), _results.end(), result));
-}
-
 void UnattendedPlay::OnCreate() {
     TavikBehavior::OnCreate();
     if (game::GameData* data = gameData()) DriveThePlayerByBot(data->playerTemplate.Get());
@@ -150,13 +145,15 @@ engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped,
 }
 
 void UnattendedPlay::Record(Result result, int level, double seconds) {
-    _results.push_back(result);
+    ++_played;
+    ++_counts[static_cast<size_t>(result)];
     game::GameData* data = gameData();
     const std::string scene = data ? game::TavikSceneReference::ValueOf(data->levelCurrentScene).SceneName() : "";
     char line[512];
     std::snprintf(line, sizeof line, "match %d of %d: level %d '%s', %s, %s, %.2f s", levelsPlayed(), levelCount,
                   level, scene.c_str(), MatchFacts(data).c_str(), ResultName(result), seconds);
     _lines.emplace_back(line);
+    if (_lines.size() > kLinesKept) _lines.pop_front();
     engine::Log::Info("Unattended play: " + _lines.back());
 }
 

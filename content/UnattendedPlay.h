@@ -5,6 +5,8 @@
 
 #include "engine/core/Routine.h"
 
+#include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -35,12 +37,15 @@ public:
     int levelCount = 0;
     float matchSeconds = 15 * 60;
 
-    int levelsPlayed() const { return static_cast<int>(_results.size()); }
-    int Count(Result result) const;
+    // The most recent match lines kept: a run of a million levels must not keep them all.
+    static constexpr size_t kLinesKept = 100;
+
+    int levelsPlayed() const { return _played; }
+    int Count(Result result) const { return _counts[static_cast<size_t>(result)]; }
     // A screen did not answer: the run ended before its matches were played.
     bool stopped() const { return _stopped; }
-    // The match lines, in the order played.
-    const std::vector<std::string>& matchLines() const { return _lines; }
+    // The last `kLinesKept` match lines, in the order played (the log has every one).
+    std::vector<std::string> matchLines() const { return {_lines.begin(), _lines.end()}; }
 
     // The player's captain template takes the bot driver in place of the joystick.
     void OnCreate() override;
@@ -53,8 +58,9 @@ private:
     engine::Routine Tap(game::UIButton::Action action, bool* tapped, const char* view = nullptr);
     void Record(Result result, int level, double seconds);
 
-    std::vector<Result> _results;
-    std::vector<std::string> _lines;
+    int _played = 0;
+    std::array<int, 3> _counts{};
+    std::deque<std::string> _lines;
     bool _stopped = false;
 };
 

@@ -36,7 +36,7 @@ public:
     // Enabled, controller with record and body, not dead; the game state is not looked at.
     bool CanExecute() override;
     void OnFrame() override;
-    virtual void OnContactStay(const engine::Collision& collision);
+    void OnContactStay(const engine::Collision& collision) override;
     virtual bool GroundCheck();
     virtual void SetGrounded(bool grounded);
     virtual void OnTouchedGround();

@@ -18,7 +18,7 @@ class Sprite;
 
 namespace game {
 
-class AnalyticsLevelData;
+struct AnalyticsLevelData;
 class Building;
 class CaptainController;
 class CaptainMergeZone;

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <optional>
@@ -82,6 +83,16 @@ protected:
     virtual void CleanCallbacks() {}
     virtual void ClearCallbacks() {}
 
+    // Called after a bind with the subscriber count: past a threshold that doubles with the live
+    // count, `prune` drops destroyed subscribers, so a list that is rarely dispatched (a level that
+    // is never won) does not keep every subscriber it ever had. Amortised O(1) per bind.
+    template <class Prune, class Count>
+    void PruneAsItGrows(Prune&& prune, Count&& count) {
+        if (count() < _pruneAt) return;
+        prune();
+        _pruneAt = std::max(kPruneFloor, 2 * count());
+    }
+
     // Calls one subscriber; a subscriber that throws is logged and the dispatch goes on.
     template <class F>
     void CallSubscriber(F&& call) {
@@ -109,6 +120,8 @@ protected:
     void WatchStep();
 
     ManualListeners _manualListeners;
+    static constexpr size_t kPruneFloor = 64;
+    size_t _pruneAt = kPruneFloor;
 };
 
 }  // namespace game

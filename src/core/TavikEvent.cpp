@@ -25,6 +25,7 @@ void TavikEvent::BindListener(const Callback& callback) {
     if (callback.IsEmpty()) return;
     _callbacks.push_back(callback);
     if (callback.HasTarget()) _listeners.push_back(callback.Target());
+    PruneAsItGrows([this] { PruneDead(); }, [this] { return _callbacks.size(); });
 }
 
 void TavikEvent::UnbindListener(const Callback& callback) {
@@ -47,13 +48,13 @@ void TavikEvent::CleanCallbacks() {
         _listeners.clear();
         return;
     }
-    for (size_t i = _callbacks.size(); i-- > 0;) {
-        if (!_callbacks[i].IsDead()) continue;
-        RemoveTarget(_callbacks[i]);
-        _callbacks.erase(_callbacks.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    for (size_t i = _listeners.size(); i-- > 0;)
-        if (_listeners[i].IsAbsent()) _listeners.erase(_listeners.begin() + static_cast<std::ptrdiff_t>(i));
+    PruneDead();
+}
+
+void TavikEvent::PruneDead() {
+    // A dead callback's listener entry is its absent target, so both go in one pass each.
+    std::erase_if(_callbacks, [](const Callback& callback) { return callback.IsDead(); });
+    std::erase_if(_listeners, [](const CallbackTarget& target) { return target.IsAbsent(); });
 }
 
 void TavikEvent::ClearCallbacks() {

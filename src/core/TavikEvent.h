@@ -40,6 +40,8 @@ protected:
     virtual void OnEnabled() { isTavikEvent = true; }
 
 private:
+    void PruneDead();
+
     std::vector<CallbackTarget> _listeners;
     std::vector<Callback> _callbacks;
 };

@@ -201,18 +201,10 @@ protected:
     void ResetRuntime() override { _runtimeValue = Traits::Zero(); }
 
     void CleanCallbacks() override {
-        for (size_t i = _callbacks.size(); i-- > 0;) {
-            if (!_callbacks[i].IsDead()) continue;
-            RemoveTarget(_callbacks[i]);
-            _callbacks.erase(_callbacks.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-        for (size_t i = _callbacksT.size(); i-- > 0;) {
-            if (!_callbacksT[i].IsDead()) continue;
-            RemoveTarget(_callbacksT[i]);
-            _callbacksT.erase(_callbacksT.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-        for (size_t i = _listeners.size(); i-- > 0;)
-            if (_listeners[i].IsAbsent()) _listeners.erase(_listeners.begin() + static_cast<std::ptrdiff_t>(i));
+        // A dead callback's listener entry is its absent target, so all go in one pass each.
+        std::erase_if(_callbacks, [](const Callback& callback) { return callback.IsDead(); });
+        std::erase_if(_callbacksT, [](const TypedCallback& callback) { return callback.IsDead(); });
+        std::erase_if(_listeners, [](const CallbackTarget& target) { return target.IsAbsent(); });
     }
 
     void ClearCallbacks() override {
@@ -325,6 +317,7 @@ private:
         if (callback.IsEmpty()) return;
         list.push_back(callback);
         if (callback.HasTarget()) _listeners.push_back(callback.Target());
+        PruneAsItGrows([this] { CleanCallbacks(); }, [this] { return _callbacks.size() + _callbacksT.size(); });
     }
 
     template <class C>

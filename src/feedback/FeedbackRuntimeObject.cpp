@@ -12,7 +12,8 @@ FeedbackRuntimeObject::FeedbackRuntimeObject(FeedbackObject* feedbackObject) : _
         if (!entry) continue;
         std::shared_ptr<FeedbackData> copy = entry->Clone();
         feedbacks.push_back(copy);
-        _feedbackDataTable.try_emplace(std::type_index(typeid(*copy)), copy);
+        const FeedbackData& kind = *copy;
+        _feedbackDataTable.try_emplace(std::type_index(typeid(kind)), copy);
     }
 }
 

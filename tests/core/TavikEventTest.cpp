@@ -1,6 +1,7 @@
 #include "CoreTestWorld.h"
 
 #include "core/TavikEvent.h"
+#include "core/TavikInt.h"
 
 #include "engine/core/Lifetime.h"
 
@@ -33,6 +34,35 @@ TEST_F(TavikEventTest, DeadSubscribersLeaveBothListsAndStaticOnesStay) {
     EXPECT_EQ(log, (std::vector<std::string>{"static"}));
     EXPECT_EQ(event->Callbacks().size(), 1u);
     EXPECT_TRUE(event->Listeners().empty());
+}
+
+// An event or variable that never fires (a level never won) still drops destroyed subscribers as
+// new ones bind, and keeps the live ones in order.
+TEST_F(TavikEventTest, SubscribersThatComeAndGoWithoutADispatchDoNotPileUp) {
+    auto* event = engine::AssetRegistry::Create<TavikEvent>("OnWin");
+    auto* var = engine::AssetRegistry::Create<TavikInt>("Kills");
+    std::vector<std::string> log;
+    auto subscribe = [&](const std::string& tag) {
+        auto* rec = engine::GameObject::Create(tag)->AddComponent<Recorder>();
+        rec->log = &log;
+        rec->tag = tag;
+        event->BindListener(TavikEvent::Callback(rec, &Recorder::OnPlain));
+        var->BindListener(TavikInt::TypedCallback(rec, &Recorder::OnInt));
+        return rec;
+    };
+    subscribe("first");
+    for (int i = 0; i < 5000; ++i) {
+        engine::Destroy(subscribe("soldier")->gameObject());
+        if (i % 50 == 0) engine.StepFrame();
+    }
+    engine.StepFrame();
+    subscribe("last");
+    EXPECT_LT(event->Callbacks().size(), 200u);
+    EXPECT_LT(event->Listeners().size(), 200u);
+    EXPECT_LT(var->TypedCallbacks().size(), 200u);
+    event->Dispatch();
+    var->set_value(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:plain", "last:plain", "first:3", "last:3"}));
 }
 
 TEST_F(TavikEventTest, BoundDuringADispatchIsCalledFromTheNextOne) {

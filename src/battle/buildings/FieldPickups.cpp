@@ -46,7 +46,8 @@ Gate::Gate(const Gate& other)
     : TavikBehavior(other), factor(other.factor), addition(other.addition), onTriggered(other.onTriggered) {}
 
 void Gate::OnFirstFrame() {
-    const std::string label = addition > 0 ? "+" + NumberText(addition) : "X" + NumberText(factor);
+    std::string label(addition > 0 ? "+" : "X");
+    label += addition > 0 ? NumberText(addition) : NumberText(factor);
     for (engine::Text* text : gameObject()->GetComponentsInChildren<engine::Text>(true)) text->set_text(label);
 }
 
@@ -94,7 +95,9 @@ void Gate::OnOverlapEnter(engine::Collider* other) {
     feedback->SetTarget(captain->gameObject());
     if (auto text = feedback->GetFeedbackData<TextEffectsData>()) {
         if (Attackable* unit = captain->Attackable()) text->SetPosition(unit->GetCenter());
-        text->SetText("+" + NumberText(soldiers + merges));
+        std::string label("+");
+        label += NumberText(soldiers + merges);
+        text->SetText(label);
     }
     if (self) engine::Destroy(gameObject());
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 class Collider;
-struct Collision;
+class Collision;
 }  // namespace engine
 
 namespace game {

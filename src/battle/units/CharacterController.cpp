@@ -144,7 +144,9 @@ void CharacterController::PlayHitFeedback(const std::string& name, engine::GameO
                                           float damage, std::optional<engine::Quaternion> rotation) {
     const int shown = static_cast<int>(TavikExtensions::RoundToNearest(damage, 1));
     auto played = Feedback::Execute(name);
-    played->SetTarget(target).SetPosition(hitPoint).SetText("-" + std::to_string(shown));
+    std::string label("-");
+    label += std::to_string(shown);
+    played->SetTarget(target).SetPosition(hitPoint).SetText(label);
     if (rotation) played->GetFeedbackData<ParticleEffectsData>()->SetRotation(*rotation);
 }
 

@@ -21,9 +21,10 @@ struct SinkSet {
     bool console = true;
 };
 
+// Never destroyed, like the output below.
 SinkSet& Sinks() {
-    static SinkSet set;
-    return set;
+    static SinkSet* set = new SinkSet;
+    return *set;
 }
 
 struct FileCloser {

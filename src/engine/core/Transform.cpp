@@ -164,7 +164,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto place = [this, index](auto& list, auto item) {
+    auto place = [index](auto& list, auto item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;
         list.erase(it);

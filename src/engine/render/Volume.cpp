@@ -42,9 +42,12 @@ VolumeProfile VolumeManager::Evaluate() {
         if (w <= 0) continue;
         for (auto& component : volume->profileRef()->components) {
             if (!component->active) continue;
+            const VolumeComponent& source = *component;
             VolumeComponent* target = nullptr;
-            for (auto& c : stack.components)
-                if (typeid(*c) == typeid(*component)) target = c.get();
+            for (auto& c : stack.components) {
+                VolumeComponent& candidate = *c;
+                if (typeid(candidate) == typeid(source)) target = &candidate;
+            }
             if (!target) {
                 stack.components.push_back(component->CreateDefault());
                 target = stack.components.back().get();

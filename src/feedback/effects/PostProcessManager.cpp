@@ -102,8 +102,10 @@ void PostProcessManager::GetInitialData() {
 }
 
 const PostProcessData* PostProcessManager::Resting(const PostProcessData& data) {
-    for (const std::shared_ptr<PostProcessData>& resting : _initial)
-        if (typeid(*resting) == typeid(data)) return resting.get();
+    for (const std::shared_ptr<PostProcessData>& resting : _initial) {
+        const PostProcessData& candidate = *resting;
+        if (typeid(candidate) == typeid(data)) return resting.get();
+    }
     return nullptr;
 }
 

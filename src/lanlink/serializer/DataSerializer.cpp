@@ -26,9 +26,10 @@ struct Registry {
     std::unordered_map<std::type_index, ConverterPtr> converterMap;
 };
 
+// Never destroyed: a network thread may still read a frame while the process exits.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 thread_local std::set<std::type_index> classesUnderConstruction;

@@ -66,10 +66,17 @@ void PointerSpawner::OnDestroyed() {
 }
 
 void PointerSpawner::OnPhysicsStep() {
-    for (auto& [id, record] : _captainPointers) {
-        CaptainController* captain = record.captain.Get();
-        engine::Text* text = record.text.Get();
-        if (captain && text) text->set_text(std::to_string(std::lround(captain->strength())));
+    for (auto it = _captainPointers.begin(); it != _captainPointers.end();) {
+        CaptainController* captain = it->second.captain.Get();
+        if (!captain) {
+            // Gone with its level, without a death notice: the pointer would stay for good.
+            if (UIPointer* pointer = it->second.pointer.Get()) Destroy(pointer->gameObject());
+            it = _captainPointers.erase(it);
+            continue;
+        }
+        if (engine::Text* text = it->second.text.Get())
+            text->set_text(std::to_string(std::lround(captain->strength())));
+        ++it;
     }
 }
 

@@ -63,7 +63,10 @@ std::string UIToaster::Format(const std::string& text, const std::vector<std::st
             const std::string hex = engine::ColorUtility::ToHtmlStringRGB(colors[i]);
             value = "<color=#" + hex + ">" + value + "</color>";
         }
-        ReplaceAll(result, "%" + std::to_string(i) + "%", value);
+        std::string token("%");
+        token += std::to_string(i);
+        token += '%';
+        ReplaceAll(result, token, value);
     }
     return result;
 }

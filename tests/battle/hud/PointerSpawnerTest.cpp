@@ -64,6 +64,17 @@ TEST_F(PointerSpawnerTest, EnemyCaptainsGetATeamColouredPointerShowingTheirStren
     EXPECT_FALSE(pointer) << "the pointer went with its captain";
 }
 
+TEST_F(PointerSpawnerTest, ACaptainGoneWithItsLevelTakesItsPointerWithoutADeathNotice) {
+    game::BotController* bot = world.Captain(2, {0, 0, 60});
+    world.engine.StepFrame();
+    ASSERT_TRUE(world.pointers->CaptainPointerOf(bot));
+    const Ref<game::UIPointer> pointer = world.pointers->CaptainPointerOf(bot)->pointer;
+    engine::Destroy(bot->gameObject());
+    world.engine.StepFrame();
+    world.engine.StepFrame();
+    EXPECT_FALSE(pointer) << "the pointer would stay for every match played";
+}
+
 // A tower hit by the player's own or a neutral unit shows nothing; a bot's hit shows the
 // tower's health in percent, halves rounding to the even neighbour.
 TEST_F(PointerSpawnerTest, OnlyABotsHitShowsATowersPointerWithItsHealthInPercent) {
