@@ -680,11 +680,12 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool forStep, bool layersC
 
 void PhysicsWorld::SyncOwnPose(ColliderProxy& proxy) {
     if (!proxy.object) return;
-    // A follower moves with its body's Bullet pose, which a step or a move changes as well.
-    if (!proxy.body && !proxy.poseDirty) return;
+    // A follower moves with its body's Bullet pose as well, which a step or a move changes.
+    if (!proxy.poseDirty && (!proxy.body || proxy.body->body->getWorldTransform() == proxy.placedBodyPose)) return;
     proxy.poseDirty = false;
     btTransform pose;
     if (proxy.body) {
+        proxy.placedBodyPose = proxy.body->body->getWorldTransform();
         // Followers keep their offset in the body's frame.
         const Transform* bodyT = proxy.body->transform;
         btTransform bodyPose(ToBt(bodyT->rotation()), ToBt(bodyT->position()));

@@ -55,6 +55,30 @@ TEST(TransformTest, HierarchyQueriesAndCycles) {
     EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
 }
 
+// What mirrors poses (physics) trusts these stamps to skip whatever has not changed.
+TEST(TransformTest, StampsFollowChangesUpTheChain) {
+    engine::testing::TestEngine engine;
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform(), false);
+    auto* other = GameObject::Create("Other");
+    Transform* t = child->transform();
+
+    uint64_t seen = Transform::changeCount();
+    EXPECT_LE(t->hierarchyStamp(), seen);
+    root->transform()->set_localScale({2, 2, 2});
+    EXPECT_GT(t->hierarchyStamp(), seen) << "a parent's change is the child's";
+    seen = Transform::changeCount();
+    other->transform()->set_position({1, 0, 0});
+    EXPECT_LE(t->hierarchyStamp(), seen) << "another object's change is not";
+
+    const uint64_t parents = Transform::changeCount();
+    root->transform()->Rotate({0, 90, 0});
+    EXPECT_LE(t->hierarchyParentStamp(), parents) << "a move leaves the chain of parents as it was";
+    root->transform()->SetParent(other->transform(), true);
+    EXPECT_GT(t->hierarchyParentStamp(), parents) << "a new grandparent changes the child's chain";
+}
+
 TEST(TransformTest, ZeroQuaternionNeverBecomesNaN) {
     engine::testing::TestEngine engine;
     auto* go = GameObject::Create("a");

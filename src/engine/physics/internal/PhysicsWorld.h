@@ -107,6 +107,7 @@ struct ColliderProxy {
     // ancestor changes again, they are what was read then.
     uint64_t poseStamp = 0;
     bool poseDirty = true;  // its own object is to be placed again
+    btTransform placedBodyPose;  // a follower's body's Bullet pose when it was last placed
     ColliderShape desc;
     Vector3 scale = Vector3::one();
     int layer = 0;
