@@ -83,12 +83,7 @@ TEST(TeamColourTest, SoldiersOfAMapLevelWearTheirTeamsColour) {
     BattleWorld world;
     world.data->playerCount = 2;
     world.data->soldiersMaxCount = 4;
-    engine::Random::InitState(5);
-    auto* map = engine::AssetRegistry::Create<game::MapObject>();
-    map->mapSize = {21, 21};
-    map->islandsSize = {3, 5};
-    map->GenerateMap();
-    BuildMapLevel(map);
+    BuildMapLevel(GenerateMapOfSize(21, 5));
     ASSERT_TRUE(world.engine.StepUntil([&] { return game::TavikBool::ValueOf(world.data->isLevelGenerated); }, 200));
     ExpectCrowdsInTeamColours(world.engine, 60 * 4);
 }

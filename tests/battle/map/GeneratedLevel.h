@@ -9,14 +9,7 @@
 namespace battletest {
 
 // A small generated map: 25 x 25 cells, islands of 3 to 5, drawn from seed 3.
-inline game::MapObject* GenerateSmallMap() {
-    engine::Random::InitState(3);
-    auto* map = engine::AssetRegistry::Create<game::MapObject>();
-    map->mapSize = {25, 25};
-    map->islandsSize = {3, 5};
-    map->GenerateMap();
-    return map;
-}
+inline game::MapObject* GenerateSmallMap() { return GenerateMapOfSize(25, 3); }
 
 // Builds `map` as the level of a match of `teams` captains with the authored map assets; true
 // once the level is generated.

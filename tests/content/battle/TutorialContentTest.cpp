@@ -42,12 +42,7 @@ protected:
         root = content::BuildTutorialContent();
         world.data->playerCount = 2;
         world.data->levelNumber->SetValue(1);
-        engine::Random::InitState(5);
-        auto* map = engine::AssetRegistry::Create<game::MapObject>();
-        map->mapSize = {21, 21};
-        map->islandsSize = {3, 5};
-        map->GenerateMap();
-        BuildMapLevel(map);
+        BuildMapLevel(GenerateMapOfSize(21, 5));
     }
     ~TutorialContentTest() override { engine::Time::set_timeScale(1); }
 
