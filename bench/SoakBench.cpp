@@ -40,23 +40,19 @@ void BM_SoakUnattendedLevels(benchmark::State& state) {
     const int step = std::max(1, levels / 10);
     for (auto _ : state) {
         // One sample per tenth of the run, counted from the unattended player's own log lines.
+        // SOAK_CUT_AFTER=N ends the process at once after N levels, with the run still alive, so a
+        // heap profiler lists what is live mid-run (two cuts compared show what grows).
+        const int cutAfter = static_cast<int>(EnvNumber("SOAK_CUT_AFTER", 0));
         std::vector<std::pair<int, long>> samples;
         int played = 0;
         const int sink = engine::Log::AddSink([&](const engine::LogEntry& entry) {
             if (entry.message.rfind("Unattended play: ", 0) != 0) return;
-            if (++played % step != 0) return;
+            if (++played == cutAfter) std::_Exit(0);
+            if (played % step != 0) return;
             samples.emplace_back(played, ResidentKilobytes());
             // At once, so a run cut short still shows how it went.
             std::printf("  after %7d levels: resident %7.2f MB\n", played, samples.back().second / 1024.0);
             std::fflush(stdout);
-        });
-        // SOAK_CUT_AFTER=N ends the process at once after N levels, with the run still alive, so a
-        // heap profiler lists what is live mid-run (two cuts compared show what grows).
-        const int cutAfter = static_cast<int>(EnvNumber("SOAK_CUT_AFTER", 0));
-        int cutCount = 0;  // outside the sink: the log calls copies of its sinks
-        const int cutSink = engine::Log::AddSink([&](const engine::LogEntry& entry) {
-            if (cutAfter <= 0 || entry.message.rfind("Unattended play: ", 0) != 0) return;
-            if (++cutCount == cutAfter) std::_Exit(0);
         });
         engine::Log::SetConsoleEnabled(false);
         // Per process, so two soaks can run side by side.
@@ -71,7 +67,6 @@ void BM_SoakUnattendedLevels(benchmark::State& state) {
         const content::RunSummary summary = content::RunGame(options);
         engine::Log::SetConsoleEnabled(true);
         engine::Log::RemoveSink(sink);
-        engine::Log::RemoveSink(cutSink);
         std::filesystem::remove_all(dataDir);
 
         std::printf("levels played %d of %d, frames %ld\n", summary.levelsPlayed, levels, summary.frames);

@@ -145,7 +145,6 @@ engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped,
 }
 
 void UnattendedPlay::Record(Result result, int level, double seconds) {
-    ++_played;
     ++_counts[static_cast<size_t>(result)];
     game::GameData* data = gameData();
     const std::string scene = data ? game::TavikSceneReference::ValueOf(data->levelCurrentScene).SceneName() : "";

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     // The most recent match lines kept: a run of a million levels must not keep them all.
     static constexpr size_t kLinesKept = 100;
 
-    int levelsPlayed() const { return _played; }
+    int levelsPlayed() const { return std::accumulate(_counts.begin(), _counts.end(), 0); }
     int Count(Result result) const { return _counts[static_cast<size_t>(result)]; }
     // A screen did not answer: the run ended before its matches were played.
     bool stopped() const { return _stopped; }
@@ -58,8 +59,7 @@ private:
     engine::Routine Tap(game::UIButton::Action action, bool* tapped, const char* view = nullptr);
     void Record(Result result, int level, double seconds);
 
-    int _played = 0;
-    std::array<int, 3> _counts{};
+    std::array<int, 3> _counts{};  // by result
     std::deque<std::string> _lines;
     bool _stopped = false;
 };
