@@ -3,6 +3,7 @@
 #include "content/battle/BotContent.h"
 
 #include "content/battle/BattleMeshes.h"
+#include "content/maps/MapAssets.h"
 
 #include "battle/buildings/Building.h"
 #include "battle/units/AimAbility.h"
@@ -286,6 +287,11 @@ void RegisterBattleLayers() {
         if (!hittable) engine::Physics::IgnoreLayerCollision(kBulletLayer, layer);
     }
     engine::Physics::IgnoreLayerCollision(kCrowdLayer, kCrowdLayer, false);
+    // Units and towers stand on the map's ground without touching it: no gravity, height locked,
+    // and nothing listens to those contacts, which were most of a crowded match's narrow phase.
+    // The walls still stop them; queries still see the ground.
+    for (const int layer : {kSoldierLayer, kCaptainLayer, kBuildingLayer})
+        engine::Physics::IgnoreLayerCollision(layer, kMapGroundLayer);
 }
 
 void RegisterBattleContent(game::GameData* data) {

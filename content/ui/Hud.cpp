@@ -240,9 +240,11 @@ void BuildHud(engine::Transform* gameView) {
 }
 
 void UnattendedSkillPick::OnFrame() {
-    if (!_panel) _panel = engine::Ref<game::UIUpgrades>(engine::FindObjectOfType<game::UIUpgrades>());
+    // Kept while hidden too: the onboarding levels play without the match overlay, and walking
+    // the whole match every frame for a panel that is not there cost a fifth of the frame.
+    if (!_panel) _panel = engine::Ref<game::UIUpgrades>(engine::FindObjectOfType<game::UIUpgrades>(true));
     game::UIUpgrades* panel = _panel.Get();
-    if (!panel || !panel->isShowing() || engine::Routines::IsRunning(_tap)) return;
+    if (!panel || !panel->isActiveAndEnabled() || !panel->isShowing() || engine::Routines::IsRunning(_tap)) return;
     _tap = StartRoutine(TapFirstCard());
 }
 

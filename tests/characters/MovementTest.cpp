@@ -159,7 +159,8 @@ class ClimbTest : public ::testing::TestWithParam<ClimbCase> {};
 TEST_P(ClimbTest, ClimbsOnlyWhenTheStateIsAccepted) {
     CharacterWorld world;
     CharacterWorld::Ground({0, -0.5f, 0}, {20, 1, 20});
-    CharacterWorld::Ground({2.5f, 3, 0}, {1, 6, 6});
+    // Sunk a little into the floor: a probe at foot height must not graze the wall's bottom edge.
+    CharacterWorld::Ground({2.5f, 2.95f, 0}, {1, 6.1f, 6});
     game::BaseClimbAbility* climb = nullptr;
     Hero hero = MakeHero(world, {0, 0.05f, 0}, [&](game::PlayerController* c) {
         auto* climbing = CharacterWorld::AddState(c, "Climbing");

@@ -6,8 +6,8 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 center;
-    Vector3 size = Vector3::one();
+    ColliderField<Vector3> center;
+    ColliderField<Vector3> size = Vector3::one();
 
     ColliderShape shape() const override {
         ColliderShape s;

@@ -8,10 +8,10 @@ namespace engine {
 // `direction` is the axis: 0 X, 1 Y, 2 Z.
 class CapsuleCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1;
+    ColliderField<Vector3> center;
+    ColliderField<float> radius = 0.5f;
+    ColliderField<float> height = 2;
+    ColliderField<int> direction = 1;
 
     ColliderShape shape() const override {
         ColliderShape s;

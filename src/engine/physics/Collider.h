@@ -32,10 +32,40 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
+// A public field of a collider that counts its writes, so a query's sync can tell that no
+// collider changed without reading every one of them. Read it as a T; write it whole.
+class ColliderFieldWrites {
+public:
+    static uint64_t count() { return s_count; }
+
+protected:
+    inline static uint64_t s_count = 0;
+};
+
+template <class T>
+class ColliderField : ColliderFieldWrites {
+public:
+    ColliderField() = default;
+    ColliderField(const T& value) : _value(value) {}
+    ColliderField(const ColliderField&) = default;  // a copy is a new collider, added anew
+    ColliderField& operator=(const ColliderField& other) { return *this = other._value; }
+    ColliderField& operator=(const T& value) {
+        _value = value;
+        ++s_count;
+        return *this;
+    }
+    operator const T&() const { return _value; }
+    const T& value() const { return _value; }
+
+private:
+    T _value{};
+};
+
 // Base of the colliders. A collider belongs to the nearest enabled Rigidbody on its object or
 // its ancestors; with none it is static. Several colliders of one body form one compound.
 // The public fields (here and in the subclasses) are read at every physics step and before every
-// query, so changing them takes effect from then on. Enabling, disabling and destroying add and
+// query, so changing them takes effect from then on; the shape fields and `isTrigger` are
+// ColliderFields, written whole. Enabling, disabling and destroying add and
 // remove the collider at once; disabling raises the exit notices of what it touched.
 class Collider : public Behaviour {
 public:
@@ -44,7 +74,7 @@ public:
     ~Collider() override;
 
     // A trigger reports overlaps (OnOverlap*) and does not push bodies.
-    bool isTrigger = false;
+    ColliderField<bool> isTrigger = false;
     // Friction and bounce of the surface; none means the default material. Shared, not copied.
     std::shared_ptr<PhysicMaterial> sharedMaterial;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterJoint.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -14,6 +15,21 @@
 
 namespace engine {
 namespace {
+
+// The own collision objects (static colliders, and those following a body) are placed only by
+// the sync, which refreshes their bounds whenever it moves or reshapes one; Bullet would refresh
+// every one of a map's thousands of tiles each step. Rigid bodies keep Bullet's refresh.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (btRigidBody::upcast(object) && (m_forceUpdateAllAabbs || object->isActive())) updateSingleAabb(object);
+        }
+    }
+};
 
 std::unique_ptr<PhysicsWorld>& Instance() {
     static std::unique_ptr<PhysicsWorld> world;
@@ -200,7 +216,7 @@ PhysicsWorld::PhysicsWorld() {
     _filter = std::make_unique<BroadphaseFilter>();
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
+    _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
     _world->setGravity(ToBt(_gravity));
     _world->getSolverInfo().m_restitutionVelocityThreshold = 2;
     gContactAddedCallback = &CombineMaterials;
@@ -233,6 +249,8 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::AddCollider(Collider* collider) {
     if (collider->_proxy) return;
+    Changed();
+    if (dynamic_cast<MeshCollider*>(collider)) ++_meshColliders;
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->owner = collider;
     proxy->collider = collider;
@@ -246,6 +264,8 @@ void PhysicsWorld::AddCollider(Collider* collider) {
 void PhysicsWorld::RemoveCollider(Collider* collider) {
     ColliderProxy* proxy = collider->_proxy;
     if (!proxy) return;
+    Changed();
+    if (dynamic_cast<MeshCollider*>(collider)) --_meshColliders;
     ExitPairsOf(proxy);
     SetMode(*proxy, ColliderProxy::Mode::None, nullptr);
     if (proxy->attachQueued) std::erase(_attachQueue, proxy);
@@ -255,6 +275,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
+    Changed();
     if (rigidbody->_proxy) return;
     auto proxy = std::make_unique<BodyProxy>();
     proxy->owner = rigidbody;
@@ -284,6 +305,7 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
+    Changed();
     BodyProxy* proxy = rigidbody->_proxy;
     if (!proxy) return;
     DropJointsOf(proxy);
@@ -303,6 +325,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
 }
 
 void PhysicsWorld::AddJoint(CharacterJoint* joint) {
+    Changed();
     if (joint->_proxy) return;
     auto proxy = std::make_unique<JointProxy>();
     proxy->owner = joint;
@@ -312,6 +335,7 @@ void PhysicsWorld::AddJoint(CharacterJoint* joint) {
 }
 
 void PhysicsWorld::RemoveJoint(CharacterJoint* joint) {
+    Changed();
     JointProxy* proxy = joint->_proxy;
     if (!proxy) return;
     if (proxy->constraint) _world->removeConstraint(proxy->constraint.get());
@@ -570,6 +594,7 @@ void PhysicsWorld::RebuildBodyShape(BodyProxy& body) {
 }
 
 void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
+    Changed();
     Rigidbody& r = *proxy.rigidbody;
     btRigidBody* rb = proxy.body.get();
     proxy.dynamic = !r.isKinematic();
@@ -822,6 +847,7 @@ void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::IgnoresChanged(Collider* a, Collider* b) {
+    Changed();
     for (Collider* c : {a, b})
         if (c->_proxy) RefreshIgnores(*c->_proxy);
 }
@@ -831,7 +857,13 @@ void PhysicsWorld::Refilter() {
     for (auto& c : _colliders) RefreshIgnores(*c);
 }
 
+PhysicsWorld::SyncInputs PhysicsWorld::CurrentSyncInputs() const {
+    return {Transform::changeCount(), GameObject::layerChanges(), ColliderFieldWrites::count(), _worldChanges};
+}
+
 void PhysicsWorld::SyncAll(bool forStep) {
+    // The bots' ground probes of one frame often follow one another with nothing changed between.
+    if (!forStep && _meshColliders == 0 && CurrentSyncInputs() == _syncedInputs) return;
     _colliders.Compact();
     _bodies.Compact();
     if (_filterDirty) Refilter();
@@ -869,6 +901,7 @@ void PhysicsWorld::SyncAll(bool forStep) {
     }
     for (auto& proxy : _colliders) SyncOwnPose(*proxy);
     SyncJoints();
+    _syncedInputs = CurrentSyncInputs();
 }
 
 void PhysicsWorld::SyncJoints() {
@@ -913,6 +946,7 @@ void PhysicsWorld::Step(float dt) {
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
     GatherContacts();
+    Changed();  // the bodies moved, and their followers follow at the next sync
 }
 
 void PhysicsWorld::WriteBack() {

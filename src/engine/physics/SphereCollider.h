@@ -7,8 +7,8 @@ namespace engine {
 // Radius scaled by the largest axis of the transform's scale.
 class SphereCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    ColliderField<Vector3> center;
+    ColliderField<float> radius = 0.5f;
 
     ColliderShape shape() const override {
         ColliderShape s;

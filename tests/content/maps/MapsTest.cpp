@@ -51,8 +51,8 @@ TEST(MapAssetsTest, TilesAreDrawnUpToTheGroundTheyWalkOn) {
         const auto* box = tile->GetComponent<engine::BoxCollider>();
         ASSERT_TRUE(filter && filter->sharedMesh() && box) << tile->name;
         const engine::Bounds drawn = filter->sharedMesh()->bounds();
-        EXPECT_NEAR(drawn.max().y, box->center.y + box->size.y / 2, 1e-5f) << tile->name;
-        EXPECT_NEAR(drawn.min().y, box->center.y - box->size.y / 2, 1e-5f) << tile->name;
+        EXPECT_NEAR(drawn.max().y, box->center.value().y + box->size.value().y / 2, 1e-5f) << tile->name;
+        EXPECT_NEAR(drawn.min().y, box->center.value().y - box->size.value().y / 2, 1e-5f) << tile->name;
     }
 }
 

@@ -51,6 +51,27 @@ TEST(PhysicsContactTest, CollisionRecordNamesTheOtherSideWithNormalTowardReceive
     EXPECT_GT(probe->last.relativeVelocity.y, 0) << "the ground approaches the falling ball from below";
 }
 
+// A static collider's bounds are refreshed when it moves, not by every step: one moved or
+// reshaped long after the world settled is met by bodies at its new place and size at once.
+TEST(PhysicsContactTest, AStaticColliderMovedLongAfterTheWorldSettledIsMetWhereItNowIs) {
+    engine::testing::TestEngine engine;
+    auto* ledge = GameObject::Create("Ledge");
+    auto* box = ledge->AddComponent<BoxCollider>();
+    box->size = {2, 1, 2};
+    engine.StepFrames(120);
+
+    ledge->transform()->set_position({10, 0, 0});
+    auto* ball = MakeBall({10, 1.5f, 0});
+    auto* log = ball->AddComponent<NoticeRecorder>();
+    engine.StepFrames(60);
+    EXPECT_EQ(log->Count("ContactEnter"), 1) << "landed on the moved ledge";
+    EXPECT_NEAR(ball->transform()->position().y, 1, 0.05f);
+
+    box->size = {2, 3, 2};
+    engine.StepFrames(60);
+    EXPECT_NEAR(ball->transform()->position().y, 2, 0.05f) << "pushed up by the taller ledge";
+}
+
 TEST(PhysicsTriggerTest, BodyCrossingAVolumeGetsEnterStaysExitAndAgainAfterTheVolumeIsSwitched) {
     engine::testing::TestEngine engine;
     auto* volume = GameObject::Create("Volume");

@@ -198,6 +198,13 @@ TEST(PhysicsQueryTest, AQueryRightAfterAChangeSeesIt) {
              other->transform()->set_position({0, 0, 4});
          },
          {0, 0, 4}, 4.5f},
+        {"another collider added in front", false,
+         [](Scene&) {
+             auto* front = GameObject::Create("Front");
+             front->transform()->set_position({2, 0, 0});
+             front->AddComponent<SphereCollider>();
+         },
+         {0, 0, 0}, 1.5f},
         {"disabled", false, [](Scene& s) { s.box->set_enabled(false); }, {0, 0, 0}, -1},
         {"object deactivated", true, [](Scene& s) { s.boxObject->SetActive(false); }, {0, 0, 0}, -1},
     };

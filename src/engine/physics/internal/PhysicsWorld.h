@@ -222,8 +222,14 @@ public:
     void RemoveBody(Rigidbody* body);
     void AddJoint(CharacterJoint* joint);
     void RemoveJoint(CharacterJoint* joint);
-    void MarkHierarchyDirty() { _hierarchyDirty = true; }
-    void MarkFilterDirty() { _filterDirty = true; }
+    void MarkHierarchyDirty() {
+        _hierarchyDirty = true;
+        Changed();
+    }
+    void MarkFilterDirty() {
+        _filterDirty = true;
+        Changed();
+    }
     // An ignore between these two was set or cleared: only their own filter facts change.
     void IgnoresChanged(Collider* a, Collider* b);
 
@@ -323,6 +329,22 @@ private:
     uint64_t _nextSerial = 1;
     uint64_t _stepCount = 0;
     uint64_t _layerChangesSeen = ~0ull;  // GameObject::layerChanges() at the last sync
+
+    // Everything a query's sync reads, as counters: while none moved since the last sync ended,
+    // a query's sync would find nothing to do. Mesh contents have no counter, so a world with a
+    // mesh collider always syncs.
+    struct SyncInputs {
+        uint64_t transforms = 0;
+        uint64_t layers = 0;
+        uint64_t colliderFields = 0;
+        uint64_t world = 0;  // adds, removals, filters and body settings, and each step
+        bool operator==(const SyncInputs&) const = default;
+    };
+    SyncInputs CurrentSyncInputs() const;
+    void Changed() { ++_worldChanges; }
+    uint64_t _worldChanges = 1;  // the first sync always runs
+    SyncInputs _syncedInputs;
+    int _meshColliders = 0;
     std::unordered_map<uint64_t, ContactPair> _pairs;  // by serials of both proxies
     std::vector<ContactPair*> _touched;  // this step's pairs, in the order Bullet reports them
     std::vector<ContactPair*> _live;     // the last step's
