@@ -649,21 +649,23 @@ void PhysicsWorld::SyncMaterial(ColliderProxy& proxy) {
     if (proxy.mode == ColliderProxy::Mode::Child) ApplyBodyMaterial(*proxy.body);
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged) {
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged, bool fieldsChanged) {
     Collider* c = proxy.collider;
     const Transform* t = proxy.transform;
     if (forStep) SyncMaterial(proxy);
-    // The public fields cannot tell of a change, so they are compared each time; the pose, the
-    // scale and the parent are read again only when the transform or an ancestor changed.
+    // The fields are read again only after some collider's were written (a mesh can change
+    // under its collider at any time); the pose, the scale and the parent only when the
+    // transform or an ancestor changed.
+    const bool readFields = !proxy.built || fieldsChanged || proxy.desc.type == ColliderShapeType::Mesh;
     const bool moved = !proxy.built || t->hierarchyStamp() > proxy.poseStamp;
     if (moved) {
         proxy.poseStamp = Transform::changeCount();
         if (t->hierarchyParentStamp() > proxy.attachStamp) QueueAttachment(proxy);
     }
-    ColliderShape desc = c->shape();
+    const ColliderShape desc = readFields ? c->shape() : proxy.desc;
     Vector3 scale = moved ? Abs(t->lossyScale()) : proxy.scale;
     int layer = proxy.built && !layersChanged ? proxy.layer : c->gameObject()->layer();
-    bool trigger = c->isTrigger;
+    const bool trigger = readFields ? c->isTrigger.value() : proxy.trigger;
     bool shapeChanged = !proxy.built || !(desc == proxy.desc) || !(scale == proxy.scale);
     bool tagChanged = layer != proxy.layer || trigger != proxy.trigger;
     if (moved || shapeChanged) proxy.poseDirty = true;
@@ -869,6 +871,8 @@ void PhysicsWorld::SyncAll(bool forStep) {
     if (_filterDirty) Refilter();
     const bool layersChanged = GameObject::layerChanges() != _layerChangesSeen;
     _layerChangesSeen = GameObject::layerChanges();
+    const bool fieldsChanged = ColliderFieldWrites::count() != _fieldWritesSeen;
+    _fieldWritesSeen = ColliderFieldWrites::count();
     // The walk is bound by memory: what the next colliders will read is asked for ahead.
     constexpr size_t kAhead = 4;
     const size_t count = _colliders.size();
@@ -876,11 +880,13 @@ void PhysicsWorld::SyncAll(bool forStep) {
         if (i + 2 * kAhead < count) __builtin_prefetch(_colliders[i + 2 * kAhead]);
         if (i + kAhead < count) {
             const ColliderProxy* next = _colliders[i + kAhead];
-            __builtin_prefetch(next->collider);
-            __builtin_prefetch(&next->collider->isTrigger);
+            if (fieldsChanged) {
+                __builtin_prefetch(next->collider);
+                __builtin_prefetch(&next->collider->isTrigger);
+            }
             __builtin_prefetch(next->transform);
         }
-        SyncCollider(*_colliders[i], forStep, layersChanged);
+        SyncCollider(*_colliders[i], forStep, layersChanged, fieldsChanged);
     }
     if (_hierarchyDirty) {
         _hierarchyDirty = false;
@@ -941,7 +947,9 @@ void PhysicsWorld::SyncJoints() {
 void PhysicsWorld::Step(float dt) {
     SyncAll(true);
     for (auto& body : _bodies) SyncBodyPose(*body, dt, true);
-    for (auto& proxy : _colliders) SyncOwnPose(*proxy);
+    // Only a body's followers can have moved since the sync, with their body's planned move.
+    for (auto& body : _bodies)
+        for (ColliderProxy* follower : body->followers) SyncOwnPose(*follower);
     _busy = true;
     _world->stepSimulation(dt, 0, dt);
     WriteBack();

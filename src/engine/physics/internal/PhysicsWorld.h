@@ -278,8 +278,9 @@ private:
     void QueueAttachment(ColliderProxy& proxy);
     void QueueAttachments(const Transform* root);  // every collider at or under it
     void SyncAll(bool forStep);
-    // Layers are read only when some object's layer changed since the last sync.
-    void SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged);
+    // Layers are read only when some object's layer changed since the last sync, fields only
+    // when some collider's were written.
+    void SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged, bool fieldsChanged);
     void SyncMaterial(ColliderProxy& proxy);
     void BuildShape(ColliderProxy& proxy);
     void SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyProxy* body);
@@ -329,6 +330,7 @@ private:
     uint64_t _nextSerial = 1;
     uint64_t _stepCount = 0;
     uint64_t _layerChangesSeen = ~0ull;  // GameObject::layerChanges() at the last sync
+    uint64_t _fieldWritesSeen = ~0ull;   // ColliderFieldWrites::count() at the last sync
 
     // Everything a query's sync reads, as counters: while none moved since the last sync ended,
     // a query's sync would find nothing to do. Mesh contents have no counter, so a world with a
