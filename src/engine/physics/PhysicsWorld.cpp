@@ -80,9 +80,11 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
     auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
+    // Kept between calls: a crowd runs this for thousands of pairs a step.
+    static btManifoldArray manifolds;
     if (world && t0 && t1 && !world->PairAllowed(*t0, *t1)) {
         if (pair.m_algorithm) {
-            btManifoldArray manifolds;
+            manifolds.resize(0);
             pair.m_algorithm->getAllContactManifolds(manifolds);
             for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
         }
@@ -90,7 +92,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     if (!world || !t0 || !t1 || !pair.m_algorithm || !(t0->filterPoints || t1->filterPoints)) return;
-    btManifoldArray manifolds;
+    manifolds.resize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds);
     for (int i = 0; i < manifolds.size(); ++i) {
         btPersistentManifold* m = manifolds[i];
