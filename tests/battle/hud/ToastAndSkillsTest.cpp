@@ -140,5 +140,27 @@ TEST_F(UIUpgradesTest, AnUnattendedRunTapsTheFirstCardAndTimeRunsAgain) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
 
+// The overlay can be hidden when the run starts (the onboarding levels play without it): the
+// pick waits for the hidden panel and taps once the overlay is back and the panel opens.
+TEST_F(UIUpgradesTest, AnUnattendedRunWaitsWhileTheOverlayIsHiddenAndTapsOnceItShows) {
+    world.leaderboard->transform()->root()->gameObject()->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* overlay = world.upgrades->transform()->parent()->gameObject();
+    overlay->SetActive(false);
+    auto* pick = engine::GameObject::Create("Unattended")->AddComponent<content::UnattendedSkillPick>();
+    world.engine.StepFrames(4);
+    skills->Upgrade();
+    world.engine.StepFrames(8);
+    EXPECT_EQ(pick->picks(), 0) << "no panel to tap on a hidden overlay";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    overlay->SetActive(true);
+    skills->Upgrade();
+    ASSERT_TRUE(world.upgrades->isShowing());
+    world.engine.StepFrames(8);
+    EXPECT_EQ(pick->picks(), 1);
+    EXPECT_FALSE(world.upgrades->isShowing());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
 }  // namespace
 }  // namespace battletest

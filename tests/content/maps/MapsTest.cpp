@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "content/battle/BattleContent.h"
 #include "content/maps/MapAssets.h"
 #include "content/maps/Maps.h"
 
@@ -6,9 +7,14 @@
 #include "battle/map/MapAssetsData.h"
 #include "util/StartupHooks.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/testing/TestEngine.h"
@@ -53,6 +59,57 @@ TEST(MapAssetsTest, TilesAreDrawnUpToTheGroundTheyWalkOn) {
         const engine::Bounds drawn = filter->sharedMesh()->bounds();
         EXPECT_NEAR(drawn.max().y, box->center.value().y + box->size.value().y / 2, 1e-5f) << tile->name;
         EXPECT_NEAR(drawn.min().y, box->center.value().y - box->size.value().y / 2, 1e-5f) << tile->name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ContactNames : public engine::Behaviour {
+public:
+    std::vector<std::string> touched;
+    void OnContactEnter(const engine::Collision& collision) override {
+        touched.push_back(collision.gameObject()->name);
+    }
+};
+
+// Units and towers stand on the map's walkable cells without touching them (no gravity, height
+// held), so a crowd costs no contacts with the ground; the walls still stop them.
+TEST(MapAssetsTest, AUnitWalksOverTheLandWithoutTouchingItAndIsStoppedByAWall) {
+    engine::testing::TestEngine engine;
+    game::RegisterStartupHooks();
+    content::Register();
+    game::MapAssetsData* assets = content::MapAssets();
+    ASSERT_TRUE(assets);
+    const float scale = assets->scale;
+    for (int x = 0; x < 3; ++x)
+        engine::Instantiate(assets->templates[game::TileData::Ground].back().Get(), {x * scale, 0, 0},
+                            engine::Quaternion::identity());
+    engine::Instantiate(assets->templates[game::TileData::Collider].back().Get(), {3 * scale, 0, 0},
+                        engine::Quaternion::identity());
+
+    for (const int layer : {content::kSoldierLayer, content::kCaptainLayer}) {
+        engine::GameObject* unit = engine::GameObject::Create("Unit");
+        unit->set_layer(layer);
+        unit->transform()->set_position({0, 0, 0});
+        auto* body = unit->AddComponent<engine::Rigidbody>();
+        body->set_useGravity(false);
+        body->set_constraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+        auto* capsule = unit->AddComponent<engine::CapsuleCollider>();
+        capsule->center = {0, 0.6f, 0};
+        capsule->radius = 0.3f;
+        capsule->height = 1.2f;
+        auto* names = unit->AddComponent<ContactNames>();
+        for (int i = 0; i < 120; ++i) {
+            body->set_velocity({5, 0, 0});
+            engine.StepFrame();
+        }
+        ASSERT_EQ(names->touched.size(), 1u) << layer;
+        EXPECT_EQ(names->touched.front(), "Wall(Clone)") << layer;
+        EXPECT_NEAR(unit->transform()->position().x, 2.5f * scale - 0.3f, 0.05f) << "stopped at the wall's face";
+        engine::Destroy(unit);
+        engine.StepFrame();
     }
 }
 
