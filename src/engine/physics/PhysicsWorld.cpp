@@ -277,8 +277,8 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
-    Changed();
     if (rigidbody->_proxy) return;
+    Changed();
     auto proxy = std::make_unique<BodyProxy>();
     proxy->owner = rigidbody;
     proxy->rigidbody = rigidbody;
@@ -307,9 +307,9 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
-    Changed();
     BodyProxy* proxy = rigidbody->_proxy;
     if (!proxy) return;
+    Changed();
     DropJointsOf(proxy);
     // Its colliders become static (or join an outer body) at the next sync.
     std::vector<ColliderProxy*> members = proxy->children;
@@ -327,8 +327,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
 }
 
 void PhysicsWorld::AddJoint(CharacterJoint* joint) {
-    Changed();
     if (joint->_proxy) return;
+    Changed();
     auto proxy = std::make_unique<JointProxy>();
     proxy->owner = joint;
     proxy->joint = joint;
@@ -337,9 +337,9 @@ void PhysicsWorld::AddJoint(CharacterJoint* joint) {
 }
 
 void PhysicsWorld::RemoveJoint(CharacterJoint* joint) {
-    Changed();
     JointProxy* proxy = joint->_proxy;
     if (!proxy) return;
+    Changed();
     if (proxy->constraint) _world->removeConstraint(proxy->constraint.get());
     joint->_proxy = nullptr;
     std::erase_if(_joints, [proxy](const auto& p) { return p.get() == proxy; });
@@ -871,10 +871,8 @@ void PhysicsWorld::SyncAll(bool forStep) {
     _colliders.Compact();
     _bodies.Compact();
     if (_filterDirty) Refilter();
-    const bool layersChanged = GameObject::layerChanges() != _layerChangesSeen;
-    _layerChangesSeen = GameObject::layerChanges();
-    const bool fieldsChanged = ColliderFieldWrites::count() != _fieldWritesSeen;
-    _fieldWritesSeen = ColliderFieldWrites::count();
+    const bool layersChanged = GameObject::layerChanges() != _syncedInputs.layers;
+    const bool fieldsChanged = ColliderFieldWrites::count() != _syncedInputs.colliderFields;
     // The walk is bound by memory: what the next colliders will read is asked for ahead.
     constexpr size_t kAhead = 4;
     const size_t count = _colliders.size();

@@ -38,17 +38,22 @@ TEST(BuiltInMapsTest, EveryMapLoadsAndHoldsAFullMatch) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Map 'NoSuchMap' is not built in"));
 }
 
-}  // namespace
+// The game's registered map assets, in an engine of their own.
+class MapAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::RegisterStartupHooks();
+        content::Register();
+        assets = content::MapAssets();
+        ASSERT_TRUE(assets);
+    }
 
-namespace {
+    engine::testing::TestEngine engine;
+    game::MapAssetsData* assets = nullptr;
+};
 
 // What a unit stands on is what is drawn: each walkable tile's slab ends at its collider's top.
-TEST(MapAssetsTest, TilesAreDrawnUpToTheGroundTheyWalkOn) {
-    engine::testing::TestEngine engine;
-    game::RegisterStartupHooks();
-    content::Register();
-    game::MapAssetsData* assets = content::MapAssets();
-    ASSERT_TRUE(assets);
+TEST_F(MapAssetsTest, TilesAreDrawnUpToTheGroundTheyWalkOn) {
     for (game::TileData kind : {game::TileData::Ground, game::TileData::VerticalBridge, game::TileData::MergeZone}) {
         ASSERT_FALSE(assets->templates[kind].empty());
         engine::GameObject* tile = assets->templates[kind].back().Get();
@@ -62,10 +67,6 @@ TEST(MapAssetsTest, TilesAreDrawnUpToTheGroundTheyWalkOn) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 class ContactNames : public engine::Behaviour {
 public:
     std::vector<std::string> touched;
@@ -76,12 +77,7 @@ public:
 
 // Units and towers stand on the map's walkable cells without touching them (no gravity, height
 // held), so a crowd costs no contacts with the ground; the walls still stop them.
-TEST(MapAssetsTest, AUnitWalksOverTheLandWithoutTouchingItAndIsStoppedByAWall) {
-    engine::testing::TestEngine engine;
-    game::RegisterStartupHooks();
-    content::Register();
-    game::MapAssetsData* assets = content::MapAssets();
-    ASSERT_TRUE(assets);
+TEST_F(MapAssetsTest, AUnitWalksOverTheLandWithoutTouchingItAndIsStoppedByAWall) {
     const float scale = assets->scale;
     for (int x = 0; x < 3; ++x)
         engine::Instantiate(assets->templates[game::TileData::Ground].back().Get(), {x * scale, 0, 0},

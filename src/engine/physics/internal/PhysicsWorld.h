@@ -329,12 +329,11 @@ private:
     bool _busy = false;  // stepping or delivering: removed colliders are retired, not freed
     uint64_t _nextSerial = 1;
     uint64_t _stepCount = 0;
-    uint64_t _layerChangesSeen = ~0ull;  // GameObject::layerChanges() at the last sync
-    uint64_t _fieldWritesSeen = ~0ull;   // ColliderFieldWrites::count() at the last sync
 
-    // Everything a query's sync reads, as counters: while none moved since the last sync ended,
-    // a query's sync would find nothing to do. Mesh contents have no counter, so a world with a
-    // mesh collider always syncs.
+    // Everything a query's sync reads, as counters at the end of the last sync: while none moved,
+    // a query's sync would find nothing to do, and any sync reads layers and fields again only
+    // when their counters moved. Mesh contents have no counter, so a world with a mesh collider
+    // always syncs.
     struct SyncInputs {
         uint64_t transforms = 0;
         uint64_t layers = 0;
