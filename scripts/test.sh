@@ -8,7 +8,14 @@ jobs=$(nproc)
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCROWD_SANITIZE=ON -DCROWD_WERROR=ON -DCROWD_DEBUG_BUILD=ON
 cmake --build build/asan -j "$jobs"
 # The sanitizer options are each test's environment (tests/CMakeLists.txt).
-ctest --test-dir build/asan --output-on-failure -j "$jobs"
+if ! ctest --test-dir build/asan --output-on-failure -j "$jobs"; then
+  # A CI summary shows the log's tail: each failed test's whole output again, last.
+  log=build/asan/Testing/Temporary
+  awk -F: 'NR == FNR { failed[$2] = 1; next }
+           /^[0-9]+\/[0-9]+ Testing: / { name = $0; sub(/^[^:]*: /, "", name); show = (name in failed) }
+           show' "$log/LastTestsFailed.log" "$log/LastTest.log"
+  exit 1
+fi
 # The LAN library's wire readers and the game's readers of outside input under libFuzzer,
 # briefly (a long run: scripts/fuzz.sh 3600).
 bash scripts/fuzz.sh 10
