@@ -7,9 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Ref.h"
-
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 
 namespace battletest {
 
