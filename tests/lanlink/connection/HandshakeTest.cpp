@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,17 @@ protected:
     std::vector<std::shared_ptr<ComNode>> serverNodes;
     int serverDisconnects = 0;
 };
+
+// The system hands just-closed ports out again; a fixture given one port twice links its server's
+// and client's UDP sockets to one port, and the handshake never completes.
+TEST(FreePortTest, NeverHandsOutOnePortTwice) {
+    std::set<std::uint16_t> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint16_t port = FreePort();
+        ASSERT_NE(port, 0);
+        EXPECT_TRUE(seen.insert(port).second) << "port " << port << " again at call " << i;
+    }
+}
 
 TEST_F(LinkFixture, HandshakeConnectsBothEnds) {
     Link();

@@ -5,23 +5,31 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <unordered_set>
 
 #include "engine/core/MainThreadDispatcher.h"
 #include "lanlink/transport/Global.h"
 
 namespace glimmet::testing {
 
-// A port free for both TCP and UDP on 127.0.0.1, chosen by the system.
+// A port free for both TCP and UDP on 127.0.0.1, chosen by the system, and never one this process
+// was given before. The system may hand a just-closed port out again, and the link's UDP sockets
+// share a port silently (address reuse), so a server and a client given one port would lose their
+// handshake's datagrams to each other.
 inline std::uint16_t FreePort() {
+    static std::unordered_set<std::uint16_t> handedOut;
     asio::io_context context;
     for (int attempt = 0; attempt < 50; ++attempt) {
         asio::ip::tcp::acceptor tcp(context, asio::ip::tcp::endpoint(asio::ip::address_v4::any(), 0));
         const std::uint16_t port = tcp.local_endpoint().port();
+        if (handedOut.contains(port)) continue;
         std::error_code error;
         asio::ip::udp::socket udp(context);
         udp.open(asio::ip::udp::v4(), error);
         udp.bind(asio::ip::udp::endpoint(asio::ip::address_v4::any(), port), error);
-        if (!error) return port;
+        if (error) continue;
+        handedOut.insert(port);
+        return port;
     }
     return 0;
 }
