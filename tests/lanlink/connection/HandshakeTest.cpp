@@ -65,11 +65,12 @@ protected:
     int serverDisconnects = 0;
 };
 
-// The system hands just-closed ports out again; a fixture given one port twice links its server's
-// and client's UDP sockets to one port, and the handshake never completes.
-TEST(FreePortTest, NeverHandsOutOnePortTwice) {
+// The system hands just-closed ports out again (within a few hundred calls, nearly always); a
+// fixture given one port twice links its server's and client's UDP sockets to one port, and the
+// handshake never completes.
+TEST(FreePortTest, NoneOfTheLastPortsIsHandedOutAgain) {
     std::set<std::uint16_t> seen;
-    for (int i = 0; i < 1000; ++i) {
+    for (size_t i = 0; i < testing::kRecentPorts; ++i) {
         const std::uint16_t port = FreePort();
         ASSERT_NE(port, 0);
         EXPECT_TRUE(seen.insert(port).second) << "port " << port << " again at call " << i;

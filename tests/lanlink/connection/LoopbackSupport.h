@@ -2,33 +2,44 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <thread>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/MainThreadDispatcher.h"
 #include "lanlink/transport/Global.h"
 
 namespace glimmet::testing {
 
-// A port free for both TCP and UDP on 127.0.0.1, chosen by the system, and never one this process
-// was given before. The system may hand a just-closed port out again, and the link's UDP sockets
+// The ports FreePort remembers: more than every socket the last tests may leave lingering.
+inline constexpr size_t kRecentPorts = 256;
+
+// A port free for both TCP and UDP on 127.0.0.1, chosen by the system, and none of the last ones
+// this process was given. The system hands just-closed ports out again, and the link's UDP sockets
 // share a port silently (address reuse), so a server and a client given one port would lose their
 // handshake's datagrams to each other.
 inline std::uint16_t FreePort() {
-    static std::unordered_set<std::uint16_t> handedOut;
+    static std::deque<std::uint16_t> recent;
     asio::io_context context;
+    // Refused ports stay bound until the choice is made, or the system would offer them again.
+    std::vector<asio::ip::tcp::acceptor> refused;
     for (int attempt = 0; attempt < 50; ++attempt) {
         asio::ip::tcp::acceptor tcp(context, asio::ip::tcp::endpoint(asio::ip::address_v4::any(), 0));
         const std::uint16_t port = tcp.local_endpoint().port();
-        if (handedOut.contains(port)) continue;
         std::error_code error;
         asio::ip::udp::socket udp(context);
         udp.open(asio::ip::udp::v4(), error);
-        udp.bind(asio::ip::udp::endpoint(asio::ip::address_v4::any(), port), error);
-        if (error) continue;
-        handedOut.insert(port);
+        if (!error) udp.bind(asio::ip::udp::endpoint(asio::ip::address_v4::any(), port), error);
+        if (error || std::find(recent.begin(), recent.end(), port) != recent.end()) {
+            refused.push_back(std::move(tcp));
+            continue;
+        }
+        recent.push_back(port);
+        if (recent.size() > kRecentPorts) recent.pop_front();
         return port;
     }
     return 0;
