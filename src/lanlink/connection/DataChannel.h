@@ -25,7 +25,7 @@ inline ByteArray DecryptLogged(const Converter& encArrayConverter, BytePacker& p
         if (bytes == nullptr) throw CryptographicException("The ciphertext is missing.");
         return decrypter.Decrypt(*bytes);
     } catch (const std::exception& e) {
-        Util::Log(std::string("FromStream:") + e.what());
+        Util::Log(engine::LogLevel::Warning, std::string("FromStream:") + e.what());
         throw CryptographicException(std::string("Dropped a frame that does not decrypt: ") + e.what());
     }
 }

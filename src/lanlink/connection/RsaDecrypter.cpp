@@ -29,7 +29,7 @@ std::string RsaDecrypter::ToPublicKeyXmlString() const {
         return "<RSAKeyValue><Modulus>" + Base64::Encode(key.Modulus) + "</Modulus><Exponent>" +
                Base64::Encode(key.Exponent) + "</Exponent></RSAKeyValue>";
     } catch (const std::exception& error) {
-        Util::Log(std::string("RSA:") + error.what());
+        Util::Log(engine::LogLevel::Error, std::string("RSA:") + error.what());
         return "";
     }
 }

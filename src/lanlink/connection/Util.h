@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/core/Log.h"
+
 #include <string_view>
 
 namespace glimmet {
 
 class Util {
 public:
-    // One line on the process's console output (not the engine log).
-    static void Log(std::string_view message);
+    // One line of the LAN library's own through the engine log (standard error, with its level):
+    // standard output is the program's own.
+    static void Log(engine::LogLevel level, std::string_view message);
 };
 
 }  // namespace glimmet
