@@ -29,6 +29,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -64,8 +65,13 @@ std::optional<std::string> DataFolderProblem(const std::string& path) {
         return "'" + path + "' is not a folder";
     std::filesystem::create_directories(folder, ec);
     if (ec) return "cannot create the folder '" + path + "': " + ec.message();
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "cannot write in the folder '" + path + "': " + std::generic_category().message(errno);
+    // By writing, as the store does: an access check passes for root where writes fail (sysfs, a
+    // read-only mount).
+    std::string probe = (folder / ".crowdbattle-write-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return "cannot write in the folder '" + path + "': " + std::generic_category().message(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
     return std::nullopt;
 }
 

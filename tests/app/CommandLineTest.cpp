@@ -203,6 +203,28 @@ TEST_F(DataFolderTest, AnUnusableExplicitFolderIsRefusedBeforeTheRun) {
     EXPECT_EQ(parsed.line.exitCode, std::nullopt) << parsed.err;
     EXPECT_EQ(parsed.line.run.dataDir, fresh.string());
     EXPECT_TRUE(std::filesystem::is_directory(fresh));
+    EXPECT_TRUE(std::filesystem::is_empty(fresh)) << "the write check leaves nothing behind";
+}
+
+// A folder that lets nobody write in it, root included, although an access check passes for root:
+// sysfs; and, for other users, a folder without write permission.
+TEST_F(DataFolderTest, AFolderThatRefusesWritesIsRefusedAlsoForRoot) {
+    std::vector<std::filesystem::path> refusing;
+    std::error_code ec;
+    if (std::filesystem::is_directory("/sys/kernel", ec)) refusing.emplace_back("/sys/kernel");
+    if (::geteuid() != 0) {
+        std::filesystem::create_directories(root / "locked");
+        std::filesystem::permissions(root / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        refusing.push_back(root / "locked");
+    }
+    if (refusing.empty()) GTEST_SKIP() << "no folder here refuses writes";
+    for (const std::filesystem::path& folder : refusing) {
+        SCOPED_TRACE(folder.string());
+        const Parsed parsed = Parse({"--data-dir", folder.string()});
+        EXPECT_EQ(parsed.line.exitCode, 2);
+        EXPECT_NE(parsed.err.find("cannot write"), std::string::npos) << parsed.err;
+    }
+    std::filesystem::permissions(root / "locked", std::filesystem::perms::owner_all, ec);
 }
 
 TEST_F(DataFolderTest, AQuitSignalEndsTheRunThroughTheNormalQuitPath) {
