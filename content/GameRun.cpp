@@ -144,7 +144,13 @@ RunSummary RunGame(const RunOptions& options) {
     // Everything the simulation draws comes from here, so a seed replays a whole run.
     engine::Random::InitState(static_cast<int>(options.seed ? *options.seed : std::random_device{}()));
     Register();
-    PlayOnMapFile(options.mapFile);
+    if (!PlayOnMapFile(options.mapFile)) {
+        // The refusal is logged with the file and the field; the run does not start.
+        RunSummary refused;
+        refused.mapRefused = true;
+        engine::Engine::Shutdown();
+        return refused;
+    }
     engine::SceneManager::LoadScene(BootScenePath());
 
     engine::Ref<UnattendedPlay> player;

@@ -30,8 +30,8 @@ struct RunOptions {
     float levelSeconds = 15 * 60;
     // The seed of the one generator; none: a fresh one, so runs differ.
     std::optional<std::uint32_t> seed;
-    // A map file every level plays on instead of the built-in maps; a refused file is logged and
-    // the built-in maps are played.
+    // A map file every level plays on instead of the built-in maps; a file that cannot be read or
+    // is refused is logged and ends the run before its first frame.
     std::string mapFile;
     // The window's size in screen points; none: about 540 x 1170, fitted to the display.
     std::optional<WindowSize> window;
@@ -64,6 +64,8 @@ struct RunSummary {
     std::string bootWaitingFor;
     // A screenshot was asked for and could not be drawn or written.
     bool screenshotFailed = false;
+    // The map file asked for could not be used: the run never started.
+    bool mapRefused = false;
 };
 
 // Why an explicitly chosen data folder cannot be used (not a folder, cannot be created, not

@@ -173,6 +173,36 @@ TEST_F(GameRunTest, AScreenshotWithoutAnyFrameFails) {
     EXPECT_FALSE(std::filesystem::exists(options.screenshot));
 }
 
+// A map the user names and the game cannot use ends the run (status 2 in main) with the line that
+// names the file, and the field when it was read; the built-in maps are not played instead.
+TEST_F(GameRunTest, AMapFileThatCannotBeUsedEndsTheRunBeforeItsFirstFrame) {
+    std::ofstream(dataDir / "empty.json") << "{}";
+    struct Case {
+        std::filesystem::path file;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {dataDir / "missing.json", "could not be read"},
+        {dataDir / "empty.json", "refused: field '"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        RunOptions options;
+        options.frames = 30;
+        options.mapFile = c.file.string();
+        engine::LogCapture log;
+        const RunSummary summary = Run(options);
+        EXPECT_TRUE(summary.mapRefused);
+        EXPECT_EQ(summary.frames, 0);
+        bool named = false;
+        for (const engine::LogEntry& entry : log.Entries())
+            named = named || (entry.level == engine::LogLevel::Error &&
+                              entry.message.find(c.file.filename().string()) != std::string::npos &&
+                              entry.message.find(c.said) != std::string::npos);
+        EXPECT_TRUE(named);
+    }
+}
+
 TEST_F(GameRunTest, AQuitRequestEndsTheRunAtAFrameBoundary) {
     RequestQuit();
     EXPECT_EQ(Run(0, 1000).frames, 0);
