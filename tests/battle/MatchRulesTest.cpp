@@ -101,12 +101,14 @@ TEST(MatchRulesTest, ABotWithTheRespawnSkillKeepsTheMatchGoing) {
     world.Tower({0, 0, 40}, -1, 100);
     world.engine.StepFrame();
     match.bots[0]->procAbility->SetValue("respawn", 1);
+    // An id, not the address: the allocator may hand the destroyed captain's address out again.
+    const int destroyedId = match.bots[0]->GetInstanceID();
     Match::Kill(match.bots[0]);
     EXPECT_FALSE(world.manager()->IsWinPending());
     world.engine.StepSeconds(world.data->respawnDelay + 0.5f);
     game::CaptainController* back = game::CaptainController::LiveCaptain(1);
     ASSERT_TRUE(back);
-    EXPECT_NE(back, match.bots[0]);
+    EXPECT_NE(back->GetInstanceID(), destroyedId);
     EXPECT_FALSE(back->isDead);
     (void)respawner;
 }
@@ -191,12 +193,13 @@ TEST(MatchRulesTest, ARespawnedPlayerKeepsTheMatchCounters) {
     world.data->frags->set_value(2);
     world.data->takeOver->set_value(1);
     player->procAbility->SetValue("respawn", 1);
+    const int destroyedId = player->GetInstanceID();
     player->Death();
     EXPECT_NE(world.data->levelState->value(), game::LevelState::Finished);
     world.engine.StepSeconds(world.data->respawnDelay + 0.5f);
     auto* back = dynamic_cast<game::PlayerController*>(game::CaptainController::LiveCaptain(0));
     ASSERT_TRUE(back);
-    EXPECT_NE(back, player);
+    EXPECT_NE(back->GetInstanceID(), destroyedId);
     EXPECT_EQ(world.data->player.Get(), back);
     EXPECT_EQ(world.Counter(world.data->frags), 2);
     EXPECT_EQ(world.Counter(world.data->takeOver), 1);
