@@ -61,7 +61,7 @@ struct CameraScene {
     std::vector<game::BaseVirtualCamera*> changes;
 };
 
-TEST(CameraTest, InstantSwitchByShortNameStillTellsTheListeners) {
+TEST(CameraTest, InstantSwitchByShortNameTellsNoListener) {
     CharacterWorld world;
     CameraScene scene;
     world.engine.StepFrame();
@@ -70,7 +70,7 @@ TEST(CameraTest, InstantSwitchByShortNameStillTellsTheListeners) {
     scene.manager->SetActiveCamera("Follow", true);
     EXPECT_EQ(scene.manager->activeVirtualCamera.Get(), scene.follow);
     EXPECT_FALSE(scene.manager->isBlending());
-    EXPECT_EQ(scene.changes, (std::vector<game::BaseVirtualCamera*>{scene.follow}));
+    EXPECT_TRUE(scene.changes.empty());
     EXPECT_FALSE(scene.result->gameObject()->activeSelf());
     world.engine.StepFrames(3);
     EXPECT_LT(Vector3::Distance(scene.RigPosition(), {0, 10, 0}), 1e-3f);
@@ -88,8 +88,7 @@ TEST(CameraTest, BlendByNameWithTheCameraBlendTweenThenFollowsLate) {
     world.engine.StepFrames(3);
     scene.manager->SetActiveCamera("Result");
     EXPECT_TRUE(scene.manager->isBlending());
-    ASSERT_EQ(scene.changes.size(), 2u);
-    EXPECT_EQ(scene.changes.back(), scene.result);
+    EXPECT_EQ(scene.changes, (std::vector<game::BaseVirtualCamera*>{scene.result}));
     EXPECT_FALSE(scene.follow->gameObject()->activeSelf());
     world.engine.StepSeconds(0.5f);
     EXPECT_TRUE(engine::Tweens::IsTweening(engine::TweenId("CameraBlend")));

@@ -148,10 +148,9 @@ void BaseCameraManager::SetActiveCamera(BaseVirtualCamera* camera, bool instant,
     _initialData.fieldOfView = real->fieldOfView;
     _initialData.orthographicSize = real->orthographicSize;
     if (instant || instantBlend) {
+        // No notice: listeners (the field-of-view effect) keep the camera and the reference they
+        // last received; only a blended change hands them another.
         OnBlendEnded();
-        // Listeners (the field-of-view effect) must know the active camera after an instant
-        // switch too, or they keep animating the previous one.
-        if (next && activeVirtualCamera == next) OnCameraChange.Invoke(next.Get());
         return;
     }
     _isBlending = true;

@@ -47,7 +47,8 @@ public:
 
     int ExecutionOrder() const override { return -20; }
 
-    // Raised with the newly active virtual camera at every switch, instant or blended.
+    // Raised with the newly active virtual camera when a blend toward it starts; an instant switch
+    // raises nothing.
     engine::Event<BaseVirtualCamera*> OnCameraChange;
     // While set, switches are refused unless the caller ignores director mode.
     bool directorMode = false;

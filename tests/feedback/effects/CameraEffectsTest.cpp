@@ -61,8 +61,12 @@ TEST_F(CameraEffectsTest, ARelativeFieldOfViewAimsFromTheReferenceTakenWithTheCa
     world.engine.StepFrames(80);
     EXPECT_FLOAT_EQ(first->Camera()->fieldOfView, 60);
 
-    // A camera change takes the new camera and its reference.
+    // An instant switch keeps the camera and the reference; a blended one takes the new camera's.
     manager->SetActiveCamera("Result", true);
+    EXPECT_EQ(game::FOVManager::camera(), first->Camera());
+    EXPECT_FLOAT_EQ(game::FOVManager::initialFOV(), 60);
+    manager->SetActiveCamera("Follow", true);
+    manager->SetActiveCamera("Result");
     EXPECT_EQ(game::FOVManager::camera(), second->Camera());
     EXPECT_FLOAT_EQ(game::FOVManager::initialFOV(), 50);
 }
