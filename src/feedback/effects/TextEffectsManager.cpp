@@ -175,8 +175,6 @@ engine::Routine TextEffectsManager::SpawnText(std::shared_ptr<TextEffectsData> d
     engine::Sequence sequence = SetAnimations(data.get());
     if (sequence.IsActive()) co_await engine::Until([&sequence] { return !sequence.IsActive(); });
     RemoveRecycledText(data.get());
-    // A text made from a template keeps to the template's own lifetime.
-    if (data->spawnTemplate) co_return;
     if (engine::Transform* root = data->transform.Get()) {
         engine::Tweens::Kill(root);
         if (engine::WorldText* world = data->worldText.Get()) engine::Tweens::Kill(world);

@@ -5,6 +5,7 @@
 #include "ui/UICanvas.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/WorldText.h"
 
 namespace feedbacktest {
 namespace {
@@ -126,6 +127,26 @@ TEST_F(TextEffectsTest, ACanvasTextSitsAtTheScreenPointUnderTheMasterCanvas) {
     engine::Vector3 expected = engine::Camera::main()->WorldToScreenPoint({1, 0, 2});
     EXPECT_NEAR(text->transform->position().x, expected.x, 1e-3f);
     EXPECT_NEAR(text->transform->position().y, expected.y, 1e-3f);
+}
+
+// A text made from a template is written like a generated one but gets no animation: it is shown
+// and destroyed in one step, and the template stays.
+TEST_F(TextEffectsTest, ATextMadeFromATemplateGoesWhenItIsShown) {
+    engine::GameObject* authored = engine::GameObject::Create("Damage Template");
+    engine::GameObject* label = engine::GameObject::Create("Label");
+    label->transform()->SetParent(authored->transform(), false);
+    label->AddComponent<engine::WorldText>();
+    entry->spawnTemplate = true;
+    entry->textTemplate = authored;
+    auto text = Show("-7");
+    ASSERT_TRUE(text->worldText);
+    EXPECT_EQ(text->worldText->text, "-7");
+    engine::Ref<engine::Transform> root = text->transform;
+    EXPECT_NE(root.Get(), authored->transform());
+    EXPECT_FALSE(root->gameObject()->activeSelf());
+    world.engine.StepFrame();
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(engine::Ref<engine::GameObject>(authored));
 }
 
 TEST_F(TextEffectsTest, AGeneratedCanvasTextNeedsTheMasterCanvas) {
