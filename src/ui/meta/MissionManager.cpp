@@ -9,7 +9,6 @@
 #include "engine/platform/JsonCodec.h"
 #include "engine/platform/PlayerPrefs.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -18,7 +17,7 @@ std::int64_t MissionManager::RuntimeMission::Progress() const {
 }
 
 std::int64_t MissionManager::RuntimeMission::Left() const {
-    return std::max<std::int64_t>(0, static_cast<std::int64_t>(start) + target - TavikInt::ValueOf(data.variable));
+    return static_cast<std::int64_t>(start) + target - TavikInt::ValueOf(data.variable);
 }
 
 std::string MissionManager::RuntimeMission::Caption() const {

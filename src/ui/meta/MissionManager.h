@@ -40,7 +40,8 @@ public:
         // The counter's rise since the start (64-bit: counters and starts span the whole int range).
         std::int64_t Progress() const;
         bool IsDone() const { return Progress() >= target; }
-        // What is still needed, never below 0.
+        // What is still needed; below 0 past the target, where the panel shows its done state and
+        // hides the count.
         std::int64_t Left() const;
         std::string Caption() const;
     };

@@ -82,9 +82,10 @@ TEST_F(MissionManagerTest, ProgressIsWatchedUntilTheTargetAndTheMissionStaysDone
     }
     EXPECT_EQ(refreshes, before + 12);
     EXPECT_TRUE(manager->currentMission->IsDone());
-    // Done: the counter is no longer watched.
+    // Done: the counter is no longer watched, and what is left goes below 0 (the panel hides it).
     Add(data->frags, 1);
     EXPECT_EQ(refreshes, before + 12);
+    EXPECT_EQ(manager->currentMission->Left(), -1);
     EXPECT_TRUE(manager->currentMission);
 }
 
