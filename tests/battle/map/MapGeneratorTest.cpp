@@ -290,3 +290,24 @@ TEST(MapGeneratorTest, BlockedCornerBetweenDiagonalLandBecomesLand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The component's own copy starts as the map asset's settings, over an all-water grid of its size.
+TEST(LevelGeneratorTest, TheComponentsCopyOfTheSettingsStartsAsTheMapAssets) {
+    const game::LevelGenerator generator;
+    const MapObject asset;
+    EXPECT_EQ(generator.islandsSize, asset.islandsSize);
+    EXPECT_EQ(generator.initialForkRange, asset.initialForkRange);
+    EXPECT_EQ(generator.forkLengthRange, asset.forkLengthRange);
+    EXPECT_EQ(generator.allowSameAsPreviousDirection, asset.allowSameAsPreviousDirection);
+    EXPECT_EQ(generator.distance, asset.distance);
+    EXPECT_EQ(generator.mapSize, asset.mapSize);
+    EXPECT_FLOAT_EQ(generator.noBuildingIslandProbability, 0.16f);
+    ASSERT_EQ(generator.map.size(), 63u);
+    for (const std::vector<int>& column : generator.map)
+        EXPECT_EQ(column, std::vector<int>(63, static_cast<int>(TileData::Water)));
+    EXPECT_EQ(generator.island.width(), 0);
+}
+
+}  // namespace
