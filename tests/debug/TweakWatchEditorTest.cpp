@@ -5,7 +5,10 @@
 #include "core/GameData.h"
 #include "core/TavikBool.h"
 #include "core/TavikFloat.h"
+#include "core/TavikInt.h"
 #include "core/TavikString.h"
+#include "core/TavikVector2.h"
+#include "core/TavikVector3.h"
 #include "util/TavikUtilities.h"
 
 #include "engine/core/Application.h"
@@ -34,8 +37,10 @@ public:
     float speed = 1;
     std::string label = "a";
     engine::Vector3 offset{0, 0, 0};
+    engine::Vector2 aim{0, 0};
     Mood mood = Mood::Calm;
     engine::Color tint;
+    double ratio = 0;
 
     float Reach() const { return _reach; }
     void set_Reach(float value) { _reach = value; }
@@ -48,8 +53,10 @@ public:
             DebugField<&Tuned::speed>("speed", TweakAttribute{}, WatchAttribute{0.5f}),
             DebugField<&Tuned::label>("label", TweakAttribute{}),
             DebugField<&Tuned::offset>("offset", TweakAttribute{}),
+            DebugField<&Tuned::aim>("aim", TweakAttribute{}),
             DebugField<&Tuned::mood>("mood", TweakAttribute{}),
             DebugField<&Tuned::tint>("tint", TweakAttribute{}),
+            DebugField<&Tuned::ratio>("ratio", TweakAttribute{}),
             DebugField<&Tuned::_secret>("_secret", TweakAttribute{}, MemberAccess::Private),
             DebugProperty<&Tuned::Reach, &Tuned::set_Reach>("Reach", TweakAttribute{}),
             DebugProperty<&Tuned::Score>("Score", TweakAttribute{}, WatchAttribute{0.5f}),
@@ -137,7 +144,8 @@ TEST_F(EditorTest, ScanMakesOneVariablePerSupportedMemberInOrder) {
     for (const auto& attribute : tuned.attributes)
         names.push_back(attribute.variable ? attribute.variable->name : "(" + attribute.member->name + ")");
     EXPECT_EQ(names, (std::vector<std::string>{"Game.Tuned: enabledFlag", "Game.Tuned: speed", "Game.Tuned: label",
-                                               "Game.Tuned: offset", "(mood)", "(tint)", "Game.Tuned: _secret",
+                                               "Game.Tuned: offset", "Game.Tuned: aim", "(mood)", "(tint)",
+                                               "(ratio)", "Game.Tuned: _secret",
                                                "Game.Tuned: Reach", "Game.Tuned: Score"}));
     EXPECT_EQ(TweakEditor::WatchedClasses[1].attributes[0].variable->name, "Base: shared");
     auto* speed = Variable<TavikFloat>("Game.Tuned: speed");
@@ -146,6 +154,12 @@ TEST_F(EditorTest, ScanMakesOneVariablePerSupportedMemberInOrder) {
     EXPECT_FALSE(speed->tweak || speed->watch || speed->debug || speed->locked);
     EXPECT_TRUE(Listed(speed));
     EXPECT_FALSE(Listed(Variable<TavikFloat>("Base: shared")));  // no live Base yet
+    // Each kind of member its own kind of variable.
+    EXPECT_NE(Variable<TavikBool>("Game.Tuned: enabledFlag"), nullptr);
+    EXPECT_NE(Variable<TavikString>("Game.Tuned: label"), nullptr);
+    EXPECT_NE(Variable<TavikVector3>("Game.Tuned: offset"), nullptr);
+    EXPECT_NE(Variable<TavikVector2>("Game.Tuned: aim"), nullptr);
+    EXPECT_NE(Variable<TavikInt>("Game.Tuned: Score"), nullptr);
 }
 
 TEST_F(EditorTest, VariablesAndLiveObjectsFollowEachOther) {
