@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -127,6 +128,13 @@ engine::Tween TweenSequence::CreateStepTween(TweenSequenceData& step) {
                                                           end, duration)
                             .SetSnapping(step.optionalBool0);
                     return {};
+                case TargetType::Rigidbody2D:
+                    if (auto* body = As<engine::Rigidbody2D>(step))
+                        return engine::Tweens::ToProperty(body, &engine::Rigidbody2D::position,
+                                                          &engine::Rigidbody2D::MovePosition,
+                                                          engine::Vector2{end.x, end.y}, duration)
+                            .SetSnapping(step.optionalBool0);
+                    return {};
                 case TargetType::Transform:
                     return Move(transform, end, duration, step.optionalBool0);
                 default:
@@ -148,6 +156,10 @@ engine::Tween TweenSequence::CreateStepTween(TweenSequenceData& step) {
                                step.endValueV3, duration, step.optionalRotationMode)
                         .SetTarget(body);
                 }
+            if (type == TargetType::Rigidbody2D)
+                if (auto* body = As<engine::Rigidbody2D>(step))
+                    return engine::Tweens::ToProperty(body, &engine::Rigidbody2D::rotation,
+                                                      &engine::Rigidbody2D::MoveRotation, step.endValueFloat, duration);
             return {};
         case AnimationType::LocalRotate:
             return LocalRotate(transform, step.endValueV3, duration, step.optionalRotationMode);

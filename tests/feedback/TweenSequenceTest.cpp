@@ -2,6 +2,8 @@
 #include "feedback/FeedbackTestWorld.h"
 #include "feedback/TweenSequence.h"
 
+#include "engine/physics/Rigidbody2D.h"
+
 namespace feedbacktest {
 namespace {
 
@@ -160,6 +162,38 @@ TEST_F(TweenSequenceTest, ARelativeMoveRebuiltStartsFromTheRestoredPosition) {
         EXPECT_NEAR(Position().x, 1, 1e-3f) << "run " << run;
         sequence->Play();
     }
+}
+
+
+// A 2D body moves in x and y only (z stays) and turns about z to the step's angle, through its
+// moves at the physics steps; a step on a toolkit sprite or text mesh adds nothing.
+TEST_F(TweenSequenceTest, ABodyOfThePlaneMovesAndTurnsAndToolkitTargetsAddNothing) {
+    auto* sequence = MakeSequence();
+    object->transform()->set_position({0, 0, 5});
+    auto* body = object->AddComponent<engine::Rigidbody2D>();
+    Step move = LocalMove({3, 4, 9}, 0.2f);
+    move.animationType = Step::AnimationType::Move;
+    move.targetType = Step::TargetType::Rigidbody2D;
+    move.target = body;
+    Step turn = move;
+    turn.animationType = Step::AnimationType::Rotate;
+    turn.endValueFloat = 90;
+    turn.isLinked = true;
+    sequence->tweens = {move, turn};
+    for (Step::TargetType toolkit : {Step::TargetType::ToolkitSprite, Step::TargetType::ToolkitTextMesh}) {
+        Step ignored = LocalMove({7, 7, 7}, 0.1f);
+        ignored.animationType = Step::AnimationType::Move;
+        ignored.targetType = toolkit;
+        sequence->tweens.push_back(ignored);
+    }
+    object->SetActive(true);
+    world.engine.StepFrames(20);
+    EXPECT_NEAR(body->position().x, 3, 1e-3f);
+    EXPECT_NEAR(body->position().y, 4, 1e-3f);
+    EXPECT_FLOAT_EQ(object->transform()->position().z, 5);
+    EXPECT_NEAR(body->rotation(), 90, 1e-2f);
+    EXPECT_FALSE(sequence->tweens[2].tween.IsActive());
+    EXPECT_FALSE(sequence->tweens[3].tween.IsActive());
 }
 
 }  // namespace
