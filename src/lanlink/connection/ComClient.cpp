@@ -77,7 +77,7 @@ void ComClient::Open() {
     if (weak_from_this().expired()) throw InvalidOperationException("A ComClient must be held by std::shared_ptr.");
     Global::CaptureSyncContext();
 
-    std::shared_ptr<UDPTerminal> udp = OpenUdpTerminal(weak_from_this());
+    std::shared_ptr<UDPTerminal> udp = OpenUdpTerminal(weak_from_this(), _listenPortNumber);
     if (!udp) return;
     std::weak_ptr<ComClient> weak = weak_from_this();
     auto connector = std::make_shared<TCPConnector>(_sendPortNumber);
@@ -103,6 +103,7 @@ void ComClient::Open() {
         generation = ++_openGeneration;
     }
     _healthLostCount = 0;
+    _boundPortNumber = udp->LocalPort();
     _isOpened = true;
     ScheduleHealth(generation);
     ScheduleUdpCheck(generation);
@@ -119,6 +120,7 @@ void ComClient::Close() {
     _tcpConnector.reset();
     // A connect still under way reports to the dropped connector, which discards it.
     _isConnecting = false;
+    _boundPortNumber = 0;
     _isOpened = false;
 }
 
@@ -145,6 +147,10 @@ void ComClient::SetAcceptBeacon(bool accept) {
         _udpBeaconReceiver.reset();
     }
     _acceptBeacon = accept;
+}
+
+std::int32_t ComClient::BeaconBoundPortNumber() const {
+    return _udpBeaconReceiver ? _udpBeaconReceiver->LocalPort() : 0;
 }
 
 // ---- connect and disconnect -------------------------------------------------------------------

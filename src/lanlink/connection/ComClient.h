@@ -53,6 +53,9 @@ public:
 
     bool AcceptBeacon() const { return _acceptBeacon; }
     void SetAcceptBeacon(bool accept);
+    // The port beacons are heard on while accepted: the beacon port, or a port the system chose
+    // when that is 0; 0 otherwise.
+    std::int32_t BeaconBoundPortNumber() const;
     std::string UserName() const;
     void SetUserName(std::string name);
     std::int32_t ConnectTimeOutMilliSec() const { return _connectTimeOutMilliSec; }

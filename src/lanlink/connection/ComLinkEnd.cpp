@@ -34,12 +34,12 @@ void ComLinkEnd::RegisterReservedChannels(ReservedHandlers handlers) {
         kKeyExchangeAck, QosType::Reliable, Compression::None, Encryption::None, std::move(handlers.keyExchangeAck));
 }
 
-std::shared_ptr<UDPTerminal> ComLinkEnd::OpenUdpTerminal(std::weak_ptr<ComEnd> end) {
+std::shared_ptr<UDPTerminal> ComLinkEnd::OpenUdpTerminal(std::weak_ptr<ComEnd> end, std::int32_t port) {
     std::shared_ptr<UDPTerminal> udp;
     try {
-        udp = std::make_shared<UDPTerminal>(_listenPortNumber, _bufferSize);
+        udp = std::make_shared<UDPTerminal>(port, _bufferSize);
     } catch (const std::exception& e) {
-        Warn("cannot open the UDP port " + std::to_string(_listenPortNumber) + ": " + e.what());
+        Warn("cannot open the UDP port " + std::to_string(port) + ": " + e.what());
         return nullptr;
     }
     udp->SetOnReceive(ReceiveInto(std::move(end)));

@@ -28,6 +28,9 @@ public:
     // A write while the end is open is ignored.
     std::int32_t BeaconPortNumber() const { return _beaconPortNumber; }
     void SetBeaconPortNumber(std::int32_t port);
+    // The port the open end's UDP socket (and a server's listener) is bound to: the listen port, or
+    // a port the system chose when that is 0; 0 while closed.
+    std::int32_t BoundPortNumber() const { return _boundPortNumber.load(); }
     std::int32_t MaxHealthLostCount() const { return _maxHealthLostCount.load(); }
     void SetMaxHealthLostCount(std::int32_t count) { _maxHealthLostCount = count; }
 
@@ -54,9 +57,9 @@ protected:
     // Registers channels -2 to -7 as the link protocol defines them.
     void RegisterReservedChannels(ReservedHandlers handlers);
 
-    // The UDP end point on the listen port, whose frames reach OnUDPFrame; nullptr after a log line
-    // when the port cannot be bound.
-    std::shared_ptr<UDPTerminal> OpenUdpTerminal(std::weak_ptr<ComEnd> end);
+    // The UDP end point on port (0: one the system chooses), whose frames reach OnUDPFrame; nullptr
+    // after a log line when the port cannot be bound.
+    std::shared_ptr<UDPTerminal> OpenUdpTerminal(std::weak_ptr<ComEnd> end, std::int32_t port);
 
     // A frame in a buffer of the channel's estimate plus 6 bytes, 4 more when it compresses or
     // encrypts.
@@ -77,6 +80,7 @@ protected:
                             std::span<const std::uint8_t> payload) = 0;
 
     std::int32_t _beaconPortNumber = 32000;
+    std::atomic<std::int32_t> _boundPortNumber{0};
     std::atomic<std::int32_t> _maxHealthLostCount{5};
 
 private:

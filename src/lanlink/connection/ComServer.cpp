@@ -121,24 +121,17 @@ void ComServer::Open() {
     _rsaKeyGenerate(publicKey, privateKey);
     auto decrypter = std::make_shared<RsaDecrypter>(privateKey);
 
-    std::shared_ptr<UDPTerminal> udp = OpenUdpTerminal(weak_from_this());
-    if (!udp) return;
-    auto listener = std::make_shared<TCPListener>(_listenPortNumber);
-    listener->SetConnectionBufferSize(_bufferSize);
-    listener->SetSocketOption(SOL_SOCKET, SO_REUSEADDR, 1);
-    std::weak_ptr<ComServer> weak = weak_from_this();
-    listener->SetOnConnected([weak](std::shared_ptr<TCPConnection> connection) {
-        auto self = weak.lock();
-        if (!self) {
-            if (connection) connection->Disconnect();
-            return;
-        }
-        self->OnConnectedInternal(connection);
-    });
-    if (!listener->Start()) {
-        udp->Close();
-        return;
+    // One port number for UDP and TCP. With a listen port of 0 the system chooses the UDP port and
+    // the listener takes the same number; a number whose TCP side is taken is given back for another.
+    std::shared_ptr<UDPTerminal> udp;
+    std::shared_ptr<TCPListener> listener;
+    for (int attempt = 0; attempt < (_listenPortNumber == 0 ? 20 : 1) && !listener; ++attempt) {
+        udp = OpenUdpTerminal(weak_from_this(), _listenPortNumber);
+        if (!udp) return;
+        listener = Listen(udp->LocalPort());
+        if (!listener) udp->Close();
     }
+    if (!listener) return;
     udp->ReceiveStart();
 
     std::uint64_t generation = 0;
@@ -151,8 +144,26 @@ void ComServer::Open() {
         _tcpListener = listener;
         generation = ++_openGeneration;
     }
+    _boundPortNumber = udp->LocalPort();
     _isOpened = true;
     ScheduleHealth(generation);
+}
+
+std::shared_ptr<TCPListener> ComServer::Listen(std::int32_t port) {
+    auto listener = std::make_shared<TCPListener>(port);
+    listener->SetConnectionBufferSize(_bufferSize);
+    listener->SetSocketOption(SOL_SOCKET, SO_REUSEADDR, 1);
+    std::weak_ptr<ComServer> weak = weak_from_this();
+    listener->SetOnConnected([weak](std::shared_ptr<TCPConnection> connection) {
+        auto self = weak.lock();
+        if (!self) {
+            if (connection) connection->Disconnect();
+            return;
+        }
+        self->OnConnectedInternal(connection);
+    });
+    if (!listener->Start()) return nullptr;
+    return listener;
 }
 
 void ComServer::Close() {
@@ -172,6 +183,7 @@ void ComServer::Close() {
     }
     if (listener) listener->Stop();
     if (udp) udp->Close();
+    _boundPortNumber = 0;
     _isOpened = false;
 }
 

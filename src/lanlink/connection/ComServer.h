@@ -109,6 +109,8 @@ private:
     void SendFrame(const std::shared_ptr<ComGlimmetNode>& node, QosType qos, BuiltFrame frame,
                    std::function<void(const std::error_code&)> done);
     void ScheduleHealth(std::uint64_t generation);
+    // A started listener on port, or nullptr after its log line.
+    std::shared_ptr<TCPListener> Listen(std::int32_t port);
     void ScheduleBeacon(std::uint64_t beaconGeneration);
     void OnBeaconTimer();
 

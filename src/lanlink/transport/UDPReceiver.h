@@ -19,6 +19,8 @@ public:
     UDPReceiver& operator=(const UDPReceiver&) = delete;
 
     std::int32_t PortNum() const { return _portNum; }
+    // The bound port: the system's choice when PortNum is 0; 0 once closed.
+    std::int32_t LocalPort() const { return _client ? _client->LocalPort() : 0; }
     bool IsActive() const { return _client && _client->IsActive(); }
     void SetOnReceive(ReceiveHandler handler);
     void SetSocketOption(int level, int name, int value);

@@ -27,6 +27,9 @@ UDPTerminal::UDPTerminal(std::int32_t port, std::int32_t bufferSize) : _strand(I
     _client.open(asio::ip::udp::v4());
     Configure(bufferSize);
     if (port < 0 || port > 65535) throw std::system_error(std::make_error_code(std::errc::invalid_argument));
+    // The system's choice is held alone: with address reuse the system may hand out a port that
+    // another reusing socket holds, and the two would share its datagrams.
+    if (port == 0) _client.set_option(asio::socket_base::reuse_address(false));
     _client.bind(asio::ip::udp::endpoint(asio::ip::address_v4::any(), static_cast<unsigned short>(port)));
 }
 

@@ -27,7 +27,8 @@ public:
 
     // Not bound.
     explicit UDPTerminal(std::int32_t bufferSize = kDefaultBufferSize);
-    // Bound to port on any IPv4 address; throws std::system_error when it cannot be bound.
+    // Bound to port on any IPv4 address, with address reuse; port 0 takes a port the system chooses,
+    // without reuse. Throws std::system_error when it cannot be bound.
     UDPTerminal(std::int32_t port, std::int32_t bufferSize);
     ~UDPTerminal();
     UDPTerminal(const UDPTerminal&) = delete;

@@ -18,31 +18,40 @@ using testing::FreePort;
 using testing::PumpFor;
 using testing::PumpUntil;
 
-// A server and a client on 127.0.0.1 with free ports, linked through the whole handshake.
+// A server and a client on 127.0.0.1, linked through the whole handshake. Every port is the
+// system's choice, bound at once and read back, so test processes running side by side never
+// meet on one; no health timer runs (a test calls the passes itself).
 class LinkFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        port = FreePort();
-        clientPort = FreePort();
         server = std::make_shared<ComServer>();
-        server->SetListenPortNumber(port);
+        server->SetListenPortNumber(0);
         server->SetHealthIntervalMs(0);
         server->OnConnected.Subscribe([this](const std::shared_ptr<ComNode>& node) { serverNodes.push_back(node); });
         server->OnDisconnected.Subscribe([this](const std::shared_ptr<ComNode>&) { ++serverDisconnects; });
-        client = MakeClient(clientPort);
+        client = MakeClient();
     }
 
-    std::shared_ptr<ComClient> MakeClient(std::uint16_t udpPort) {
+    // Sends to the server's port once the server is open.
+    std::shared_ptr<ComClient> MakeClient() {
         auto made = std::make_shared<ComClient>();
         made->SetSendPortNumber(port);
-        made->SetListenPortNumber(udpPort);
+        made->SetListenPortNumber(0);
         made->SetHealthIntervalMs(0);
         return made;
     }
 
-    void Link() {
+    // Opens the server and points the (closed) client at the port it was given.
+    void OpenServer() {
         server->Open();
         ASSERT_TRUE(server->IsOpened());
+        port = static_cast<std::uint16_t>(server->BoundPortNumber());
+        ASSERT_NE(port, 0);
+        client->SetSendPortNumber(port);
+    }
+
+    void Link() {
+        OpenServer();
         int connected = 0;
         client->OnConnected.Subscribe([&connected](const std::shared_ptr<ComNode>&) { ++connected; });
         client->Open();
@@ -58,7 +67,6 @@ protected:
 
     testing::DispatcherScope dispatcher;
     std::uint16_t port = 0;
-    std::uint16_t clientPort = 0;
     std::shared_ptr<ComServer> server;
     std::shared_ptr<ComClient> client;
     std::vector<std::shared_ptr<ComNode>> serverNodes;
@@ -77,13 +85,33 @@ TEST(FreePortTest, NoneOfTheLastPortsIsHandedOutAgain) {
     }
 }
 
+// Port 0 is the system's choice, one number for the server's UDP socket and its listener, held
+// alone: no other socket can share its datagrams.
+TEST_F(LinkFixture, AServerOnPortZeroHoldsOnePortForUdpAndTcp) {
+    EXPECT_EQ(server->BoundPortNumber(), 0);
+    OpenServer();
+    EXPECT_EQ(server->ListenPortNumber(), 0);
+    asio::io_context context;
+    asio::ip::udp::socket rival(context);
+    rival.open(asio::ip::udp::v4());
+    rival.set_option(asio::socket_base::reuse_address(true));
+    std::error_code error;
+    rival.bind(asio::ip::udp::endpoint(asio::ip::address_v4::any(), port), error);
+    EXPECT_TRUE(error) << "a second socket shared the server's UDP port";
+    asio::ip::tcp::socket peer(context);
+    peer.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), error);
+    EXPECT_FALSE(error) << error.message();
+    server->Close();
+    EXPECT_EQ(server->BoundPortNumber(), 0);
+}
+
 TEST_F(LinkFixture, HandshakeConnectsBothEnds) {
     Link();
     EXPECT_TRUE(client->IsConnected());
     EXPECT_TRUE(serverNodes[0]->IsConnected());
     EXPECT_EQ(serverNodes[0]->UserName(), std::optional<std::string>("u001"));
     EXPECT_TRUE(serverNodes[0]->UdpEndPoint().has_value());
-    EXPECT_EQ(serverNodes[0]->UdpEndPoint()->port(), clientPort);
+    EXPECT_EQ(serverNodes[0]->UdpEndPoint()->port(), client->BoundPortNumber());
 }
 
 struct ChannelCase {
@@ -137,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Channels, ChannelRoundTrip,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LinkFixture, SendBeforeHandshakeIsRefused) {
-    server->Open();
+    OpenServer();
     client->Open();
     EXPECT_FALSE(client->Send(0, std::string("early")).Get());
     ASSERT_TRUE(client->Connect("127.0.0.1"));
@@ -154,7 +182,7 @@ TEST_F(LinkFixture, BroadcastReachesMembersButTheException) {
         5, QosType::Reliable, Compression::None, Encryption::Aes,
         [&](const std::shared_ptr<ComNode>&, const std::string& text) { first.push_back(text); }));
     Link();
-    auto other = MakeClient(FreePort());
+    auto other = MakeClient();
     other->SetUserName("u002");
     other->AddChannel(std::make_shared<DataChannel<std::string>>(
         5, QosType::Reliable, Compression::None, Encryption::Aes,
@@ -212,7 +240,7 @@ TEST_F(LinkFixture, ClientDropsAServerThatStopsProbing) {
     client->SetHealthIntervalMs(5);
     bool disconnected = false;
     client->OnDisconnected.Subscribe([&](const std::shared_ptr<ComNode>&) { disconnected = true; });
-    server->Open();
+    OpenServer();
     client->Open();
     ASSERT_TRUE(client->Connect("127.0.0.1"));
     ASSERT_TRUE(PumpUntil([&] { return disconnected; }));
@@ -226,7 +254,7 @@ TEST_F(LinkFixture, RefusedKeyEndsTheLinkBeforeConnecting) {
     bool disconnected = false;
     client->OnConnected.Subscribe([&](const std::shared_ptr<ComNode>&) { connected = true; });
     client->OnDisconnected.Subscribe([&](const std::shared_ptr<ComNode>&) { disconnected = true; });
-    server->Open();
+    OpenServer();
     client->Open();
     ASSERT_TRUE(client->Connect("127.0.0.1"));
     ASSERT_TRUE(PumpUntil([&] { return disconnected && serverDisconnects == 1; }));
@@ -235,6 +263,8 @@ TEST_F(LinkFixture, RefusedKeyEndsTheLinkBeforeConnecting) {
 }
 
 TEST_F(LinkFixture, ConnectToAPortWithoutListenerReportsOnce) {
+    const testing::RefusingPort refusing;
+    client->SetSendPortNumber(refusing.port());
     std::vector<std::string> errors;
     client->OnConnectError.Subscribe([&](const std::string& ip) { errors.push_back(ip); });
     client->Open();
@@ -254,17 +284,18 @@ TEST_F(LinkFixture, CloseReportsEveryPeerAfterReturning) {
 }
 
 TEST_F(LinkFixture, UnicastBeaconIsFoundAndConnected) {
-    const std::uint16_t beaconPort = FreePort();
-    server->SetBeaconPortNumber(beaconPort);
+    // The client hears beacons on a port of the system's choice; the server sends them there.
+    client->SetBeaconPortNumber(0);
+    client->SetAcceptBeacon(true);
+    ASSERT_NE(client->BeaconBoundPortNumber(), 0);
+    server->SetBeaconPortNumber(client->BeaconBoundPortNumber());
     server->SetBeaconIntervalMs(10);
     server->AddBeaconList("127.0.0.1");
-    server->Open();
-    server->BeaconStart();
-    client->SetBeaconPortNumber(beaconPort);
+    OpenServer();
     int found = 0;
     client->newServerFound.Subscribe([&] { ++found; });
     client->Open();
-    client->SetAcceptBeacon(true);
+    server->BeaconStart();
     ASSERT_TRUE(PumpUntil([&] { return client->IsConnected(); }));
     ASSERT_EQ(client->FoundServers().size(), 1u);
     EXPECT_EQ(client->FoundServers()[0].server_IP, "127.0.0.1");
@@ -274,14 +305,13 @@ TEST_F(LinkFixture, UnicastBeaconIsFoundAndConnected) {
 }
 
 TEST_F(LinkFixture, ForeignBeaconTextIsListedButNotConnected) {
-    const std::uint16_t beaconPort = FreePort();
-    server->SetBeaconPortNumber(beaconPort);
-    server->SetBeaconDataCreateFunction([] { return std::optional<std::string>("Other"); });
-    server->Open();
-    server->BeaconStart();
-    client->SetBeaconPortNumber(beaconPort);
-    client->Open();
+    client->SetBeaconPortNumber(0);
     client->SetAcceptBeacon(true);
+    server->SetBeaconPortNumber(client->BeaconBoundPortNumber());
+    server->SetBeaconDataCreateFunction([] { return std::optional<std::string>("Other"); });
+    OpenServer();
+    server->BeaconStart();
+    client->Open();
     server->SendConnectBeacon("127.0.0.1");
     ASSERT_TRUE(PumpUntil([&] { return client->FoundServers().size() == 1; }));
     PumpFor(std::chrono::milliseconds(20));

@@ -23,9 +23,8 @@ using namespace glimmet::testing;
 class HostileClientFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        port = FreePort();
         server = std::make_shared<ComServer>();
-        server->SetListenPortNumber(port);
+        server->SetListenPortNumber(0);
         server->SetHealthIntervalMs(0);
         server->SetBufferSize(1024);
         server->OnConnected.Subscribe([this](const std::shared_ptr<ComNode>&) { ++connected; });
@@ -34,6 +33,7 @@ protected:
             [this](const std::shared_ptr<ComNode>&, const std::string& text) { received.push_back(text); }));
         server->Open();
         ASSERT_TRUE(server->IsOpened());
+        port = static_cast<std::uint16_t>(server->BoundPortNumber());
     }
     void TearDown() override { server->Dispose(); }
 
@@ -160,14 +160,13 @@ TEST_F(HostileClientFixture, SecondLoginUnderOneNameMovesItAndTheOlderCloseKeeps
 class HostileServerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        port = FreePort();
         acceptor.open(asio::ip::tcp::v4());
-        acceptor.set_option(asio::socket_base::reuse_address(true));
-        acceptor.bind(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+        acceptor.bind(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
         acceptor.listen();
+        port = acceptor.local_endpoint().port();
         client = std::make_shared<ComClient>();
         client->SetSendPortNumber(port);
-        client->SetListenPortNumber(FreePort());
+        client->SetListenPortNumber(0);
         client->SetHealthIntervalMs(0);
         client->Open();
         ASSERT_TRUE(client->Connect("127.0.0.1"));
@@ -217,7 +216,7 @@ TEST_F(HostileServerFixture, UdpFramesFromAnotherPortThanTheServersAreDropped) {
         9, QosType::Unreliable, Compression::None, Encryption::None,
         [&](const std::shared_ptr<ComNode>&, const std::string& text) { got.push_back(text); }));
     const asio::ip::udp::endpoint clientUdp(asio::ip::make_address("127.0.0.1"),
-                                            static_cast<unsigned short>(client->ListenPortNumber()));
+                                            static_cast<unsigned short>(client->BoundPortNumber()));
     asio::ip::udp::socket serverUdp(context, asio::ip::udp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
     asio::ip::udp::socket stranger(context, asio::ip::udp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
 

@@ -19,7 +19,8 @@ namespace glimmet::testing {
 inline constexpr size_t kRecentPorts = 256;
 
 // A port free for both TCP and UDP on 127.0.0.1, chosen by the system, and none of the last ones
-// this process was given. The system hands just-closed ports out again, and the link's UDP sockets
+// this process was given; for ends that cannot take a port of the system's choice (a terminal's
+// port 0 means no receiver). It is free when chosen only: prefer binding port 0 and reading it back. The system hands just-closed ports out again, and the link's UDP sockets
 // share a port silently (address reuse), so a server and a client given one port would lose their
 // handshake's datagrams to each other.
 inline std::uint16_t FreePort() {
@@ -44,6 +45,21 @@ inline std::uint16_t FreePort() {
     }
     return 0;
 }
+
+// A TCP port that refuses every connection while this lives: bound, without address reuse, and
+// never listened on, so no other socket can listen there either.
+class RefusingPort {
+public:
+    RefusingPort() : _socket(_context) {
+        _socket.open(asio::ip::tcp::v4());
+        _socket.bind(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    }
+    std::uint16_t port() const { return _socket.local_endpoint().port(); }
+
+private:
+    asio::io_context _context;
+    asio::ip::tcp::socket _socket;
+};
 
 // Runs posted reports on this thread until done holds or the deadline passes. Loopback I/O is
 // asynchronous, so tests wait for outcomes this way and never assert on timings.
