@@ -27,19 +27,19 @@ using engine::FileSystem;
 constexpr const char* kSaved = R"({"Speed":"{\"values\":[7]}"})";
 constexpr const char* kGood = R"({"Speed":"{\"values\":[3]}","Other":"{\"values\":[\"x\"]}"})";
 
-// A local data server; each test says what the configuration path answers.
+// A local data server; each test says what the configuration path answers. The answer and what
+// was asked are shared with the server's thread under the mutex: the socket orders them, but
+// ThreadSanitizer does not see it.
 class RemoteConfigTest : public FlowTestWorld {
 protected:
     RemoteConfigTest() {
         engine::TextResources::Clear();
         speed = Var<TavikInt>("Speed", 1, Type::SmartRemote);
         server.Get(R"(/data/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            std::unique_lock lock(mutex);
             requestedPath = request.path;
             ++requests;
-            if (hang) {
-                std::unique_lock lock(mutex);
-                released.wait_for(lock, std::chrono::seconds(5), [this] { return release; });
-            }
+            if (hang) released.wait_for(lock, std::chrono::seconds(5), [this] { return release; });
             response.status = status;
             response.set_content(body, "application/json");
         });
@@ -73,6 +73,17 @@ protected:
         EXPECT_FALSE(data->isLoadingRemoteVariables->value());
     }
 
+    void Answer(int answerStatus, std::string answerBody, bool answerHangs = false) {
+        std::lock_guard lock(mutex);
+        status = answerStatus;
+        body = std::move(answerBody);
+        hang = answerHangs;
+    }
+    std::string RequestedPath() {
+        std::lock_guard lock(mutex);
+        return requestedPath;
+    }
+
     std::string SavedFile() const { return FileSystem::ReadAllText("config.json").value_or("<none>"); }
 
     httplib::Server server;
@@ -92,7 +103,7 @@ protected:
 
 TEST_F(RemoteConfigTest, AGoodDownloadIsSavedAndUsedInTheSameRun) {
     RunManager();
-    EXPECT_EQ(requestedPath, "/data/" + engine::Application::identifier() + "_" + engine::Application::version() + ".json");
+    EXPECT_EQ(RequestedPath(), "/data/" + engine::Application::identifier() + "_" + engine::Application::version() + ".json");
     EXPECT_EQ(SavedFile(), kGood);
     EXPECT_EQ(speed->value(), 3);
     EXPECT_EQ(RemoteVariablesManager::allRemoteVariables.size(), 2u);
@@ -119,9 +130,7 @@ TEST_F(RemoteConfigTest, AFailedDownloadKeepsTheSavedFile) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(FileSystem::WriteAllTextAtomic("config.json", kSaved));
         engine::PlayerPrefs::DeleteKey("TavikVarSpeed");
-        status = c.status;
-        body = c.body;
-        hang = c.hang;
+        Answer(c.status, c.body, c.hang);
         data->hasLoadedRemoteVariables->set_value(false);
         engine.log().Clear();
         RunManager();
@@ -140,7 +149,7 @@ TEST_F(RemoteConfigTest, WithoutAnAddressTheBuiltInTextIsUsedUntilAFileExists) {
     EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Info, "Cannot fetch Remote Variables online: "));
     EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Info, R"(Loading Remote Variables from Resources fallback: {"Speed")"));
     EXPECT_EQ(speed->value(), 5);
-    EXPECT_TRUE(requestedPath.empty());
+    EXPECT_TRUE(RequestedPath().empty());
 }
 
 TEST_F(RemoteConfigTest, AnUnreadableSourceIsReportedAndTheFlagsStillEnd) {
@@ -170,7 +179,7 @@ TEST_F(RemoteConfigTest, ASavedFileLargerThanADownloadIsRefusedUnreadAndLeftAsIt
 TEST_F(RemoteConfigTest, ALongUnreadableRecordIsQuotedShortWithItsLength) {
     auto other = Var<TavikInt>("Other", 9, Type::SmartRemote);
     const std::string record = "not a record " + std::string(100000, 'x');
-    body = R"({"Speed":"{\"values\":[3]}","Other":")" + record + R"("})";
+    Answer(200, R"({"Speed":"{\"values\":[3]}","Other":")" + record + R"("})");
     RunManager();
     EXPECT_EQ(other->value(), 9);
     const std::string expected = "Remote values of Other are not readable and were ignored: " + record.substr(0, 200) +
@@ -181,7 +190,7 @@ TEST_F(RemoteConfigTest, ALongUnreadableRecordIsQuotedShortWithItsLength) {
 
 TEST_F(RemoteConfigTest, AMalformedRecordFailsOnlyItsOwnVariable) {
     auto other = Var<TavikInt>("Other", 9, Type::SmartRemote);
-    body = R"({"Speed":"{\"values\":[3]}","Other":"not a record"})";
+    Answer(200, R"({"Speed":"{\"values\":[3]}","Other":"not a record"})");
     RunManager();
     EXPECT_EQ(speed->value(), 3);
     EXPECT_EQ(other->value(), 9);
@@ -199,7 +208,7 @@ TEST_F(RemoteConfigTest, ASecondManagerWhileLoadingDoesNothing) {
 }
 
 TEST_F(RemoteConfigTest, AManagerDestroyedWhileLoadingLeavesNothingWaiting) {
-    hang = true;
+    Answer(200, kGood, true);
     manager = engine::GameObject::Create("Remote")->AddComponent<RemoteVariablesManager>();
     EXPECT_TRUE(data->isLoadingRemoteVariables->value());
     engine::Destroy(manager->gameObject());
