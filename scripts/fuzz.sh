@@ -7,7 +7,7 @@ seconds=${1:-15}
 bash scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCROWD_FUZZ=ON -DCROWD_BUILD_TESTS=OFF -DCROWD_BUILD_BENCH=OFF >/dev/null
-cmake --build build/fuzz --target fuzzers -j "$(nproc)"
+cmake --build build/fuzz --target fuzzers -j "${CROWD_JOBS:-$(nproc)}"
 export UBSAN_OPTIONS=halt_on_error=1
 for fuzzer in build/fuzz/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
