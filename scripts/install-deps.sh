@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Does nothing when all are present.
+# Installs the Debian packages the build and the tests need, and any packages named as arguments
+# (scripts/soak.sh adds heaptrack). Does nothing when all are present.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev liblz4-dev
   libpolyclipping-dev libsqlite3-dev libasio-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()

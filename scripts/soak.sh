@@ -7,6 +7,8 @@
 #   scripts/soak.sh [LEVELS [SECONDS]]      e.g. scripts/soak.sh 1000 6
 set -eu
 cd "$(dirname "$0")/.."
+# The build's packages, and heaptrack for the profiles.
+bash scripts/install-deps.sh heaptrack
 LEVELS="${1:-100000}"
 SECONDS_PER_LEVEL="${2:-0.05}"
 # The release preset leaves the benchmarks out, so the soak keeps its own Release tree.
