@@ -46,7 +46,7 @@ Animator::Animator(const Animator& other)
 Animator::~Animator() = default;
 
 int Animator::StringToHash(const std::string& name) {
-    // CRC-32, as the engine we stand in for.
+    // CRC-32 (IEEE polynomial, reflected) of the name's bytes.
     uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char c : name) {
         crc ^= c;

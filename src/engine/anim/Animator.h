@@ -52,7 +52,7 @@ public:
     bool applyRootMotion = false;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
-    // Off: deactivation resets states and parameters, as the engine we stand in for.
+    // Off: deactivation resets states and parameters.
     bool keepAnimatorStateOnDisable = false;
 
     bool isInitialized() const;

@@ -8,7 +8,7 @@ namespace engine {
 
 class GameObject;
 
-// A value handle to a loaded (or loading) scene, like the engine we stand in for.
+// A value handle to a loaded (or loading) scene.
 // A handle to an unloaded scene stays comparable but is no longer valid.
 class Scene {
 public:

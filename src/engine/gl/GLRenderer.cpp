@@ -43,8 +43,8 @@ constexpr int64_t kEvictAfterFrames = 300;
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-GLenum BlendFactor(int unity) {
-    switch (unity) {
+GLenum BlendFactor(int factor) {
+    switch (factor) {
         case 0: return GL_ZERO;
         case 1: return GL_ONE;
         case 2: return GL_DST_COLOR;

@@ -8,7 +8,7 @@ struct Keyframe {
     float time = 0;
     float value = 0;
     // Slopes (value per unit of time) arriving at and leaving the key. An infinite tangent makes
-    // the segment it bounds constant (a step), as Unity.
+    // the segment it bounds constant (a step).
     float inTangent = 0;
     float outTangent = 0;
 
@@ -45,7 +45,7 @@ public:
     int AddKey(float time, float value);
     int AddKey(const Keyframe& key);
     // Replaces the key at index by key (re-sorted). If another key already has key.time, the old
-    // key's time is kept instead (Unity's behaviour). Returns the key's new index, -1 for a bad index.
+    // key's time is kept instead. Returns the key's new index, -1 for a bad index.
     int MoveKey(int index, const Keyframe& key);
     // Out-of-range indices are ignored.
     void RemoveKey(int index);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Axis-aligned box: center and extents (half the size). The constructor takes the full size, as Unity.
+// Axis-aligned box: center and extents (half the size). The constructor takes the full size.
 struct Bounds {
     Vector3 center;
     Vector3 extents;
@@ -60,7 +60,7 @@ struct Bounds {
     // Squared distance from the box to the point (0 inside).
     constexpr float SqrDistance(Vector3 point) const { return (ClosestPoint(point) - point).sqrMagnitude(); }
     // True when the ray hits the box; distance is the ray parameter of the entry point (negative
-    // when the origin is inside the box, as Unity).
+    // when the origin is inside the box).
     bool IntersectRay(const Ray& ray, float& distance) const;
     bool IntersectRay(const Ray& ray) const {
         float ignored = 0.0f;

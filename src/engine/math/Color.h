@@ -46,7 +46,7 @@ struct Color {
     explicit constexpr Color(Vector4 v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
     explicit constexpr operator Vector4() const { return {r, g, b, a}; }
 
-    // Unity's named colours (yellow is Unity's (1, 0.92, 0.016)).
+    // Named colours (yellow is (1, 0.92, 0.016), warmer than pure yellow).
     static constexpr Color white() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
@@ -77,7 +77,7 @@ struct Color {
     static constexpr Color LerpUnclamped(Color a, Color b, float t) {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
-    // h, s, v in 0..1 (Unity's algorithm).
+    // h, s, v in 0..1 (hexcone model).
     static void RGBToHSV(Color rgbColor, float& h, float& s, float& v);
     // Alpha is 1. With hdr false the result is clamped to 0..1.
     static Color HSVToRGB(float h, float s, float v, bool hdr = true);
@@ -97,7 +97,7 @@ constexpr Color& operator-=(Color& a, Color b) { return a = a - b; }
 constexpr Color& operator*=(Color& a, Color b) { return a = a * b; }
 constexpr Color& operator*=(Color& a, float f) { return a = a * f; }
 constexpr Color& operator/=(Color& a, float f) { return a = a / f; }
-// Approximate, as Unity (compared as Vector4: squared distance below 1e-10).
+// Approximate (compared as Vector4: squared distance below 1e-10).
 constexpr bool operator==(Color a, Color b) { return Vector4(a) == Vector4(b); }
 constexpr bool operator!=(Color a, Color b) { return !(a == b); }
 

@@ -28,7 +28,7 @@ struct NamedColor {
     std::uint8_t r, g, b;
 };
 
-// Unity's ColorUtility names.
+// The colour names ParseHtmlString accepts, with their bytes.
 constexpr NamedColor kNamedColors[] = {
     {"red", 0xff, 0x00, 0x00},      {"cyan", 0x00, 0xff, 0xff},      {"blue", 0x00, 0x00, 0xff},
     {"darkblue", 0x00, 0x00, 0xa0}, {"lightblue", 0xad, 0xd8, 0xe6}, {"purple", 0x80, 0x00, 0x80},

@@ -43,7 +43,7 @@ struct ColorUtility {
     static HtmlColorString ToHtmlStringRGBA(Color color);
 
     // Accepts "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex digits in either case; alpha defaults to
-    // opaque) and Unity's colour names ("red", "cyan", "blue", "darkblue", "lightblue", "purple",
+    // opaque) and these colour names ("red", "cyan", "blue", "darkblue", "lightblue", "purple",
     // "yellow", "lime", "fuchsia", "white", "silver", "grey", "gray", "black", "orange", "brown",
     // "maroon", "green", "olive", "navy", "teal", "aqua", "magenta"; case-insensitive).
     // On failure returns false and leaves color unchanged.

@@ -1,7 +1,7 @@
 #pragma once
 
-// Scalar maths in the manner of Unity's Mathf. Angles are in degrees where the name says
-// "Angle"; the trigonometric functions (Sin, Cos, ...) take and return radians, as in Unity.
+// Scalar maths. Angles are in degrees where the name says "Angle"; the trigonometric
+// functions (Sin, Cos, ...) take and return radians.
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +13,7 @@ struct Mathf {
     static constexpr float PI = 3.14159265358979323846f;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
-    // Smallest positive float (denormal), as Unity's Mathf.Epsilon.
+    // Smallest positive float (denormal).
     static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
     static constexpr float Deg2Rad = PI * 2.0f / 360.0f;
     static constexpr float Rad2Deg = 1.0f / Deg2Rad;
@@ -32,7 +32,7 @@ struct Mathf {
         return value < min ? min : (value > max ? max : value);
     }
     static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-    // 1 for zero and positive values, -1 for negative ones (Unity: Sign(0) == 1).
+    // 1 for zero and positive values, -1 for negative ones (Sign(0) == 1).
     static constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
     // --- interpolation ------------------------------------------------------------------
@@ -68,7 +68,7 @@ struct Mathf {
         t = -2.0f * t * t * t + 3.0f * t * t;
         return to * t + from * (1.0f - t);
     }
-    // Critically damped spring towards target (Unity's algorithm). Pass Mathf::Infinity as
+    // Critically damped spring towards target. Pass Mathf::Infinity as
     // maxSpeed for no speed limit. velocity is read and updated.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                             float deltaTime);
@@ -126,7 +126,7 @@ struct Mathf {
     // --- powers of two ------------------------------------------------------------------
     // True for 1, 2, 4, ...; false for zero and negative values.
     static constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
-    // Smallest power of two >= value (0 for 0, as Unity).
+    // Smallest power of two >= value (0 for 0).
     static constexpr int NextPowerOfTwo(int value) {
         if (value <= 0) return 0;
         std::uint32_t v = static_cast<std::uint32_t>(value) - 1u;

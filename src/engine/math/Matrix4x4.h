@@ -1,7 +1,7 @@
 #pragma once
 
-// 4x4 matrix as Unity's: column vectors (M * v), stored column-major; field mRC is row R, column C.
-// Unlike Unity's default(Matrix4x4), a default-constructed Matrix4x4 is the identity.
+// 4x4 matrix for column vectors (M * v), stored column-major; field mRC is row R, column C.
+// A default-constructed Matrix4x4 is the identity.
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -28,7 +28,7 @@ struct Matrix4x4 {
     static constexpr Matrix4x4 identity() { return {}; }
     static constexpr Matrix4x4 zero() { return {Vector4(), Vector4(), Vector4(), Vector4()}; }
 
-    // Element access. index is column-major (row + column * 4), as Unity's this[int].
+    // Element access. index is column-major (row + column * 4).
     // Out-of-range indices are a programming error (they are clamped into range).
     constexpr float operator()(int row, int column) const { return At(*this, row + column * 4); }
     constexpr float& operator()(int row, int column) { return At(*this, row + column * 4); }
@@ -72,10 +72,10 @@ struct Matrix4x4 {
         m.m22 = v.z;
         return m;
     }
-    // OpenGL-style projection, as Unity's (camera looks down -Z in view space, clip z in -1..1).
+    // OpenGL-style projection (the camera looks down -Z in view space, clip z in -1..1).
     static Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar);
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
-    // Object-to-world matrix of something at from looking at to (as Unity: not a view matrix).
+    // Object-to-world matrix of something at from looking at to (not a view matrix).
     static Matrix4x4 LookAt(Vector3 from, Vector3 to, Vector3 up);
     void SetTRS(Vector3 position, Quaternion rotation, Vector3 scale) { *this = TRS(position, rotation, scale); }
 
@@ -96,7 +96,7 @@ struct Matrix4x4 {
     }
 
     // --- queries ------------------------------------------------------------------------
-    // General inverse; the zero matrix when the matrix is singular (as Unity).
+    // General inverse; the zero matrix when the matrix is singular.
     Matrix4x4 inverse() const;
     constexpr Matrix4x4 transpose() const { return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)}; }
     float determinant() const;
@@ -165,7 +165,7 @@ constexpr Vector4 operator*(const Matrix4x4& m, Vector4 v) {
             m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
 inline Matrix4x4& operator*=(Matrix4x4& lhs, const Matrix4x4& rhs) { return lhs = lhs * rhs; }
-// Approximate, as Unity: each column compared as Vector4 (squared distance below 1e-10).
+// Approximate: each column compared as Vector4 (squared distance below 1e-10).
 bool operator==(const Matrix4x4& a, const Matrix4x4& b);
 inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
 

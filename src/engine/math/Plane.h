@@ -15,10 +15,10 @@ struct Plane {
     // Through inPoint with the given normal (normalised).
     Plane(Vector3 inNormal, Vector3 inPoint) { SetNormalAndPosition(inNormal, inPoint); }
     // With the given normal (normalised) and distance d from the origin along it, negated
-    // (Dot(normal, p) + d == 0), as Unity.
+    // (Dot(normal, p) + d == 0).
     Plane(Vector3 inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
-    // Through three points; normal = Normalize(Cross(b - a, c - a)) (Unity's winding: the normal
-    // faces the viewer when a, b, c appear clockwise).
+    // Through three points; normal = Normalize(Cross(b - a, c - a)): being left-handed, the normal
+    // faces the viewer when a, b, c appear clockwise.
     Plane(Vector3 a, Vector3 b, Vector3 c) { Set3Points(a, b, c); }
 
     void SetNormalAndPosition(Vector3 inNormal, Vector3 inPoint) {

@@ -97,8 +97,8 @@ Quaternion Quaternion::FromToRotation(Vector3 fromDirection, Vector3 toDirection
     const float d = Vector3::Dot(from, to);
     if (d >= 1.0f - 1e-6f) return identity();
     if (d <= -1.0f + 1e-6f) {
-        // Opposite directions: Moller-Hughes reflection pair (the choice of 180-degree axis
-        // matches Unity's Matrix3x3 SetFromToRotation).
+        // Opposite directions: Moller-Hughes reflection pair about the world axis least aligned
+        // with from, which fixes the choice of the 180-degree axis.
         const Vector3 a(Mathf::Abs(from.x), Mathf::Abs(from.y), Mathf::Abs(from.z));
         Vector3 pick;
         if (a.x < a.y) {

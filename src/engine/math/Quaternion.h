@@ -1,6 +1,6 @@
 #pragma once
 
-// Rotations as in Unity: left-handed, Y up, +Z forward, angles in degrees.
+// Rotations in a left-handed frame: Y up, +Z forward, angles in degrees.
 // A positive angle about an axis turns clockwise when looking along the axis
 // (AngleAxis(90, up) * forward == right).
 //
@@ -40,7 +40,7 @@ struct Quaternion {
     }
 
     // --- construction -------------------------------------------------------------------
-    // Rotation by z degrees about Z, then x about X, then y about Y (Unity's order).
+    // Rotation by z degrees about Z, then x about X, then y about Y (roll, pitch, then yaw).
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(Vector3 euler) { return Euler(euler.x, euler.y, euler.z); }
     // Rotation of angle degrees about axis (need not be unit); identity for a zero axis.
@@ -97,7 +97,7 @@ constexpr Quaternion operator*(Quaternion lhs, Quaternion rhs) {
 }
 inline Quaternion& operator*=(Quaternion& lhs, Quaternion rhs) { return lhs = lhs * rhs; }
 
-// Rotates a point (Unity's formula; assumes a unit quaternion, a zero one leaves the point as is).
+// Rotates a point (q v q* expanded; assumes a unit quaternion, a zero one leaves the point as is).
 constexpr Vector3 operator*(Quaternion rotation, Vector3 point) {
     const float x2 = rotation.x * 2.0f;
     const float y2 = rotation.y * 2.0f;
@@ -116,7 +116,7 @@ constexpr Vector3 operator*(Quaternion rotation, Vector3 point) {
             (xz - wy) * point.x + (yz + wx) * point.y + (1.0f - (xx + yy)) * point.z};
 }
 
-// Approximate, as Unity: Dot(a, b) > 1 - 1e-6. Note q and -q (same rotation) compare unequal;
+// Approximate: Dot(a, b) > 1 - 1e-6. Note q and -q (same rotation) compare unequal;
 // use Quaternion::Angle(a, b) to compare rotations.
 constexpr bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.0f - Quaternion::kEpsilon; }
 constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }

@@ -39,7 +39,7 @@ struct Rect {
     constexpr Vector2 min() const { return {xMin(), yMin()}; }
     constexpr Vector2 max() const { return {xMax(), yMax()}; }
 
-    // Moving an edge keeps the opposite edge where it is (as Unity's xMin/xMax setters).
+    // Moving an edge keeps the opposite edge where it is.
     constexpr void SetXMin(float value) {
         const float oldMax = xMax();
         x = value;
@@ -74,7 +74,7 @@ struct Rect {
         y = value.y - height / 2.0f;
     }
 
-    // Half-open: min edges inside, max edges outside (as Unity).
+    // Half-open: the min edges are inside, the max edges outside.
     constexpr bool Contains(Vector2 point) const {
         return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
     }
@@ -117,7 +117,7 @@ private:
     }
 };
 
-// Exact comparison, as Unity.
+// Exact comparison.
 constexpr bool operator==(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }

@@ -79,7 +79,7 @@ constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y
 constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
 constexpr Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
 constexpr Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
-// Component-wise, as Unity's Vector2 * Vector2.
+// Component-wise product.
 constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 constexpr Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
 constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }

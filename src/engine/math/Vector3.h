@@ -1,6 +1,6 @@
 #pragma once
 
-// Left-handed, Y up, +Z forward (Unity). Cross(right, up) == forward.
+// Left-handed, Y up, +Z forward, +X right: Cross(right, up) == forward.
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
@@ -96,10 +96,10 @@ struct Vector3 {
         return {factor * inNormal.x + inDirection.x, factor * inNormal.y + inDirection.y,
                 factor * inNormal.z + inDirection.z};
     }
-    // Critically damped spring (Unity's algorithm; Mathf::Infinity for no speed limit).
+    // Critically damped spring (Mathf::Infinity for no speed limit).
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                               float maxSpeed, float deltaTime);
-    // Rotates current towards target by at most maxRadiansDelta (radians, as Unity) and changes
+    // Rotates current towards target by at most maxRadiansDelta (radians) and changes
     // its length by at most maxMagnitudeDelta.
     static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
     // Spherical interpolation of direction, linear of length; t clamped to 0..1.

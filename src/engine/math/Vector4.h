@@ -18,7 +18,7 @@ struct Vector4 {
     constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     constexpr Vector4(float x_, float y_, float z_) : x(x_), y(y_), z(z_), w(0.0f) {}
     constexpr Vector4(float x_, float y_) : x(x_), y(y_), z(0.0f), w(0.0f) {}
-    // From Vector3 / Vector2 with the missing components 0 (Unity).
+    // From Vector3 / Vector2 with the missing components 0.
     explicit constexpr Vector4(Vector3 v) : x(v.x), y(v.y), z(v.z), w(0.0f) {}
     explicit constexpr Vector4(Vector2 v) : x(v.x), y(v.y), z(0.0f), w(0.0f) {}
     explicit constexpr operator Vector3() const { return {x, y, z}; }

@@ -54,14 +54,29 @@ void LogFailure(std::string_view action, const fs::path& path, int error) {
     Log::Error("FileSystem: cannot " + std::string(action) + " \"" + path.string() + "\": " + ErrnoText(error));
 }
 
+void LogNotRegular(const fs::path& path) {
+    Log::Error("FileSystem: cannot read \"" + path.string() + "\": not a regular file");
+}
+
 template <class Buffer>
 std::optional<Buffer> ReadFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a FIFO waits for a writer, perhaps for ever, and opening a device may act on it:
+    // anything but a regular file is refused before it is opened, and the open does not block
+    // should the path be swapped for one in between (the descriptor is checked again below).
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) LogFailure("open", path, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        LogNotRegular(path);
+        return std::nullopt;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR) LogFailure("open", path, errno);
         return std::nullopt;
     }
-    struct stat info {};
     if (::fstat(fd, &info) != 0) {
         int error = errno;
         ::close(fd);
@@ -70,7 +85,7 @@ std::optional<Buffer> ReadFile(const fs::path& path) {
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        Log::Error("FileSystem: cannot read \"" + path.string() + "\": not a regular file");
+        LogNotRegular(path);
         return std::nullopt;
     }
     Buffer buffer;

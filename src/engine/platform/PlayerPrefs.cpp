@@ -71,6 +71,14 @@ bool IsAccessDenied(int code) {
     }
 }
 
+// A full disk (or one failing to write): the shared-memory index of the write-ahead log cannot be
+// created or grown, yet the file may still be read.
+bool IsWriteTrouble(int code) {
+    return (code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_FULL;
+}
+
+bool MayOnlyRead(int code) { return IsAccessDenied(code) || IsWriteTrouble(code); }
+
 // A file URI for sqlite3_open_v2: every byte but the unreserved ones and '/' percent-encoded.
 std::string FileUri(const fs::path& path, std::string_view query) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -98,21 +106,22 @@ public:
     }
 
     // Fills values from the file; on failure error holds the reason. A store that may be read but
-    // not written (a read-only file or folder) opens read-only: readOnly tells.
+    // not written (a read-only file or folder, a full disk) opens read-only: readOnly tells.
     OpenOutcome Open(const fs::path& path, ValueMap& values, std::string& error, bool& readOnly) {
         readOnly = false;
         int code = Connect(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (code == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 1) code = SQLITE_READONLY;
         if (code == SQLITE_OK) code = Inspect(error);
-        if (code != SQLITE_OK && IsAccessDenied(code)) {
+        if (code != SQLITE_OK && MayOnlyRead(code)) {
             Disconnect();
             code = Connect(path.c_str(), SQLITE_OPEN_READONLY);
             if (code == SQLITE_OK) code = Inspect(error);
-            // In a folder we may not write, the shared-memory index cannot be created; a file
-            // without a write-ahead log holds everything, so it can be read as unchanging.
+            // In a folder we may not write, or on a full disk, the shared-memory index cannot be
+            // created; a file without a write-ahead log holds everything, so it can be read as
+            // unchanging.
             std::error_code ec;
             const fs::path wal = path.string() + "-wal";
-            if (code != SQLITE_OK && IsAccessDenied(code) && (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) {
+            if (code != SQLITE_OK && MayOnlyRead(code) && (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) {
                 Disconnect();
                 code = Connect(FileUri(path, "immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
                 if (code == SQLITE_OK) code = Inspect(error);

@@ -15,9 +15,10 @@ namespace engine {
 //
 // Backed by "prefs.sqlite" in the folder given to Open. A store that cannot be read as one is
 // kept aside (renamed "prefs.sqlite.corrupt-<UTC time>", never deleted), logged, and replaced
-// by an empty store. A store we may read but not write (a read-only file or folder) is opened
-// read-only: its values are used, and each frame's writes stay in memory with one error line. A
-// store we may not open at all is left untouched and the game runs on memory (logged).
+// by an empty store. A store we may read but not write (a read-only file or folder, a full disk)
+// is opened read-only: its values are used, and each frame's writes stay in memory with one
+// error line. A store we may not open at all is left untouched and the game runs on memory
+// (logged).
 //
 // Before Open and after Close the store lives in memory only and starts empty, so code that
 // uses preferences can be tested without a file; Close also serves as the reset for tests.

@@ -51,7 +51,7 @@ public:
     void ResetAspect() { _aspect = 0; }
 
     Matrix4x4 projectionMatrix() const;
-    // World to view space; view space looks down -Z, as OpenGL (the engine we stand in for).
+    // World to view space; view space looks down -Z, as OpenGL's.
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
 

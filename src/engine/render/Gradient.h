@@ -24,7 +24,7 @@ class Gradient {
 public:
     GradientMode mode = GradientMode::Blend;
 
-    // Keys are kept sorted by time; at most 8 of each, as the engine we stand in for.
+    // Keys are kept sorted by time; at most 8 of each (the first 8 are kept).
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
     const std::vector<GradientColorKey>& colorKeys() const { return _colorKeys; }
     const std::vector<GradientAlphaKey>& alphaKeys() const { return _alphaKeys; }

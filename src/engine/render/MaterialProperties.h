@@ -12,7 +12,7 @@ namespace engine {
 class Texture;
 
 // Named values set on a material, a property block or the global shader state. Colours and
-// vectors share one slot, as do floats and ints, like the engine we stand in for.
+// vectors share one slot, as do floats and ints.
 struct MaterialProperties {
     std::map<std::string, float> floats;
     std::map<std::string, Vector4> vectors;

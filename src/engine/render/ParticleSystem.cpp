@@ -150,7 +150,7 @@ void ParticleSystem::OnEnabled() {
 }
 
 void ParticleSystem::OnDisabled() {
-    // Deactivation ends the system without its stop action, as the engine we stand in for.
+    // Deactivation ends the system without its stop action: only a system that ran out acts.
     _state = State::Stopped;
     _emitting = false;
     _particles.clear();

@@ -19,7 +19,7 @@ public:
 
     // Bakes the current pose into `mesh` (vertices, normals, colours, uvs, sub-meshes). With
     // useScale the result is in the renderer's own space; without it the transform's scale is
-    // applied, as the engine we stand in for.
+    // applied.
     void BakeMesh(Mesh& mesh, bool useScale = false) const;
 
     Bounds localBounds() const override;

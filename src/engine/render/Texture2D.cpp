@@ -31,7 +31,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     }
     _width = width;
     _height = height;
-    // New textures read as opaque white, as the engine we stand in for.
+    // New textures read as opaque white, so an unfilled one tints nothing.
     _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), Color32(255, 255, 255, 255));
 }
 

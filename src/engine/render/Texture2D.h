@@ -12,7 +12,7 @@ namespace engine {
 
 enum class TextureFormat { RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 
-// A CPU-side image; row 0 is the bottom row, as the engine we stand in for. Pixels are stored
+// A CPU-side image; row 0 is the bottom row, as in GL textures. Pixels are stored
 // as bytes, so a colour read back is the written one quantised to 1/255.
 class Texture2D : public Texture {
 public:

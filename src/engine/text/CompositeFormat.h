@@ -45,7 +45,7 @@ private:
     };
 };
 
-// Composite formatting in the manner of .NET's string.Format: items "{index[,alignment][:format]}"
+// Composite formatting: items "{index[,alignment][:format]}"
 // ("{0}", "{1:F2}", "{0,5}" pads on the left, "{0,-5}" on the right), "{{" and "}}" for braces.
 // A malformed item or an index without an argument logs a warning and is copied as written.
 std::string FormatComposite(const CultureInfo& culture, std::string_view format, std::span<const FormatArg> args);

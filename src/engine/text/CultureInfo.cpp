@@ -15,7 +15,8 @@ constexpr const char* kMinus = "\u2212";
 constexpr const char* kInfinity = "\u221E";
 
 // One culture's data as ICU 72 gives it (separators, minus sign, percent placement, currency
-// symbol, NaN text); the percent placement is reduced to the four .NET patterns.
+// symbol, NaN text); the percent placement is reduced to four patterns: the sign after or
+// before the number, with or without a space ("#%", "# %", "%#", "% #").
 struct Row {
     const char* name;
     const char* englishName;

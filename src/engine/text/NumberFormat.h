@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Number text in the manner of .NET Core 3+ `ToString(format, culture)`.
+// Number text by a standard or custom format for a culture (`FormatNumber(value, format, culture)`).
 //
 // Standard formats: a letter and an optional precision: "F2", "N0", "D3", "E2", "G", "G15",
 // "P1", "R". An empty format is "G". "D" is for integers only, "R" for float and double only.
@@ -21,8 +21,8 @@ namespace engine {
 //
 // Rounding: standard formats round the exact decimal value of the number half away from zero
 // (2.5 "F0" gives "3", 0.125 "F2" gives "0.13", 1.005 "F2" gives "1.00" since the double lies
-// below 1.005). Custom formats first take 15 significant digits of a double (7 of a float), as
-// .NET does, then round half away from zero at the last place shown ((1.005).ToString("0.00")
+// below 1.005). Custom formats first take 15 significant digits of a double (7 of a float),
+// then round half away from zero at the last place shown ((1.005).ToString("0.00")
 // is "1.01").
 // Negative zero keeps its sign in float texts: (-0.0001) "F2" gives "-0.00", -0.0 gives "-0".
 // NaN and infinities give the culture's symbols whatever the format.
@@ -30,7 +30,7 @@ namespace engine {
 // back to the same value: 0.1f gives "0.1", 1e20f "1E+20", 1.5e-5f "1.5E-05".
 //
 // An unknown standard format logs a warning and gives the default text.
-// The culture defaults to the invariant one (unlike .NET, whose default is the current culture).
+// The culture defaults to the invariant one, never the machine's current one.
 std::string FormatNumber(double value, std::string_view format = {},
                          const CultureInfo& culture = CultureInfo::Invariant());
 std::string FormatNumber(float value, std::string_view format = {},

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// What a number text may contain besides digits, as .NET's NumberStyles.
+// What a number text may contain besides digits.
 enum class NumberStyles : uint32_t {
     None = 0,
     AllowLeadingWhite = 1,
@@ -35,12 +35,12 @@ constexpr bool HasStyle(NumberStyles styles, NumberStyles flag) {
     return (static_cast<uint32_t>(styles) & static_cast<uint32_t>(flag)) != 0;
 }
 
-// Number parsing in the manner of .NET Core 3+ `TryParse(text, styles, culture, out result)`.
+// Number parsing by styles for a culture (`TryParse(text, styles, culture, result)`).
 // The whole text must be read: white space (space, tab, line ends) where the styles allow it,
 // the culture's signs, decimal separator and (after the first digit, before the decimal point)
 // group separators; a group separator that is a no-break space also accepts a plain space.
 // Floats: "NaN" and the infinity symbols of the culture (any case, optionally signed) are read;
-// a value too large gives an infinity, one too small zero, as in .NET Core 3+. Integers: a value
+// a value too large gives an infinity, one too small zero. Integers: a value
 // out of range fails; with AllowDecimalPoint only zeros may follow the point.
 // On failure `result` is set to 0. Never throws.
 bool TryParseFloat(std::string_view text, const CultureInfo& culture, float& result,

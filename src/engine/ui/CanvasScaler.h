@@ -8,7 +8,7 @@ namespace engine {
 // Scales a root screen-space canvas. ScaleWithScreenSize matches the screen to
 // `referenceResolution` (the game's 1125 x 2436 by default): MatchWidthOrHeight blends the
 // width and height ratios logarithmically by `matchWidthOrHeight` (0 width, 1 height), Expand
-// takes the smaller ratio and Shrink the larger, as the engine we stand in for.
+// takes the smaller ratio and Shrink the larger.
 class CanvasScaler : public Behaviour {
 public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };

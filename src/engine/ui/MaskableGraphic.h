@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// A graphic that masks clip when drawn. Hits are clipped by masks whatever `maskable` says,
-// as in the engine we stand in for.
+// A graphic that masks clip when drawn. Hits are clipped by masks whatever `maskable` says:
+// it only decides what is drawn.
 class MaskableGraphic : public Graphic {
 public:
     MaskableGraphic() = default;

@@ -55,7 +55,7 @@ public:
 
     // In the element's local space; the pivot is at the origin.
     Rect rect() const;
-    // Bottom-left, top-left, top-right, bottom-right (the order of the engine we stand in for).
+    // Bottom-left, top-left, top-right, bottom-right: clockwise from the origin corner.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 // The listener list of a UI control (button clicks, value changes). A thin face over
-// engine::Event so that controls read as the toolkit we stand in for: listeners are called
+// engine::Event with the control-side names (AddListener, Invoke): listeners are called
 // over a copy in the order they were added, and a listener added with an owner is dropped once
 // that owner is destroyed. Copying a control gives it an empty list.
 template <class... Args>

@@ -24,7 +24,7 @@ TEST(ColorTest, DefaultsAndNamedColors) {
     EXPECT_EQ(Color::gray(), Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(Color::grey(), Color::gray());
     EXPECT_EQ(Color::clear(), Color(0, 0, 0, 0));
-    EXPECT_COLOR_NEAR(Color::yellow(), Color(1, 0.9215686f, 0.01568628f, 1), 1e-6f);  // Unity's yellow
+    EXPECT_COLOR_NEAR(Color::yellow(), Color(1, 0.9215686f, 0.01568628f, 1), 1e-6f);  // the named yellow is warm
 }
 
 TEST(ColorTest, ArithmeticAndLerp) {

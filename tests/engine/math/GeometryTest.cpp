@@ -90,7 +90,7 @@ TEST(RectTest, ContainsAndOverlaps) {
     const Rect r(0, 0, 10, 10);
     EXPECT_TRUE(r.Contains(Vector2(0, 0)));
     EXPECT_TRUE(r.Contains(Vector2(5, 9.99f)));
-    EXPECT_FALSE(r.Contains(Vector2(10, 5)));  // max edge excluded (Unity)
+    EXPECT_FALSE(r.Contains(Vector2(10, 5)));  // max edge excluded
     EXPECT_FALSE(r.Contains(Vector2(-0.1f, 5)));
     EXPECT_TRUE(r.Overlaps(Rect(5, 5, 10, 10)));
     EXPECT_FALSE(r.Overlaps(Rect(10, 0, 5, 5)));  // touching only
@@ -125,7 +125,7 @@ TEST(PlaneTest, Basics) {
 }
 
 TEST(PlaneTest, ThreePointsWinding) {
-    // Clockwise seen from above (+Y) gives an upward normal (Unity).
+    // Clockwise seen from above (+Y) gives an upward normal (left-handed).
     const Plane p(Vector3(0, 1, 0), Vector3(0, 1, 1), Vector3(1, 1, 0));
     EXPECT_EQ(p.normal, Vector3::up());
     EXPECT_FLOAT_EQ(p.distance, -1.0f);

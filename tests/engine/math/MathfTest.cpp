@@ -25,7 +25,7 @@ TEST(MathfTest, BasicFunctions) {
     EXPECT_EQ(Mathf::Clamp(-5, 0, 3), 0);
     EXPECT_EQ(Mathf::Clamp01(1.5f), 1.0f);
     EXPECT_EQ(Mathf::Clamp01(-0.5f), 0.0f);
-    EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);  // as Unity
+    EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);  // zero counts as positive
     EXPECT_EQ(Mathf::Sign(-2.0f), -1.0f);
     EXPECT_EQ(Mathf::Sign(3.0f), 1.0f);
     EXPECT_FLOAT_EQ(Mathf::Sqrt(16.0f), 4.0f);
@@ -47,7 +47,7 @@ TEST(MathfTest, Interpolation) {
     EXPECT_FLOAT_EQ(Mathf::SmoothStep(0.0f, 10.0f, 0.5f), 5.0f);
     EXPECT_LT(Mathf::SmoothStep(0.0f, 10.0f, 0.25f), 2.5f);
     EXPECT_FLOAT_EQ(Mathf::SmoothStep(0.0f, 10.0f, 2.0f), 10.0f);
-    // Unity: LerpAngle(350, 10, 0.5) == 360 (not normalised).
+    // LerpAngle(350, 10, 0.5) == 360 (not normalised).
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(10.0f, 350.0f, 0.5f), 0.0f);
 }

@@ -13,7 +13,7 @@ void ExpectMatrixNear(const Matrix4x4& a, const Matrix4x4& b, float tol) {
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(a(r, c), b(r, c), tol) << "row " << r << " column " << c;
 }
 
-TEST(Matrix4x4Test, LayoutIsColumnMajorLikeUnity) {
+TEST(Matrix4x4Test, LayoutIsColumnMajorForColumnVectors) {
     Matrix4x4 m = Matrix4x4::zero();
     m.m12 = 5.0f;  // row 1, column 2
     EXPECT_EQ(m(1, 2), 5.0f);
@@ -77,7 +77,7 @@ TEST(Matrix4x4Test, InverseAndDeterminant) {
     const Matrix4x4 proj = Matrix4x4::Perspective(60, 1.5f, 0.1f, 100);
     ExpectMatrixNear(proj * proj.inverse(), Matrix4x4::identity(), 1e-3f);
 
-    // Singular matrices invert to zero (as Unity).
+    // Singular matrices invert to zero.
     EXPECT_EQ(Matrix4x4::zero().inverse(), Matrix4x4::zero());
     EXPECT_EQ(Matrix4x4::Scale(Vector3(1, 0, 1)).inverse(), Matrix4x4::zero());
     EXPECT_EQ(Matrix4x4::zero().determinant(), 0.0f);
@@ -94,8 +94,8 @@ TEST(Matrix4x4Test, Transpose) {
     EXPECT_EQ(t.transpose(), m);
 }
 
-TEST(Matrix4x4Test, PerspectiveMatchesUnity) {
-    // Unity: Matrix4x4.Perspective(60, 16/9, 0.3, 1000).
+TEST(Matrix4x4Test, PerspectiveIsOpenGLStyle) {
+    // Perspective(60, 16/9, 0.3, 1000), worked by hand.
     const Matrix4x4 p = Matrix4x4::Perspective(60, 16.0f / 9.0f, 0.3f, 1000.0f);
     EXPECT_NEAR(p.m00, 0.974279f, 1e-5f);
     EXPECT_NEAR(p.m11, 1.732051f, 1e-5f);
@@ -108,7 +108,7 @@ TEST(Matrix4x4Test, PerspectiveMatchesUnity) {
     EXPECT_NEAR(p.MultiplyPoint(Vector3(0, 0, -1000.0f)).z, 1.0f, 1e-3f);
 }
 
-TEST(Matrix4x4Test, OrthoMatchesUnity) {
+TEST(Matrix4x4Test, OrthoMapsTheBoxOntoTheClipCube) {
     const Matrix4x4 o = Matrix4x4::Ortho(-2, 2, -1, 1, 0.1f, 10);
     EXPECT_NEAR(o.m00, 0.5f, 1e-6f);
     EXPECT_NEAR(o.m11, 1.0f, 1e-6f);

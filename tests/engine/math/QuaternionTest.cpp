@@ -15,7 +15,7 @@ struct RotateCase {
     Vector3 expected;
 };
 
-// Values as Unity reports them (left-handed, Y up, +Z forward).
+// Left-handed, Y up, +Z forward: a positive turn is clockwise looking along its axis.
 TEST(QuaternionTest, HandednessTable) {
     const RotateCase cases[] = {
         {"yaw 90 turns forward to right", Quaternion::AngleAxis(90, Vector3::up()), Vector3::forward(), Vector3::right()},
@@ -48,7 +48,7 @@ TEST(QuaternionTest, EulerOrderMatchesAxisComposition) {
         EXPECT_SAME_ROTATION(Quaternion::Euler(a[0], a[1], a[2]), composed, 1e-3f);
         EXPECT_SAME_ROTATION(Quaternion::Euler(Vector3(a[0], a[1], a[2])), composed, 1e-3f);
     }
-    // Unity: Quaternion.Euler(0, 90, 0) == (0, 0.7071068, 0, 0.7071068).
+    // Euler(0, 90, 0) == (0, sin 45, 0, cos 45).
     const Quaternion q = Quaternion::Euler(0, 90, 0);
     EXPECT_NEAR(q.x, 0.0f, kTol);
     EXPECT_NEAR(q.y, 0.70710678f, kTol);
@@ -61,7 +61,7 @@ TEST(QuaternionTest, LookRotation) {
     EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::forward()), Quaternion::identity(), 1e-3f);
     EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::back()), Quaternion::Euler(0, 180, 0), 1e-3f);
     EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::down()), Quaternion::Euler(90, 0, 0), 1e-3f);
-    // Forward parallel to up: shortest turn from +Z (Unity gives Euler(270, 0, 0) for up).
+    // Forward parallel to up: the shortest turn from +Z, Euler(270, 0, 0) for up.
     EXPECT_SAME_ROTATION(Quaternion::LookRotation(Vector3::up()), Quaternion::Euler(270, 0, 0), 1e-3f);
     // Zero forward gives identity.
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
@@ -91,7 +91,7 @@ TEST(QuaternionTest, EulerAnglesRoundTripInZeroTo360) {
         {{0, -90, 0}, {0, 270, 0}},
         {{0, 0, -45}, {0, 0, 315}},
         {{45, 135, 225}, {45, 135, 225}},
-        {{100, 0, 0}, {80, 180, 180}},  // pitch beyond 90 re-expressed, as Unity
+        {{100, 0, 0}, {80, 180, 180}},  // pitch beyond 90 re-expressed within -90..90
         {{0, 360, 0}, {0, 0, 0}},
         {{0, 720.5f, 0}, {0, 0.5f, 0}},
         {{89, 10, 20}, {89, 10, 20}},
@@ -233,7 +233,7 @@ TEST(QuaternionTest, EqualityIsDotBased) {
     const Quaternion q = Quaternion::Euler(10, 20, 30);
     EXPECT_TRUE(q == Quaternion::Euler(10, 20, 30.00001f));
     EXPECT_FALSE(q == Quaternion::Euler(10, 20, 31));
-    // q and -q are the same rotation but compare unequal (as Unity).
+    // q and -q are the same rotation but compare unequal.
     EXPECT_FALSE(q == Quaternion(-q.x, -q.y, -q.z, -q.w));
 }
 

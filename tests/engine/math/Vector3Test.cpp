@@ -23,7 +23,7 @@ TEST(Vector3Test, DefaultsAndConstructors) {
     EXPECT_EQ(s, Vector3(4, 7, 6));
 }
 
-TEST(Vector3Test, NamedDirectionsAreUnityAxes) {
+TEST(Vector3Test, NamedDirectionsAreLeftHandedYUpAxes) {
     EXPECT_EQ(Vector3::up(), Vector3(0, 1, 0));
     EXPECT_EQ(Vector3::down(), Vector3(0, -1, 0));
     EXPECT_EQ(Vector3::right(), Vector3(1, 0, 0));
@@ -38,8 +38,8 @@ struct CrossCase {
     Vector3 a, b, expected;
 };
 
-TEST(Vector3Test, CrossFollowsUnityHandedness) {
-    // Unity: Cross(right, up) == forward, Cross(up, forward) == right, Cross(forward, right) == up.
+TEST(Vector3Test, CrossIsLeftHanded) {
+    // Cross(right, up) == forward, Cross(up, forward) == right, Cross(forward, right) == up.
     const CrossCase cases[] = {
         {Vector3::right(), Vector3::up(), Vector3::forward()},
         {Vector3::up(), Vector3::forward(), Vector3::right()},
@@ -125,7 +125,7 @@ TEST(Vector3Test, AngleAndSignedAngle) {
     EXPECT_NEAR(Vector3::Angle(Vector3::forward(), Vector3::back()), 180.0f, 1e-4f);
     EXPECT_NEAR(Vector3::Angle(Vector3(1, 1, 0), Vector3(1, 0, 0)), 45.0f, 1e-4f);
     EXPECT_EQ(Vector3::Angle(Vector3::zero(), Vector3::right()), 0.0f);
-    // Turning from forward to right is clockwise seen from above: positive about up (Unity).
+    // Turning from forward to right is clockwise seen from above: positive about up.
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90.0f, 1e-4f);
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::left(), Vector3::up()), -90.0f, 1e-4f);
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::down()), -90.0f, 1e-4f);

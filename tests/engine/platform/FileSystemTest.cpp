@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -113,6 +116,27 @@ TEST_F(FileSystemTest, MissingFilesReadAsNoneWithoutComplaint) {
     EXPECT_FALSE(FileSystem::Exists("absent.json"));
     EXPECT_TRUE(FileSystem::Delete("absent.json"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(FileSystemTest, AFifoIsRefusedWithoutBeingOpened) {
+    const fs::path fifo = _root / "map.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A writer's open returns once a reader has opened the FIFO: it tells whether the read did.
+    std::atomic<bool> released{false};
+    std::atomic<bool> openedByTheRead{false};
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        openedByTheRead = !released.load();
+        if (fd >= 0) ::close(fd);
+    });
+    LogCapture log;
+    EXPECT_EQ(FileSystem::ReadAllTextAt(fifo), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not a regular file"));
+    released = true;
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (reader >= 0) ::close(reader);
+    EXPECT_FALSE(openedByTheRead);
 }
 
 TEST_F(FileSystemTest, DeleteRemovesFilesButNotFolders) {

@@ -456,6 +456,75 @@ INSTANTIATE_TEST_SUITE_P(Permissions, PlayerPrefsAccessTest,
                                            AccessCase{"NoAccessToTheFile", fs::perms::none, kOpenFolder, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A full disk as SQLite meets it, for its scope: the shared-memory index of a write-ahead log
+// cannot be grown ("disk I/O error") and no write finds room.
+class FullDisk {
+public:
+    FullDisk() : _real(sqlite3_vfs_find(nullptr)), _vfs(*_real) {
+        Self() = this;
+        _vfs.zName = "full-disk";
+        _vfs.xOpen = &Open;
+        sqlite3_vfs_register(&_vfs, 1);
+    }
+    ~FullDisk() {
+        sqlite3_vfs_unregister(&_vfs);
+        sqlite3_vfs_register(_real, 1);
+        Self() = nullptr;
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    static FullDisk*& Self() {
+        static FullDisk* self = nullptr;
+        return self;
+    }
+    // The real file with its methods but for those that would need room.
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        FullDisk& disk = *Self();
+        const int code = disk._real->xOpen(disk._real, name, file, flags, outFlags);
+        if (code != SQLITE_OK || !file->pMethods) return code;
+        disk._methods = *file->pMethods;
+        disk._methods.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_FULL; };
+        disk._methods.xTruncate = [](sqlite3_file*, sqlite3_int64) { return SQLITE_FULL; };
+        disk._methods.xShmMap = [](sqlite3_file*, int, int, int, void volatile**) { return SQLITE_IOERR_SHMSIZE; };
+        file->pMethods = &disk._methods;
+        return SQLITE_OK;
+    }
+
+    sqlite3_vfs* _real;
+    sqlite3_vfs _vfs;
+    sqlite3_io_methods _methods{};
+};
+
+TEST_F(PlayerPrefsTest, OnAFullDiskTheStoreIsReadAndChangesStayInMemory) {
+    PlayerPrefs::Open(_folder);
+    PlayerPrefs::SetInt("level", 7);
+    PlayerPrefs::SetString("name", "kept");
+    PlayerPrefs::Close();
+    const std::string original = Bytes(File());
+
+    LogCapture log;
+    {
+        FullDisk disk;
+        PlayerPrefs::Open(_folder);
+        EXPECT_TRUE(PlayerPrefs::IsPersistent());
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "kept");
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "can only be read"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        PlayerPrefs::SetInt("level", 8);
+        PlayerPrefs::CommitFrame();
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 8);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is read-only; 1 change(s) are kept in memory only"));
+        PlayerPrefs::Close();
+    }
+    EXPECT_TRUE(KeptAside().empty());
+    EXPECT_EQ(Bytes(File()), original);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
+}
+
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeCreatedLeavesTheStoreInMemory) {
     std::ofstream(_folder / "file") << "x";
     LogCapture log;

@@ -25,7 +25,7 @@ struct DoubleCase {
     const char* expected;
 };
 
-// Expected texts are .NET Core 3+ results, except where rounding is noted in NumberFormat.h.
+// Expected texts follow the format rules of NumberFormat.h, rounding included.
 TEST(NumberFormatTest, StandardFormatsOfDoubles) {
     const DoubleCase cases[] = {
         {1234.5678, "F", "1234.57"},
@@ -153,7 +153,7 @@ TEST(NumberFormatTest, ShortestTextReadsBackToTheSameBits) {
     }
 }
 
-// .NET Core 3+ keeps the sign of a float that rounds to zero; integers have no negative zero.
+// A float that rounds to zero keeps its sign; integers have no negative zero.
 TEST(NumberFormatTest, NegativeZero) {
     EXPECT_EQ(FormatNumber(-0.0001, "F2"), "-0.00");
     EXPECT_EQ(FormatNumber(-0.0), "-0");

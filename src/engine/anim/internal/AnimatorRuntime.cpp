@@ -252,7 +252,7 @@ bool AnimatorRuntime::TryTransitions(Animator& animator, const RuntimeAnimatorCo
     if (l.current.state < 0) return false;
     const State& current = l.states[static_cast<size_t>(l.current.state)];
     auto consider = [&](const AnimatorStateTransition& t, bool fromAny) {
-        if (t.conditions.empty() && !t.hasExitTime) return false;  // never taken, as the engine we stand in for
+        if (t.conditions.empty() && !t.hasExitTime) return false;  // no condition and no exit time: never taken
         if (t.hasExitTime && l.current.time < t.exitTime) return false;
         if (!ConditionsHold(t)) return false;
         const int target = FindState(l, t.destinationState);
