@@ -5,7 +5,37 @@
 
 namespace engine {
 
+namespace {
+
+// The offset at which text opens more than maxDepth arrays and objects, counted outside strings;
+// none when it never does. Malformed text is left to the parser.
+std::optional<size_t> TooDeep(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 JsonResult<nlohmann::json> Json::Parse(std::string_view text) {
+    if (std::optional<size_t> at = TooDeep(text, kMaxDepth))
+        return Failure<nlohmann::json>("nested deeper than " + std::to_string(kMaxDepth) + " levels at byte " +
+                                       std::to_string(*at));
     try {
         return {nlohmann::json::parse(text.begin(), text.end()), {}};
     } catch (const std::exception& e) {

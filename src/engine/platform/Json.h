@@ -40,6 +40,11 @@ concept JsonVector3 = std::default_initializable<V> && std::same_as<decltype(V::
 // that is not valid UTF-8 is written with U+FFFD in place of the bad bytes.
 class Json {
 public:
+    // Deepest nesting of arrays and objects that Parse accepts. The parser itself does not
+    // recurse, but writing, copying and comparing a value do: deeper outside text is refused
+    // before it becomes a value that could overflow the stack.
+    static constexpr int kMaxDepth = 512;
+
     static JsonResult<nlohmann::json> Parse(std::string_view text);
     // Compact text, no white space.
     static std::string Write(const nlohmann::json& value);
