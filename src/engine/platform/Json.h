@@ -51,6 +51,9 @@ public:
     // The same for documents whose members keep the order they were added in (stored forms
     // with a fixed field order).
     static std::string Write(const nlohmann::ordered_json& value);
+    // At most about maxBytes of the compact text, for quoting a value in a log line: a longer
+    // value is cut and ends with "...".
+    static std::string Excerpt(const nlohmann::json& value, size_t maxBytes = 80);
 
     // A flat object whose members are all strings; anything else is an error.
     static JsonResult<std::map<std::string, std::string>> ParseStringMap(std::string_view text);

@@ -167,6 +167,31 @@ TEST(MapAssetFileTest, MalformedMapsAreRefusedNamingTheField) {
     EXPECT_NE(MapAssetFile::Read("[1]", "List.json").error.find("not a JSON object"), std::string::npos);
 }
 
+TEST(MapAssetFileTest, AHugeOrDeepFieldIsRefusedWithAShortExcerpt) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string huge = "\"" + std::string(10'000'000, 'w') + "\"";
+    struct Case {
+        const char* field;
+        std::string value;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"width", deep, "not JSON: nested deeper than"},
+        {"width", huge, "field 'width' is not a whole number: \"www"},
+        {"pivot", huge, "field 'pivot' is not a vector"},
+    };
+    for (const Case& c : cases) {
+        json document = SmallMap();
+        document[c.field] = "PLACE";
+        std::string text = document.dump();
+        text.replace(text.find("\"PLACE\""), 7, c.value);
+        MapAssetFile::ReadResult read = MapAssetFile::Read(text, "Broken.json");
+        EXPECT_FALSE(read) << c.field;
+        EXPECT_NE(read.error.find(c.why), std::string::npos) << read.error.substr(0, 300);
+        EXPECT_LT(read.error.size(), 300u) << c.field;
+    }
+}
+
 TEST(MapAssetFileTest, LoadLogsARefusalAndStoreWritesWhatLoadReads) {
     const std::filesystem::path folder =
         std::filesystem::path(testing::TempDir()) / ("map_asset_file_test_" + std::to_string(::getpid()));

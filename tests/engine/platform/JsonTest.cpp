@@ -75,6 +75,20 @@ TEST(JsonTest, NestingPastTheLimitIsRefusedBeforeItBecomesAValue) {
     EXPECT_TRUE(inString) << inString.error;
 }
 
+TEST(JsonTest, AnExcerptIsShortWhateverTheValue) {
+    EXPECT_EQ(Json::Excerpt(nlohmann::json::parse(R"({"a":[1,"x"]})")), R"({"a":[1,"x"]})");
+    const std::string huge(10'000'000, 'z');
+    for (const nlohmann::json& value : {nlohmann::json(huge), nlohmann::json::array({huge, 1}),
+                                        nlohmann::json{{huge, 1}}, nlohmann::json(std::vector<int>(100000, 7))}) {
+        const std::string excerpt = Json::Excerpt(value, 40);
+        EXPECT_LE(excerpt.size(), 43u);
+        EXPECT_EQ(excerpt.substr(excerpt.size() - 3), "...");
+    }
+    // Cut between characters, never inside one.
+    const std::string cut = Json::Excerpt(nlohmann::json(std::string(30, 'e') + "\u00e9\u00e9\u00e9"), 32);
+    EXPECT_EQ(cut, "\"" + std::string(30, 'e') + "...") << cut;
+}
+
 TEST(JsonTest, ValueFormsAreWrittenCompactly) {
     EXPECT_EQ(Json::WriteValue(5), "{\"value\":5}");
     EXPECT_EQ(Json::WriteValue(true), "{\"value\":true}");
