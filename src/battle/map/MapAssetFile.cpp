@@ -158,7 +158,8 @@ std::optional<Island> ReadIsland(Reader& reader, const nlohmann::json& stored, c
         reader.Fail(path + ".pivot", "must be the island's tower cell, not " + Text(*pivot));
         return std::nullopt;
     }
-    if (position->x < 0 || position->y < 0 || position->x + size->x > mapWidth || position->y + size->y > mapHeight) {
+    // The size already lies within the map's, so these differences cannot overflow where a sum could.
+    if (position->x < 0 || position->y < 0 || position->x > mapWidth - size->x || position->y > mapHeight - size->y) {
         reader.Fail(path + ".position", "places the island outside the map: " + Text(*position));
         return std::nullopt;
     }
