@@ -135,7 +135,7 @@ TEST(LevelZonesTest, ZonesOfConsecutiveLevels) {
 TEST_F(ColorsManagerTest, MenusRecolourOnlyWhereAZoneBeginsAndLevelOneRestores) {
     InspectableColorsManager* manager = MakeManager();
     int changes = 0;
-    ColorsManager::OnColorChanged.Subscribe([&changes] { ++changes; });
+    engine::testing::ScopedSubscription counting(ColorsManager::OnColorChanged, [&changes] { ++changes; });
     StartAt(1);
     ExpectColor(Ground(), GroundColor);
     ExpectColor(camera->backgroundColor, BackgroundColor);
@@ -193,7 +193,7 @@ TEST_F(ColorsManagerTest, NextColorTurnsMaterialsAsFarAsTheBackgroundTurnsToTheZ
     const engine::Color zoneColour{0.1f, 0.1f, 0.9f, 0.5f};  // hue 2/3
     manager->colorHues = {engine::Color::red(), zoneColour, engine::Color::green()};
     int changes = 0;
-    ColorsManager::OnColorChanged.Subscribe([&changes] { ++changes; });
+    engine::testing::ScopedSubscription counting(ColorsManager::OnColorChanged, [&changes] { ++changes; });
 
     StartAt(5);  // zone 1
     const int offset = static_cast<int>(Hue(zoneColour) * 100.0f - Hue(BackgroundColor) * 100.0f);
@@ -253,7 +253,7 @@ TEST_F(ColorsManagerTest, WithoutMainCameraTheBackgroundIsLeftAndTheRestRecolour
     StartAt(1);
     engine::DestroyImmediate(camera->gameObject());
     int changes = 0;
-    ColorsManager::OnColorChanged.Subscribe([&changes] { ++changes; });
+    engine::testing::ScopedSubscription counting(ColorsManager::OnColorChanged, [&changes] { ++changes; });
     manager->RandomColors();
     EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Warning, "no main camera"));
     EXPECT_NE(Ground(), GroundColor);

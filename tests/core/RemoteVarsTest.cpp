@@ -5,6 +5,7 @@
 #include "core/TavikInt.h"
 #include "core/TavikLevelState.h"
 #include "core/TavikSceneReference.h"
+#include "core/TavikValueJson.h"
 #include "core/TavikVector2.h"
 
 #include "engine/core/Random.h"
@@ -79,6 +80,19 @@ TEST_F(RemoteVarsTest, EmptyCandidatesRemoveTheKeyAndKeepTheStoredValue) {
 TEST_F(RemoteVarsTest, UnreadableCandidatesAreLoggedAndTheStoreIsUntouched) {
     PlayerPrefs::SetInt("TavikVarSpeed", 9);
     Configure("Speed", R"({"values":[1,"two"]})");
+    auto* var = MakeVar<TavikInt>("Speed", Type::SmartRemote);
+    EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Error, "Remote values of Speed are not readable"));
+    EXPECT_EQ(PlayerPrefs::GetInt("TavikVarSpeed"), 9);
+    EXPECT_EQ(var->value(), 0);
+}
+
+TEST_F(RemoteVarsTest, ACandidateNestedDeepIsRefusedWithoutOverflowingTheStack) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_FALSE(ValueJson::ArrayMember("{\"values\":[" + deep + "]}", "values"));
+    EXPECT_FALSE(ValueJson::Member("{\"value\":" + deep + "}", "value"));
+
+    PlayerPrefs::SetInt("TavikVarSpeed", 9);
+    Configure("Speed", "{\"values\":[1," + deep + "]}");
     auto* var = MakeVar<TavikInt>("Speed", Type::SmartRemote);
     EXPECT_TRUE(engine.log().Contains(engine::LogLevel::Error, "Remote values of Speed are not readable"));
     EXPECT_EQ(PlayerPrefs::GetInt("TavikVarSpeed"), 9);

@@ -38,9 +38,10 @@ bool Data2D::IsPositionInBoundsAndEmpty(int x, int y, int border) const {
 }
 
 bool Data2D::IsAreaEmpty(int startX, int startY, int width, int height) const {
-    for (int x = startX; x < startX + width; ++x)
-        for (int y = startY; y < startY + height; ++y)
-            if (!IsPositionInBoundsAndEmpty(x, y, 1)) return false;
+    // Counted by offset and left at the first cell off the map, so no sum runs past the grid's side.
+    for (int dx = 0; dx < width; ++dx)
+        for (int dy = 0; dy < height; ++dy)
+            if (!IsPositionInBoundsAndEmpty(startX + dx, startY + dy, 1)) return false;
     return true;
 }
 

@@ -55,7 +55,7 @@ public:
         const nlohmann::json* member = Member(object, path, name);
         if (!member) return std::nullopt;
         std::optional<T> value = engine::Json::Decode<T>(*member);
-        if (!value) Fail(path, "is not " + std::string(KindName<T>()) + ": " + engine::Json::Write(*member));
+        if (!value) Fail(path, "is not " + std::string(KindName<T>()) + ": " + engine::Json::Excerpt(*member));
         return value;
     }
 
@@ -63,7 +63,7 @@ public:
         const nlohmann::json* member = Member(object, path, name);
         if (!member) return std::nullopt;
         if (!member->is_object()) {
-            Fail(path, "is not a vector {\"x\": int, \"y\": int}: " + engine::Json::Write(*member));
+            Fail(path, "is not a vector {\"x\": int, \"y\": int}: " + engine::Json::Excerpt(*member));
             return std::nullopt;
         }
         auto x = Value<int>(*member, path + ".x", "x");
@@ -105,7 +105,7 @@ public:
     std::optional<TileData> Tile(const nlohmann::json& value, const std::string& path) {
         std::optional<int> byte = engine::Json::Decode<int>(value);
         std::optional<TileData> tile = byte ? GridTileFromByte(*byte) : std::nullopt;
-        if (!tile) Fail(path, "holds no cell kind: " + engine::Json::Write(value));
+        if (!tile) Fail(path, "holds no cell kind: " + engine::Json::Excerpt(value));
         return tile;
     }
 
@@ -158,7 +158,8 @@ std::optional<Island> ReadIsland(Reader& reader, const nlohmann::json& stored, c
         reader.Fail(path + ".pivot", "must be the island's tower cell, not " + Text(*pivot));
         return std::nullopt;
     }
-    if (position->x < 0 || position->y < 0 || position->x + size->x > mapWidth || position->y + size->y > mapHeight) {
+    // The size already lies within the map's, so these differences cannot overflow where a sum could.
+    if (position->x < 0 || position->y < 0 || position->x > mapWidth - size->x || position->y > mapHeight - size->y) {
         reader.Fail(path + ".position", "places the island outside the map: " + Text(*position));
         return std::nullopt;
     }

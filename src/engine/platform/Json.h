@@ -40,12 +40,20 @@ concept JsonVector3 = std::default_initializable<V> && std::same_as<decltype(V::
 // that is not valid UTF-8 is written with U+FFFD in place of the bad bytes.
 class Json {
 public:
+    // Deepest nesting of arrays and objects that Parse accepts. The parser itself does not
+    // recurse, but writing, copying and comparing a value do: deeper outside text is refused
+    // before it becomes a value that could overflow the stack.
+    static constexpr int kMaxDepth = 512;
+
     static JsonResult<nlohmann::json> Parse(std::string_view text);
     // Compact text, no white space.
     static std::string Write(const nlohmann::json& value);
     // The same for documents whose members keep the order they were added in (stored forms
     // with a fixed field order).
     static std::string Write(const nlohmann::ordered_json& value);
+    // At most about maxBytes of the compact text, for quoting a value in a log line: a longer
+    // value is cut and ends with "...".
+    static std::string Excerpt(const nlohmann::json& value, size_t maxBytes = 80);
 
     // A flat object whose members are all strings; anything else is an error.
     static JsonResult<std::map<std::string, std::string>> ParseStringMap(std::string_view text);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine::testing {
 
@@ -64,6 +66,22 @@ private:
     bool _ownsDataDir = false;
     bool _running = false;
     std::unique_ptr<LogCapture> _log;
+};
+
+// A subscription to a long-lived (static) event that ends with its scope, for a callback that
+// captures a test's locals: the event outlives them, and the engine's teardown may still raise it.
+template <class... Args>
+class ScopedSubscription {
+public:
+    ScopedSubscription(Event<Args...>& event, typename Event<Args...>::Callback callback)
+        : _event(event), _token(event.Subscribe(std::move(callback))) {}
+    ~ScopedSubscription() { _event.Unsubscribe(_token); }
+    ScopedSubscription(const ScopedSubscription&) = delete;
+    ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+
+private:
+    Event<Args...>& _event;
+    typename Event<Args...>::Token _token;
 };
 
 }  // namespace engine::testing

@@ -4,7 +4,7 @@
 #include "feedback/FeedbackObject.h"
 #include "feedback/effects/ParticleEffectsData.h"
 #include "util/ObjectPooler.h"
-#include "util/behaviours/PooledParticles.h"
+#include "util/PooledParticles.h"
 #include "util/extensions/SceneExtensions.h"
 
 #include "engine/core/GameObject.h"

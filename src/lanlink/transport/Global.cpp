@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
@@ -12,6 +13,11 @@ namespace glimmet {
 namespace {
 std::atomic<engine::MainThreadDispatcher*> syncContext{nullptr};
 std::atomic<bool> useSyncContextPost{true};
+
+RepeatSummary& Warnings() {
+    static RepeatSummary warnings;
+    return warnings;
+}
 }  // namespace
 
 engine::MainThreadDispatcher* Global::SyncContext() { return syncContext.load(); }
@@ -29,11 +35,15 @@ void Global::RunGuarded(const std::function<void()>& task) {
     try {
         task();
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("LAN link: dropped a report that failed: ") + e.what());
+        WarnRepeatable(std::string("LAN link: dropped a report that failed: ") + e.what());
     } catch (...) {
-        engine::Log::Warning("LAN link: dropped a report that failed with an unknown error");
+        WarnRepeatable("LAN link: dropped a report that failed with an unknown error");
     }
 }
+
+void Global::WarnRepeatable(const std::string& line) { Warnings().Warn(line); }
+
+void Global::SetWarningClockForTests(RepeatSummary::Clock clock) { Warnings().SetClock(std::move(clock)); }
 
 void Global::Post(std::function<void()> task) {
     if (engine::MainThreadDispatcher* dispatcher = SyncContext()) {
@@ -47,6 +57,8 @@ void Global::Post(std::function<void()> task) {
 void Global::ResetForTests() {
     syncContext.store(nullptr);
     useSyncContextPost.store(true);
+    Warnings().Flush();
+    Warnings().SetClock(std::chrono::steady_clock::now);
 }
 
 }  // namespace glimmet

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "lanlink/transport/RepeatSummary.h"
+
 #include <functional>
+#include <string>
 
 namespace engine {
 class MainThreadDispatcher;
@@ -25,6 +28,11 @@ public:
     static void Post(std::function<void()> task);
     // Runs task here, logging and dropping what it throws.
     static void RunGuarded(const std::function<void()>& task);
+    // A warning a peer can cause over and over (a bad datagram): summarised once a second per kind.
+    static void WarnRepeatable(const std::string& line);
+
+    // The clock of those summaries; ResetForTests restores the real one.
+    static void SetWarningClockForTests(RepeatSummary::Clock clock);
 
     static void ResetForTests();
 };

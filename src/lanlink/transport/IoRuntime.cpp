@@ -13,7 +13,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <openssl/crypto.h>
 
-#include "engine/core/Log.h"
+#include "lanlink/transport/Global.h"
 
 namespace glimmet {
 
@@ -55,9 +55,9 @@ struct Runtime {
                 context.run();
                 break;
             } catch (const std::exception& e) {
-                engine::Log::Warning(std::string("LAN link: worker task failed: ") + e.what());
+                Global::WarnRepeatable(std::string("LAN link: worker task failed: ") + e.what());
             } catch (...) {
-                engine::Log::Warning("LAN link: worker task failed with an unknown error");
+                Global::WarnRepeatable("LAN link: worker task failed with an unknown error");
             }
         }
         // Frees this thread's OpenSSL state here rather than in a thread-exit destructor; it must go

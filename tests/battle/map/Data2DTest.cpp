@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@ TEST(Data2DTest, AreaEmptyStaysOffTheOutermostRing) {
     EXPECT_TRUE(grid.IsAreaEmpty(1, 1, 4, 4));
     EXPECT_FALSE(grid.IsAreaEmpty(0, 1, 2, 2)) << "column 0 is water but on the ring";
     EXPECT_FALSE(grid.IsAreaEmpty(1, 3, 2, 3)) << "row height - 1 is on the ring";
+    EXPECT_FALSE(grid.IsAreaEmpty(std::numeric_limits<int>::max() - 1, 1, 4, 4)) << "no sum past the side";
     grid.Set(4, 4, TileData::Ground);
     EXPECT_FALSE(grid.IsAreaEmpty(1, 1, 4, 4));
     EXPECT_TRUE(grid.IsAreaEmpty(1, 1, 3, 3));

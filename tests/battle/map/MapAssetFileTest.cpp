@@ -148,6 +148,10 @@ TEST(MapAssetFileTest, MalformedMapsAreRefusedNamingTheField) {
          "places the island outside the map"},
         {"island before map", [](json& m) { m["islands"][0]["position"]["y"] = -1; }, "islands[0].position",
          "places the island outside the map"},
+        {"island past the largest int", [](json& m) { m["islands"][1]["position"]["x"] = 2147483647; },
+         "islands[1].position", "places the island outside the map"},
+        {"island below the largest int", [](json& m) { m["islands"][1]["position"]["y"] = 2147483646; },
+         "islands[1].position", "places the island outside the map"},
         {"entity off map", [](json& m) { m["entities"][0]["position"]["y"] = 10; }, "entities[0].position",
          "lies outside the map"},
         {"entity kind", [](json& m) { m["entities"][0]["value"] = 12; }, "entities[0].value", "holds no cell kind"},
@@ -165,6 +169,31 @@ TEST(MapAssetFileTest, MalformedMapsAreRefusedNamingTheField) {
     }
     EXPECT_FALSE(MapAssetFile::Read("{\"islands\": [", "Cut.json"));
     EXPECT_NE(MapAssetFile::Read("[1]", "List.json").error.find("not a JSON object"), std::string::npos);
+}
+
+TEST(MapAssetFileTest, AHugeOrDeepFieldIsRefusedWithAShortExcerpt) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string huge = "\"" + std::string(10'000'000, 'w') + "\"";
+    struct Case {
+        const char* field;
+        std::string value;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"width", deep, "not JSON: nested deeper than"},
+        {"width", huge, "field 'width' is not a whole number: \"www"},
+        {"pivot", huge, "field 'pivot' is not a vector"},
+    };
+    for (const Case& c : cases) {
+        json document = SmallMap();
+        document[c.field] = "PLACE";
+        std::string text = document.dump();
+        text.replace(text.find("\"PLACE\""), 7, c.value);
+        MapAssetFile::ReadResult read = MapAssetFile::Read(text, "Broken.json");
+        EXPECT_FALSE(read) << c.field;
+        EXPECT_NE(read.error.find(c.why), std::string::npos) << read.error.substr(0, 300);
+        EXPECT_LT(read.error.size(), 300u) << c.field;
+    }
 }
 
 TEST(MapAssetFileTest, LoadLogsARefusalAndStoreWritesWhatLoadReads) {

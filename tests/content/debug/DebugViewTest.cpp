@@ -121,7 +121,7 @@ TEST_F(DebugViewTest, CheatsChangeTheLevelTheCurrenciesAndTheColours) {
     auto* colours = engine::GameObject::Create("ColorsManager")->AddComponent<game::ColorsManager>();
     colours->changeColorOnStart = false;
     int colourChanges = 0;
-    game::ColorsManager::OnColorChanged.Subscribe([&] { ++colourChanges; });
+    engine::testing::ScopedSubscription counting(game::ColorsManager::OnColorChanged, [&] { ++colourChanges; });
     Cheat("RANDOM");
     Cheat("COLOURS");
     EXPECT_EQ(colourChanges, 2);

@@ -7,6 +7,8 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using engine::Json;
 using engine::Vector2;
@@ -50,6 +52,41 @@ TEST(JsonTest, WritingInvalidUtf8DoesNotThrow) {
     std::string text = Json::WriteStringMap({{"k", "ok\xff"}});
     EXPECT_TRUE(Json::ParseStringMap(text)) << text;
     EXPECT_EQ(Json::WriteValue(std::string("\xc3")), "{\"value\":\"\xef\xbf\xbd\"}");
+}
+
+std::string Nested(size_t depth, std::string_view inner = "1") {
+    return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
+}
+
+TEST(JsonTest, NestingPastTheLimitIsRefusedBeforeItBecomesAValue) {
+    auto deepest = Json::Parse(Nested(Json::kMaxDepth));
+    ASSERT_TRUE(deepest) << deepest.error;
+    EXPECT_EQ(Json::Write(*deepest.value), Nested(Json::kMaxDepth));
+
+    // Written, copied or compared, a value this deep would overflow the stack.
+    for (size_t depth : {size_t{Json::kMaxDepth + 1}, size_t{200000}}) {
+        auto refused = Json::Parse("{\"values\": [" + Nested(depth) + "]}");
+        EXPECT_FALSE(refused) << depth;
+        EXPECT_NE(refused.error.find("nested deeper than 512 levels"), std::string::npos) << refused.error;
+    }
+    EXPECT_FALSE(Json::ParseStringMap("{\"a\": " + Nested(100000) + "}"));
+    // Brackets inside strings are text, and so are escaped quotes.
+    auto inString = Json::Parse("[\"" + std::string(100000, '[') + "\\\"{\"]");
+    EXPECT_TRUE(inString) << inString.error;
+}
+
+TEST(JsonTest, AnExcerptIsShortWhateverTheValue) {
+    EXPECT_EQ(Json::Excerpt(nlohmann::json::parse(R"({"a":[1,"x"]})")), R"({"a":[1,"x"]})");
+    const std::string huge(10'000'000, 'z');
+    for (const nlohmann::json& value : {nlohmann::json(huge), nlohmann::json::array({huge, 1}),
+                                        nlohmann::json{{huge, 1}}, nlohmann::json(std::vector<int>(100000, 7))}) {
+        const std::string excerpt = Json::Excerpt(value, 40);
+        EXPECT_LE(excerpt.size(), 43u);
+        EXPECT_EQ(excerpt.substr(excerpt.size() - 3), "...");
+    }
+    // Cut between characters, never inside one.
+    const std::string cut = Json::Excerpt(nlohmann::json(std::string(30, 'e') + "\u00e9\u00e9\u00e9"), 32);
+    EXPECT_EQ(cut, "\"" + std::string(30, 'e') + "...") << cut;
 }
 
 TEST(JsonTest, ValueFormsAreWrittenCompactly) {

@@ -1,0 +1,2 @@
+// The program that links every library whole (CROWD_ODR_CHECK); it is built, never run.
+int main() { return 0; }
