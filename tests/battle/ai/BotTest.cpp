@@ -139,6 +139,25 @@ TEST(BotDriverTest, ABotWithoutTargetsEvaluatesAgainAndAPlayersBotNeverPicksItsO
     (void)own;
 }
 
+// The first level starts before its towers wake, so its bots are made during the level: their
+// drifts start when they are made.
+TEST(BotDriverTest, ABotMadeDuringTheLevelDriftsFromItsCreation) {
+    BattleWorld world;
+    ASSERT_EQ(world.data->levelState->value(), game::LevelState::Ongoing);
+    world.data->targetMaxLevelDuration->SetValue(2.0f);
+    world.data->isLevelGenerated->SetValue(true);
+    game::BotController* captain = world.Captain(1, {0, 0, 0});
+    auto* inputs = captain->GetComponentInChildren<game::BotInputs>();
+    ASSERT_NE(inputs, nullptr);
+    const float towersAtStart = inputs->interactWithTowers;
+    world.engine.StepSeconds(1);
+    EXPECT_LT(inputs->interactWithTowers, towersAtStart) << "half way toward 0.1";
+    world.engine.StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(inputs->interactWithPlayers, 2);
+    EXPECT_FLOAT_EQ(inputs->interactWithStronger, 2);
+    EXPECT_FLOAT_EQ(inputs->interactWithTowers, 0.1f);
+}
+
 TEST(BotDriverTest, ABotWalksFromOneIslandToAnotherOverTheBridge) {
     BattleWorld world;
     constexpr int kIslandLayer = 20;
