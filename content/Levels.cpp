@@ -1,6 +1,7 @@
 #include "content/Levels.h"
 
 #include "content/Content.h"
+#include "content/battle/BattleContent.h"
 #include "content/battle/BattleMeshes.h"
 #include "content/battle/MatchCamera.h"
 #include "content/battle/TutorialContent.h"
@@ -59,7 +60,7 @@ std::vector<engine::Ref<game::MapObject>> LevelMaps() {
 void BuildNavigation() {
     engine::GameObject* navigation = engine::GameObject::Create("NavMesh");
     auto* surface = navigation->AddComponent<engine::NavMeshSurface>();
-    surface->layerMask = engine::LayerMask(1 << kMapGroundLayer);
+    surface->layerMask = engine::LayerMask(NavigationLayerMask());
     // Cells are 3 units wide: a coarser voxel than the default still keeps bridges walkable and
     // bakes a whole map in a fraction of the time.
     surface->voxelSize = 0.25f;

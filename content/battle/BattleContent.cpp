@@ -273,6 +273,8 @@ engine::AnimationCurve Line(float t0, float v0, float t1, float v1) {
 
 }  // namespace
 
+int NavigationLayerMask() { return 1 << kMapGroundLayer | 1 << kBuildingLayer; }
+
 void RegisterBattleLayers() {
     engine::LayerMask::SetLayerName(kSoldierLayer, "Soldier");
     engine::LayerMask::SetLayerName(kCrowdLayer, "Crowd");
