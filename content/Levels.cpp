@@ -93,7 +93,10 @@ void SizeTheMatch() {
 }  // namespace
 
 const std::vector<std::string>& LevelPaths::Onboarding() {
-    static const std::vector<std::string> paths = {"Levels/Onboarding/Onboarding 1", "Levels/Onboarding/Onboarding 2"};
+    // The first is the tutorial level: its name makes the tutorial's rules apply, and it stays an
+    // onboarding level.
+    static const std::vector<std::string> paths = {"Levels/Onboarding/Onboarding " + TutorialSceneWord,
+                                                   "Levels/Onboarding/Onboarding 2"};
     return paths;
 }
 
