@@ -5,6 +5,7 @@
 
 #include "battle/units/CaptainController.h"
 #include "battle/units/CharacterController.h"
+#include "battle/units/ProcAbility.h"
 #include "core/GameData.h"
 
 #include "engine/anim/AnimationClip.h"
@@ -17,6 +18,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -99,30 +102,41 @@ void AuthorHealth(const std::string& templateName, float health) {
 
 }  // namespace
 
-const std::vector<int>& CaptainVariantLevels() {
-    static const std::vector<int> levels = {0, 10, 20, 30, 45, 60, 80, 100, 130, 160, 200, 250, 300};
+std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel, int choices) {
+    std::vector<int> levels = {0};
+    const int offset = static_cast<int>(std::ceil(data.captainHealth));
+    const int first = startLevel + 2;
+    const int top = std::max(first, std::min(data.captainMergeMaxLevel, data.captainMergeMaxUpgradeLevel));
+    for (int k = 0; k < choices; ++k) {
+        const int rise = choices > 1 ? first + (top - first) * k / (choices - 1) : first;
+        // Never two rises at one level: a level crossed once offers once.
+        levels.push_back(std::max(rise + offset, levels.back() + 1));
+    }
     return levels;
 }
 
-void AddCaptainVariants(engine::GameObject* captainTemplate) {
+void AddCaptainVariants(engine::GameObject* captainTemplate, const game::GameData& data) {
     auto* captain = captainTemplate ? captainTemplate->GetComponent<game::CaptainController>() : nullptr;
     engine::MeshRenderer* body = captain ? captain->meshRenderer.Get() : nullptr;
     engine::Transform* muzzle = captain && captain->bulletSpawn ? captain->bulletSpawn.Get() : nullptr;
     if (!body || !muzzle || !captain->meshes.empty()) return;
     engine::Transform* root = captainTemplate->transform();
+    int choices = 0;
+    if (const auto* skills = captainTemplate->GetComponentInChildren<game::ProcAbility>(true))
+        for (const auto& skill : skills->skills) choices += skill ? static_cast<int>(skill->values.size()) : 0;
+    const std::vector<int> levels = CaptainVariantLevels(data, captain->mergeLevel, choices);
 
     // The first variant is the body the captain starts with, moved under an animator of its own
     // so that it is switched off while another variant shows.
-    engine::Animator* first = VariantRoot(root, CaptainVariantLevels().front());
+    engine::Animator* first = VariantRoot(root, levels.front());
     body->transform()->SetParent(first->transform(), false);
     muzzle->SetParent(first->transform(), false);
     game::CaptainController::MeshLevel start;
-    start.mergeLevel = CaptainVariantLevels().front();
+    start.mergeLevel = levels.front();
     start.renderer = body;
     start.GetAnimator();
     captain->meshes.push_back(start);
 
-    const std::vector<int>& levels = CaptainVariantLevels();
     for (size_t rank = 1; rank < levels.size(); ++rank)
         captain->meshes.push_back(Variant(root, levels[rank], static_cast<int>(rank), *body, *muzzle));
 }
@@ -131,8 +145,8 @@ void AuthorBattleCharacters(const game::GameData& data) {
     AuthorHealth(SoldierTemplateName, data.soldierHealth);
     AuthorHealth(PlayerCaptainTemplateName, data.captainHealth);
     AuthorHealth(BotCaptainTemplateName, data.captainHealth);
-    AddCaptainVariants(engine::AssetRegistry::GetTemplate(PlayerCaptainTemplateName));
-    AddCaptainVariants(engine::AssetRegistry::GetTemplate(BotCaptainTemplateName));
+    AddCaptainVariants(engine::AssetRegistry::GetTemplate(PlayerCaptainTemplateName), data);
+    AddCaptainVariants(engine::AssetRegistry::GetTemplate(BotCaptainTemplateName), data);
 }
 
 }  // namespace content

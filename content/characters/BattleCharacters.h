@@ -12,10 +12,11 @@ class GameData;
 
 namespace content {
 
-// The merge levels at which a captain's body changes, the first being the body it starts with.
-// Every rise into the next one offers a skill, so there is one rise per skill choice the
-// captains' skill lists hold.
-const std::vector<int>& CaptainVariantLevels();
+// The `mergeLevel` of each body variant of a captain that starts at `startLevel` with `choices`
+// skill choices, the first being the body it starts with. Every rise into the next body offers a
+// skill, so there is one rise per choice, spread from two merges above the start to the highest
+// level the tuning lets a captain reach (a body is worn from its level less the captain health on).
+std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel, int choices);
 
 // Authors the battle's unit templates as a designer would on top of their bodies: the health
 // each template starts with (the tuning's soldier and captain health; scenes that keep authored
@@ -24,6 +25,6 @@ const std::vector<int>& CaptainVariantLevels();
 void AuthorBattleCharacters(const game::GameData& data);
 
 // The variants for one captain template; its model and muzzle become the first variant's.
-void AddCaptainVariants(engine::GameObject* captainTemplate);
+void AddCaptainVariants(engine::GameObject* captainTemplate, const game::GameData& data);
 
 }  // namespace content

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace battletest {
 namespace {
 
@@ -38,7 +40,7 @@ bool IsUnder(const engine::Transform* child, const engine::Transform* parent) {
 }
 
 void MergeTo(game::CaptainController* captain, int level) {
-    while (captain->mergeLevel < level) captain->AddMerge(nullptr);
+    while (captain->mergeLevel < level && !captain->isMaxMergeLevel()) captain->AddMerge(nullptr);
 }
 
 // The onboarding levels keep the health the templates author: the tuning's, so that they can be
@@ -59,12 +61,12 @@ TEST(BattleCharactersTest, OnboardingLevelsPlayWithTheTemplatesAuthoredHealth) {
 // Falling back shows the earlier body without an offer; rising again offers again.
 TEST(BattleCharactersTest, EveryRiseIntoTheNextBodyOffersASkill) {
     BattleWorld world;
-    const std::vector<int>& levels = content::CaptainVariantLevels();
     game::BotController* bot = world.Captain(1, {0, 0, 0});
     world.engine.StepFrame();
-    ASSERT_EQ(bot->meshes.size(), levels.size());
     const int authored = SkillValuesLeft(bot);
-    ASSERT_EQ(authored, static_cast<int>(levels.size()) - 1) << "one rise per skill choice";
+    const std::vector<int> levels = content::CaptainVariantLevels(*world.data, bot->mergeLevel, authored);
+    ASSERT_EQ(bot->meshes.size(), levels.size()) << "one rise per skill choice";
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(bot->meshes[i].mergeLevel, levels[i]);
     EXPECT_EQ(ShownVariant(bot), 0);
     EXPECT_EQ(bot->Renderer(), bot->meshes[0].renderer.Get());
 
@@ -86,7 +88,8 @@ TEST(BattleCharactersTest, EveryRiseIntoTheNextBodyOffersASkill) {
     MergeTo(bot, first);
     EXPECT_EQ(SkillValuesLeft(bot), authored - 2);
 
-    MergeTo(bot, levels.back());
+    // Every skill is on offer below the highest level a captain reaches.
+    MergeTo(bot, std::min(world.data->captainMergeMaxLevel, world.data->captainMergeMaxUpgradeLevel));
     EXPECT_EQ(ShownVariant(bot), static_cast<int>(levels.size()) - 1);
     EXPECT_EQ(bot->procAbility->SkillsOnOffer(), 0) << "every skill taken";
 
