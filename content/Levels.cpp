@@ -11,6 +11,8 @@
 #include "battle/map/MapAssetFile.h"
 #include "battle/map/MapSpawner.h"
 #include "battle/match/Respawner.h"
+#include "core/GameData.h"
+#include "core/TavikInt.h"
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
@@ -77,10 +79,25 @@ void BuildMapBuilder() {
     builder->SetActive(true);
 }
 
+// A level plays at the size its number gives: without this a game started afresh (or again) kept
+// the authored size until its first win, and played the tutorial with every captain of the late
+// levels.
+void SizeTheMatch() {
+    game::GameData* data = game::GameData::Instance();
+    if (!data || !data->levelNumber) return;
+    const auto level = static_cast<float>(game::TavikInt::ValueOf(data->levelNumber));
+    if (!data->playerCounts.keys().empty()) data->playerCount = static_cast<int>(data->playerCounts.Evaluate(level));
+    if (!data->maxRespawnCounts.keys().empty())
+        data->maxRespawnCount = static_cast<int>(data->maxRespawnCounts.Evaluate(level));
+}
+
 }  // namespace
 
 const std::vector<std::string>& LevelPaths::Onboarding() {
-    static const std::vector<std::string> paths = {"Levels/Onboarding/Onboarding 1", "Levels/Onboarding/Onboarding 2"};
+    // The first is the tutorial level: its name makes the tutorial's rules apply, and it stays an
+    // onboarding level.
+    static const std::vector<std::string> paths = {"Levels/Onboarding/Onboarding " + TutorialSceneWord,
+                                                   "Levels/Onboarding/Onboarding 2"};
     return paths;
 }
 
@@ -97,6 +114,8 @@ const std::vector<std::string>& LevelPaths::Environments() {
 }
 
 void BuildLevelScene(const std::string& path) {
+    // Before the respawner and the builder read it.
+    SizeTheMatch();
     engine::GameObject::Create(NameOf(path));
     engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
     // The builder first: it clears the last level's generated flag before the bake manager looks.
