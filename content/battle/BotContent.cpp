@@ -53,6 +53,21 @@ void DriveThePlayerByBot(engine::GameObject* playerTemplate) {
     for (game::PlayerInputs* touch : playerTemplate->GetComponentsInChildren<game::PlayerInputs>(true))
         touch->set_enabled(false);
     AddBotDriver(playerTemplate, true);
+    // A player of its own, not one of the bots: a fixed personality that grows its crowd on towers
+    // and merges, and fights only captains it clearly outweighs (until the drift makes it bolder);
+    // the bots' difficulty rules neither shape it nor get their difficulty text rewritten by it.
+    auto* driver = playerTemplate->GetComponentInChildren<game::BotInputs>(true);
+    driver->randomizePersonality = false;
+    driver->movementSmoothness = 0.5f;
+    driver->interactWithTowers = 2;
+    driver->interactWithCaptain = 1;
+    driver->interactWithStronger = 0.8f;
+    driver->interactWithBots = 1.5f;
+    driver->interactWithPlayers = 0;
+    driver->defendTower = 1;
+    driver->defendCrowd = 1;
+    driver->investCaptain = 1.5f;
+    driver->investTower = 1;
 }
 
 }  // namespace content

@@ -3,9 +3,7 @@
 #include "battle/ai/AISupportBehaviors.h"
 #include "battle/ai/BotInputs.h"
 #include "battle/buildings/CaptainMergeZone.h"
-#include "content/maps/MapAssets.h"
 
-#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +23,8 @@ bool Investing(const game::BotInputs& bot) {
 // its towers would: it merges, and within a bounded time it leaves for something else.
 TEST(BotContentTest, ABotOnItsOwnMergeZoneStopsInvestingAndMovesOn) {
     BattleWorld world;
-    GameObject* land = GameObject::Create("Land");
-    land->set_layer(content::kMapGroundLayer);
-    land->transform()->set_position({10, -0.5f, 0});
-    land->AddComponent<engine::BoxCollider>()->size = {50, 1, 20};
     world.Tower({25, 0, 0}, -1, 100);  // somewhere else to go
-    world.engine.StepFrame();
-    auto* surface = GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
-    surface->layerMask = engine::LayerMask(content::NavigationLayerMask());
-    surface->voxelSize = 0.25f;
-    surface->BuildNavMesh();
-    ASSERT_TRUE(surface->hasNavMeshData());
+    ASSERT_TRUE(world.LevelGround({10, 0, 0}, {50, 1, 20})->hasNavMeshData());
 
     GameObject* zoneObject = GameObject::Create("Merge Zone");
     GameObject::Create("Circle")->transform()->SetParent(zoneObject->transform(), false);

@@ -4,7 +4,6 @@
 #include "battle/ai/AISupportBehaviors.h"
 #include "battle/ai/BotInputs.h"
 #include "battle/match/Target.h"
-#include "content/maps/MapAssets.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -145,17 +144,8 @@ TEST(BotDriverTest, ABotWithoutTargetsEvaluatesAgainAndAPlayersBotNeverPicksItsO
 // tower, was held against it for good (held still, it never counts as stuck).
 TEST(BotDriverTest, APathLeadsRoundATowerStandingInTheWay) {
     BattleWorld world;
-    GameObject* land = GameObject::Create("Land");
-    land->set_layer(content::kMapGroundLayer);
-    land->transform()->set_position({0, -0.5f, 0});
-    land->AddComponent<engine::BoxCollider>()->size = {30, 1, 12};
     world.Tower({0, 0, 0}, -1, 100);
-    world.engine.StepFrame();
-    auto* surface = GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
-    surface->layerMask = engine::LayerMask(content::NavigationLayerMask());
-    surface->voxelSize = 0.25f;
-    surface->BuildNavMesh();
-    ASSERT_TRUE(surface->hasNavMeshData());
+    ASSERT_TRUE(world.LevelGround({0, 0, 0}, {30, 1, 12})->hasNavMeshData());
 
     Bot bot = MakeBot(world, {-7, 0, 0});
     GameObject* goalObject = GameObject::Create("Goal");
