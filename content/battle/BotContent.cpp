@@ -21,6 +21,11 @@ void Attack(engine::GameObject* ai, float minStop) {
 
 }  // namespace
 
+// The mix: towers first (neutral ones weigh most, takeable ones more still), captains only when
+// outweighed, defending the crowd and its towers against the weaker, fleeing the stronger, and
+// investing soldiers in the captain and its towers; merging ends at the tuning's highest level, so
+// a bot on its own zone moves on. Exploring (a fixed 20 that outweighs nearly everything) and
+// turning are left out.
 void AddBotDriver(engine::GameObject* captainTemplate, bool drivesPlayer) {
     engine::GameObject* ai = engine::GameObject::CreateDetached("AI");
     ai->transform()->SetParent(captainTemplate->transform(), false);
@@ -48,6 +53,21 @@ void DriveThePlayerByBot(engine::GameObject* playerTemplate) {
     for (game::PlayerInputs* touch : playerTemplate->GetComponentsInChildren<game::PlayerInputs>(true))
         touch->set_enabled(false);
     AddBotDriver(playerTemplate, true);
+    // A player of its own, not one of the bots: a fixed personality that grows its crowd on towers
+    // and merges, and fights only captains it clearly outweighs (until the drift makes it bolder);
+    // the bots' difficulty rules neither shape it nor get their difficulty text rewritten by it.
+    auto* driver = playerTemplate->GetComponentInChildren<game::BotInputs>(true);
+    driver->randomizePersonality = false;
+    driver->movementSmoothness = 0.5f;
+    driver->interactWithTowers = 2;
+    driver->interactWithCaptain = 1;
+    driver->interactWithStronger = 0.8f;
+    driver->interactWithBots = 1.5f;
+    driver->interactWithPlayers = 0;
+    driver->defendTower = 1;
+    driver->defendCrowd = 1;
+    driver->investCaptain = 1.5f;
+    driver->investTower = 1;
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/FlatBattleScene.h"
+#include "content/maps/MapAssets.h"
 
 #include "battle/buildings/Building.h"
 #include "battle/match/GameManager.h"
@@ -31,6 +32,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -119,6 +121,21 @@ public:
         for (const auto& s : captain->soldiers)
             if (s && std::find(captain->soldiersPack.begin(), captain->soldiersPack.end(), s) == captain->soldiersPack.end())
                 captain->soldiersPack.push_back(s);
+    }
+
+    // A slab of map ground (top at height 0) and, once the towers placed so far have woken, the
+    // level's navigation mesh over it, baked as a level bakes it.
+    engine::NavMeshSurface* LevelGround(engine::Vector3 centre, engine::Vector3 size) {
+        engine::GameObject* land = engine::GameObject::Create("Land");
+        land->set_layer(content::kMapGroundLayer);
+        land->transform()->set_position(centre + engine::Vector3(0, -0.5f, 0));
+        land->AddComponent<engine::BoxCollider>()->size = {size.x, 1, size.z};
+        engine.StepFrame();
+        auto* surface = engine::GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
+        surface->layerMask = engine::LayerMask(content::NavigationLayerMask());
+        surface->voxelSize = 0.25f;
+        surface->BuildNavMesh();
+        return surface;
     }
 
     int Counter(const engine::Ref<game::TavikInt>& counter) const { return counter ? counter->value() : 0; }
