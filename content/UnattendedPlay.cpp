@@ -9,6 +9,7 @@
 #include "battle/units/ProcAbility.h"
 #include "battle/units/SoldierController.h"
 #include "core/GameData.h"
+#include "core/TavikEvent.h"
 #include "core/TavikInt.h"
 #include "core/TavikLevelState.h"
 #include "core/TavikSceneReference.h"
@@ -147,7 +148,11 @@ void StartAtLevel(int level) {
 
 void UnattendedPlay::OnCreate() {
     TavikBehavior::OnCreate();
-    if (game::GameData* data = gameData()) DriveThePlayerByBot(data->playerTemplate.Get());
+    if (game::GameData* data = gameData()) {
+        DriveThePlayerByBot(data->playerTemplate.Get());
+        // From the start itself: the touch that started it is seen some frames later.
+        if (data->onLevelStart) data->onLevelStart->BindListener(game::TavikAction(this, [this] { BeginMatch(); }));
+    }
     game::CaptainController::OnCaptainDeath().Subscribe(
         gameObject(), [this](game::CaptainController* captain) { OnCaptainDeath(captain); });
     game::CaptainController::OnCaptainKill().Subscribe(
@@ -300,7 +305,6 @@ engine::Routine UnattendedPlay::Play() {
         game::GameData* data = gameData();
         const int level = data ? game::TavikInt::ValueOf(data->levelNumber) : 0;
         const double start = engine::Time::time();
-        BeginMatch();
         const float cap = matchSeconds;
         // The match's own rules end it; the cap only stops a match that never ends.
         co_await engine::Until([start, cap] { return WinShown() || FailShown() || engine::Time::time() - start >= cap; });
