@@ -33,7 +33,8 @@ std::shared_ptr<engine::AnimatorController> CaptainAnimation() {
         c->AddParameter("Aiming", engine::AnimatorControllerParameterType::Bool);
         c->AddParameter("Fire", engine::AnimatorControllerParameterType::Trigger);
         c->AddParameter("Velocity", engine::AnimatorControllerParameterType::Float);
-        c->AddLayer("Base Layer").stateMachine.AddState("Stand", std::make_shared<engine::AnimationClip>("Stand", 1.0f, true));
+        c->AddLayer("Base Layer")
+            .stateMachine.AddState("Stand", std::make_shared<engine::AnimationClip>("Stand", 1.0f, true));
         return c;
     }();
     return controller;

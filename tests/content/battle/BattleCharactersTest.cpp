@@ -53,7 +53,8 @@ TEST(BattleCharactersTest, OnboardingLevelsPlayWithTheTemplatesAuthoredHealth) {
     world.engine.StepFrame();
     EXPECT_FLOAT_EQ(soldier->health, world.data->soldierHealth);
     // Level 5 on top of its own health.
-    EXPECT_FLOAT_EQ(bot->health, world.data->captainHealth + 5 * world.data->soldierHealth * world.data->captainHealthFactor);
+    EXPECT_FLOAT_EQ(bot->health,
+                    world.data->captainHealth + 5 * world.data->soldierHealth * world.data->captainHealthFactor);
     EXPECT_FLOAT_EQ(world.Player({5, 0, 0})->initialHealth, world.data->captainHealth);
 }
 
