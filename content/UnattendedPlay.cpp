@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/battle/BotContent.h"
+#include "content/characters/BattleCharacters.h"
 #include "content/ui/Hud.h"
 
 #include "battle/map/MapObject.h"
@@ -111,18 +112,11 @@ std::string MatchFacts(const game::GameData* data) {
     return facts;
 }
 
-int SkillValues(const game::ProcAbility* ability) {
-    int values = 0;
-    if (ability)
-        for (const auto& skill : ability->skills) values += skill ? static_cast<int>(skill->values.size()) : 0;
-    return values;
-}
-
 // A captain's skills are its own copies of the template's: what it took is what it lacks.
 int SkillsTaken(const game::CaptainController* captain, const game::GameData* data) {
     const engine::GameObject* authored = data ? data->captainTemplate.Get() : nullptr;
     const auto* template_ = authored ? authored->GetComponentInChildren<game::ProcAbility>(true) : nullptr;
-    return captain ? std::max(0, SkillValues(template_) - SkillValues(captain->procAbility.Get())) : 0;
+    return captain ? std::max(0, SkillChoicesLeft(template_) - SkillChoicesLeft(captain->procAbility.Get())) : 0;
 }
 
 }  // namespace

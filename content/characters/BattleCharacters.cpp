@@ -116,15 +116,20 @@ std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel
     return levels;
 }
 
+int SkillChoicesLeft(const game::ProcAbility* skills) {
+    int choices = 0;
+    if (skills)
+        for (const auto& skill : skills->skills) choices += skill ? static_cast<int>(skill->values.size()) : 0;
+    return choices;
+}
+
 void AddCaptainVariants(engine::GameObject* captainTemplate, const game::GameData& data) {
     auto* captain = captainTemplate ? captainTemplate->GetComponent<game::CaptainController>() : nullptr;
     engine::MeshRenderer* body = captain ? captain->meshRenderer.Get() : nullptr;
     engine::Transform* muzzle = captain && captain->bulletSpawn ? captain->bulletSpawn.Get() : nullptr;
     if (!body || !muzzle || !captain->meshes.empty()) return;
     engine::Transform* root = captainTemplate->transform();
-    int choices = 0;
-    if (const auto* skills = captainTemplate->GetComponentInChildren<game::ProcAbility>(true))
-        for (const auto& skill : skills->skills) choices += skill ? static_cast<int>(skill->values.size()) : 0;
+    const int choices = SkillChoicesLeft(captainTemplate->GetComponentInChildren<game::ProcAbility>(true));
     const std::vector<int> levels = CaptainVariantLevels(data, captain->mergeLevel, choices);
 
     // The first variant is the body the captain starts with, moved under an animator of its own

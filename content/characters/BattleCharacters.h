@@ -8,6 +8,7 @@ class GameObject;
 
 namespace game {
 class GameData;
+class ProcAbility;
 }
 
 namespace content {
@@ -23,6 +24,9 @@ std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel
 // health, the onboarding levels, play with these), and on captains the body variants by merge
 // level, each with its own model and muzzle under its own animator.
 void AuthorBattleCharacters(const game::GameData& data);
+
+// The skill choices still to make in that store (one a value left on a skill); 0 for none.
+int SkillChoicesLeft(const game::ProcAbility* skills);
 
 // The variants for one captain template; its model and muzzle become the first variant's.
 void AddCaptainVariants(engine::GameObject* captainTemplate, const game::GameData& data);

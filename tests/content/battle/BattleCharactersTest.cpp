@@ -16,9 +16,7 @@ namespace battletest {
 namespace {
 
 int SkillValuesLeft(const game::CaptainController* captain) {
-    int left = 0;
-    for (const auto& skill : captain->procAbility->skills) left += static_cast<int>(skill->values.size());
-    return left;
+    return content::SkillChoicesLeft(captain->procAbility.Get());
 }
 
 // The variant whose animator is switched on; fails the test when it is not exactly one.
