@@ -106,7 +106,8 @@ void AuthorHealth(const std::string& templateName, float health) {
 std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel, int choices) {
     std::vector<int> levels = {0};
     const int offset = static_cast<int>(std::ceil(data.captainHealth));
-    const int first = startLevel + 2;
+    // The first merge already earns a card.
+    const int first = startLevel + 1;
     const int top = std::max(first, std::min(data.captainMergeMaxLevel, data.captainMergeMaxUpgradeLevel));
     for (int k = 0; k < choices; ++k) {
         const int rise = choices > 1 ? first + (top - first) * k / (choices - 1) : first;

@@ -15,7 +15,7 @@ namespace content {
 
 // The `mergeLevel` of each body variant of a captain that starts at `startLevel` with `choices`
 // skill choices, the first being the body it starts with. Every rise into the next body offers a
-// skill, so there is one rise per choice, spread from two merges above the start to the highest
+// skill, so there is one rise per choice, spread from the first merge to the highest
 // level the tuning lets a captain reach (a body is worn from its level less the captain health on).
 std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel, int choices);
 
