@@ -175,7 +175,7 @@ void UnattendedPlay::OnCaptainDeath(game::CaptainController* captain) {
     if (!captain->isPlayer()) {
         _match.botSkills += SkillsTaken(captain, data);
     } else if (data) {
-        // A respawned player's captain counts again from 0.
+        // Banked at each death: a respawned player's captain counts again from 0.
         _mergesBefore += CounterValue(data->merge);
         _takeOversBefore += CounterValue(data->takeOver);
     }
@@ -250,8 +250,11 @@ void UnattendedPlay::Record(Result result, int level, double seconds) {
                                             : MatchStats::Winner::Unfinished;
     match.seconds = seconds;
     match.cards = PlayerCards() - _cardsAtStart;
-    match.merges = _mergesBefore + (data ? CounterValue(data->merge) : 0);
-    match.takeOvers = _takeOversBefore + (data ? CounterValue(data->takeOver) : 0);
+    // A dead player's counters were banked at its death; only a live captain's are still to add.
+    const game::CaptainController* player = game::CaptainController::LiveCaptain(0);
+    const bool playerLives = data && player && player->isPlayer() && !player->isDead;
+    match.merges = _mergesBefore + (playerLives ? CounterValue(data->merge) : 0);
+    match.takeOvers = _takeOversBefore + (playerLives ? CounterValue(data->takeOver) : 0);
     if (const auto* instance = data ? data->gameInstance.get() : nullptr)
         for (const auto& ref : instance->captains)
             if (const game::CaptainController* captain = ref.Get(); captain && !captain->isDead && !captain->isPlayer())

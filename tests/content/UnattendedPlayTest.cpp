@@ -75,6 +75,7 @@ TEST_F(UnattendedPlayTest, MatchesOnAMapLevelEndByTheirRulesThroughTheRealEndScr
     ASSERT_TRUE(MatchUnderWay());
     game::CaptainController* second = game::CaptainController::LiveCaptain(0);
     ASSERT_TRUE(second);
+    data->merge->SetValue(3);
     second->Death();
     ASSERT_TRUE(engine.StepUntil([this] { return play->levelsPlayed() == 2; }, 600));
     EXPECT_EQ(play->Count(UnattendedPlay::Result::Loss), 1);
@@ -97,6 +98,7 @@ TEST_F(UnattendedPlayTest, MatchesOnAMapLevelEndByTheirRulesThroughTheRealEndScr
     EXPECT_GT(stats[0].peakSoldiers, 0);
     EXPECT_EQ(stats[1].winner, MatchStats::Winner::Bot);
     EXPECT_EQ(stats[1].captainDeaths, 1);
+    EXPECT_EQ(stats[1].merges, 3) << "a dead player's counters count once";
     EXPECT_GT(stats[1].seconds, 0);
     const std::string wins = engine::PlayerPrefs::GetString(game::GameManager::WinsSequenceKey);
     EXPECT_EQ(wins.substr(wins.size() - 2), "10");
