@@ -47,8 +47,8 @@ std::optional<content::MatchStats> ReadStats(const fs::path& file) {
         if (winner < 0 || winner > 2) return std::nullopt;
         m.winner = static_cast<content::MatchStats::Winner>(winner);
         m.seconds = std::stod(fields[4]);
-        int* counts[] = {&m.captains,  &m.captainDeaths, &m.kills,        &m.cards,
-                         &m.botSkills, &m.merges,        &m.takeOvers,    &m.peakSoldiers,
+        int* counts[] = {&m.captains,           &m.captainDeaths, &m.kills,     &m.cards,
+                         &m.botSkills,          &m.merges,        &m.takeOvers, &m.peakSoldiers,
                          &m.peakPlayerSoldiers, &m.peakMergeLevel};
         for (size_t i = 0; i < std::size(counts); ++i) *counts[i] = std::stoi(fields[5 + i]);
     } catch (const std::exception&) {
@@ -81,7 +81,9 @@ std::optional<content::MatchStats> ReadStats(const fs::path& file) {
     ::_exit(status);
 }
 
-double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; }
+double Percent(int part, int whole) {
+    return whole > 0 ? 100.0 * part / whole : 0.0;
+}
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -136,27 +138,29 @@ std::vector<std::string> BalanceTotals(const std::vector<content::MatchStats>& m
         peakMerge = std::max(peakMerge, m.peakMergeLevel);
     }
     std::vector<std::string> lines;
-    lines.push_back(Format("total: %d matches played (%d could not be played): winner player %d (%.1f %%), bot %d "
-                           "(%.1f %%), unfinished %d (%.1f %%)",
-                           n, failed, winners[Winner::Player], Percent(winners[Winner::Player], n),
-                           winners[Winner::Bot], Percent(winners[Winner::Bot], n), winners[Winner::Unfinished],
-                           Percent(winners[Winner::Unfinished], n)));
-    lines.push_back(Format("total: duration median %.1f s, mean %.1f s, max %.1f s; ended by the rules %d (%.1f %%), "
-                           "of them before 5 minutes %d",
-                           Median(seconds), Mean(matches, [](const auto& m) { return m.seconds; }), longest, ended,
-                           Percent(ended, n), under5));
-    lines.push_back(Format("total: captain deaths mean %.2f, ended matches with a captain death %d of %d; player's "
-                           "kills mean %.2f",
-                           Mean(matches, [](const auto& m) { return m.captainDeaths; }), endedWithDeath, ended,
-                           Mean(matches, [](const auto& m) { return m.kills; })));
+    lines.push_back(
+        Format("total: %d matches played (%d could not be played): winner player %d (%.1f %%), bot %d "
+               "(%.1f %%), unfinished %d (%.1f %%)",
+               n, failed, winners[Winner::Player], Percent(winners[Winner::Player], n), winners[Winner::Bot],
+               Percent(winners[Winner::Bot], n), winners[Winner::Unfinished], Percent(winners[Winner::Unfinished], n)));
+    lines.push_back(
+        Format("total: duration median %.1f s, mean %.1f s, max %.1f s; ended by the rules %d (%.1f %%), "
+               "of them before 5 minutes %d",
+               Median(seconds), Mean(matches, [](const auto& m) { return m.seconds; }), longest, ended,
+               Percent(ended, n), under5));
+    lines.push_back(
+        Format("total: captain deaths mean %.2f, ended matches with a captain death %d of %d; player's "
+               "kills mean %.2f",
+               Mean(matches, [](const auto& m) { return m.captainDeaths; }), endedWithDeath, ended,
+               Mean(matches, [](const auto& m) { return m.kills; })));
     lines.push_back(Format("total: skill cards taken in %d of %d matches (%.1f %%), mean %.2f; bot skills mean %.2f",
                            withCard, n, Percent(withCard, n), Mean(matches, [](const auto& m) { return m.cards; }),
                            Mean(matches, [](const auto& m) { return m.botSkills; })));
-    lines.push_back(Format("total: player's merges mean %.1f, take-overs mean %.1f; peak soldiers mean %.0f, max %d; "
-                           "peak merge level max %d",
-                           Mean(matches, [](const auto& m) { return m.merges; }),
-                           Mean(matches, [](const auto& m) { return m.takeOvers; }),
-                           Mean(matches, [](const auto& m) { return m.peakSoldiers; }), peakSoldiers, peakMerge));
+    lines.push_back(Format(
+        "total: player's merges mean %.1f, take-overs mean %.1f; peak soldiers mean %.0f, max %d; "
+        "peak merge level max %d",
+        Mean(matches, [](const auto& m) { return m.merges; }), Mean(matches, [](const auto& m) { return m.takeOvers; }),
+        Mean(matches, [](const auto& m) { return m.peakSoldiers; }), peakSoldiers, peakMerge));
     return lines;
 }
 
@@ -200,7 +204,8 @@ int RunBalanceReport(const BalanceOptions& options, const content::RunOptions& b
             if (it == running.end()) continue;
             const int i = it->second;
             running.erase(it);
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) results[static_cast<size_t>(i)] = ReadStats(folderOf(i) / "result");
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                results[static_cast<size_t>(i)] = ReadStats(folderOf(i) / "result");
             done[static_cast<size_t>(i)] = true;
         }
         // In match order, so that a report reads the same however the matches were spread.

@@ -135,8 +135,8 @@ void AddBalanceOptions(CLI::App& cli, BalanceArguments& balance) {
         ->type_name("J")
         ->check(WholeNumber(1, 1024))
         ->needs(level);
-    for (const char* other : {"--play-levels", "--frames", "--screenshot", "--companion", "--generate-map",
-                              "--build-bridge", "--fill-corners"})
+    for (const char* other : {"--play-levels", "--frames", "--screenshot", "--data-dir", "--companion",
+                              "--generate-map", "--build-bridge", "--fill-corners"})
         level->excludes(other);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/battle/BotContent.h"
+#include "content/characters/BattleCharacters.h"
 #include "content/ui/Hud.h"
 
 #include "battle/map/MapObject.h"
@@ -9,6 +10,7 @@
 #include "battle/units/ProcAbility.h"
 #include "battle/units/SoldierController.h"
 #include "core/GameData.h"
+#include "core/TavikEvent.h"
 #include "core/TavikInt.h"
 #include "core/TavikLevelState.h"
 #include "core/TavikSceneReference.h"
@@ -110,18 +112,11 @@ std::string MatchFacts(const game::GameData* data) {
     return facts;
 }
 
-int SkillValues(const game::ProcAbility* ability) {
-    int values = 0;
-    if (ability)
-        for (const auto& skill : ability->skills) values += skill ? static_cast<int>(skill->values.size()) : 0;
-    return values;
-}
-
 // A captain's skills are its own copies of the template's: what it took is what it lacks.
 int SkillsTaken(const game::CaptainController* captain, const game::GameData* data) {
     const engine::GameObject* authored = data ? data->captainTemplate.Get() : nullptr;
     const auto* template_ = authored ? authored->GetComponentInChildren<game::ProcAbility>(true) : nullptr;
-    return captain ? std::max(0, SkillValues(template_) - SkillValues(captain->procAbility.Get())) : 0;
+    return captain ? std::max(0, SkillChoicesLeft(template_) - SkillChoicesLeft(captain->procAbility.Get())) : 0;
 }
 
 }  // namespace
@@ -147,7 +142,11 @@ void StartAtLevel(int level) {
 
 void UnattendedPlay::OnCreate() {
     TavikBehavior::OnCreate();
-    if (game::GameData* data = gameData()) DriveThePlayerByBot(data->playerTemplate.Get());
+    if (game::GameData* data = gameData()) {
+        DriveThePlayerByBot(data->playerTemplate.Get());
+        // From the start itself: the touch that started it is seen some frames later.
+        if (data->onLevelStart) data->onLevelStart->BindListener(game::TavikAction(this, [this] { BeginMatch(); }));
+    }
     game::CaptainController::OnCaptainDeath().Subscribe(
         gameObject(), [this](game::CaptainController* captain) { OnCaptainDeath(captain); });
     game::CaptainController::OnCaptainKill().Subscribe(
@@ -176,7 +175,7 @@ void UnattendedPlay::OnCaptainDeath(game::CaptainController* captain) {
     if (!captain->isPlayer()) {
         _match.botSkills += SkillsTaken(captain, data);
     } else if (data) {
-        // A respawned player's captain counts again from 0.
+        // Banked at each death: a respawned player's captain counts again from 0.
         _mergesBefore += CounterValue(data->merge);
         _takeOversBefore += CounterValue(data->takeOver);
     }
@@ -251,8 +250,11 @@ void UnattendedPlay::Record(Result result, int level, double seconds) {
                                             : MatchStats::Winner::Unfinished;
     match.seconds = seconds;
     match.cards = PlayerCards() - _cardsAtStart;
-    match.merges = _mergesBefore + (data ? CounterValue(data->merge) : 0);
-    match.takeOvers = _takeOversBefore + (data ? CounterValue(data->takeOver) : 0);
+    // A dead player's counters were banked at its death; only a live captain's are still to add.
+    const game::CaptainController* player = game::CaptainController::LiveCaptain(0);
+    const bool playerLives = data && player && player->isPlayer() && !player->isDead;
+    match.merges = _mergesBefore + (playerLives ? CounterValue(data->merge) : 0);
+    match.takeOvers = _takeOversBefore + (playerLives ? CounterValue(data->takeOver) : 0);
     if (const auto* instance = data ? data->gameInstance.get() : nullptr)
         for (const auto& ref : instance->captains)
             if (const game::CaptainController* captain = ref.Get(); captain && !captain->isDead && !captain->isPlayer())
@@ -300,7 +302,6 @@ engine::Routine UnattendedPlay::Play() {
         game::GameData* data = gameData();
         const int level = data ? game::TavikInt::ValueOf(data->levelNumber) : 0;
         const double start = engine::Time::time();
-        BeginMatch();
         const float cap = matchSeconds;
         // The match's own rules end it; the cap only stops a match that never ends.
         co_await engine::Until([start, cap] { return WinShown() || FailShown() || engine::Time::time() - start >= cap; });

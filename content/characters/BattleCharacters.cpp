@@ -33,7 +33,8 @@ std::shared_ptr<engine::AnimatorController> CaptainAnimation() {
         c->AddParameter("Aiming", engine::AnimatorControllerParameterType::Bool);
         c->AddParameter("Fire", engine::AnimatorControllerParameterType::Trigger);
         c->AddParameter("Velocity", engine::AnimatorControllerParameterType::Float);
-        c->AddLayer("Base Layer").stateMachine.AddState("Stand", std::make_shared<engine::AnimationClip>("Stand", 1.0f, true));
+        c->AddLayer("Base Layer")
+            .stateMachine.AddState("Stand", std::make_shared<engine::AnimationClip>("Stand", 1.0f, true));
         return c;
     }();
     return controller;
@@ -105,7 +106,8 @@ void AuthorHealth(const std::string& templateName, float health) {
 std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel, int choices) {
     std::vector<int> levels = {0};
     const int offset = static_cast<int>(std::ceil(data.captainHealth));
-    const int first = startLevel + 2;
+    // The first merge already earns a card.
+    const int first = startLevel + 1;
     const int top = std::max(first, std::min(data.captainMergeMaxLevel, data.captainMergeMaxUpgradeLevel));
     for (int k = 0; k < choices; ++k) {
         const int rise = choices > 1 ? first + (top - first) * k / (choices - 1) : first;
@@ -115,15 +117,20 @@ std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel
     return levels;
 }
 
+int SkillChoicesLeft(const game::ProcAbility* skills) {
+    int choices = 0;
+    if (skills)
+        for (const auto& skill : skills->skills) choices += skill ? static_cast<int>(skill->values.size()) : 0;
+    return choices;
+}
+
 void AddCaptainVariants(engine::GameObject* captainTemplate, const game::GameData& data) {
     auto* captain = captainTemplate ? captainTemplate->GetComponent<game::CaptainController>() : nullptr;
     engine::MeshRenderer* body = captain ? captain->meshRenderer.Get() : nullptr;
     engine::Transform* muzzle = captain && captain->bulletSpawn ? captain->bulletSpawn.Get() : nullptr;
     if (!body || !muzzle || !captain->meshes.empty()) return;
     engine::Transform* root = captainTemplate->transform();
-    int choices = 0;
-    if (const auto* skills = captainTemplate->GetComponentInChildren<game::ProcAbility>(true))
-        for (const auto& skill : skills->skills) choices += skill ? static_cast<int>(skill->values.size()) : 0;
+    const int choices = SkillChoicesLeft(captainTemplate->GetComponentInChildren<game::ProcAbility>(true));
     const std::vector<int> levels = CaptainVariantLevels(data, captain->mergeLevel, choices);
 
     // The first variant is the body the captain starts with, moved under an animator of its own

@@ -8,13 +8,14 @@ class GameObject;
 
 namespace game {
 class GameData;
+class ProcAbility;
 }
 
 namespace content {
 
 // The `mergeLevel` of each body variant of a captain that starts at `startLevel` with `choices`
 // skill choices, the first being the body it starts with. Every rise into the next body offers a
-// skill, so there is one rise per choice, spread from two merges above the start to the highest
+// skill, so there is one rise per choice, spread from the first merge to the highest
 // level the tuning lets a captain reach (a body is worn from its level less the captain health on).
 std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel, int choices);
 
@@ -23,6 +24,9 @@ std::vector<int> CaptainVariantLevels(const game::GameData& data, int startLevel
 // health, the onboarding levels, play with these), and on captains the body variants by merge
 // level, each with its own model and muzzle under its own animator.
 void AuthorBattleCharacters(const game::GameData& data);
+
+// The skill choices still to make in that store (one a value left on a skill); 0 for none.
+int SkillChoicesLeft(const game::ProcAbility* skills);
 
 // The variants for one captain template; its model and muzzle become the first variant's.
 void AddCaptainVariants(engine::GameObject* captainTemplate, const game::GameData& data);

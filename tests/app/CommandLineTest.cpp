@@ -181,7 +181,8 @@ TEST(CommandLine, TheBalanceReportTakesItsLevelMatchesJobsAndSeed) {
         {{"--jobs", "2"}, "--jobs"},
         {{"--balance", "1", "--matches", "0"}, "--matches"},
         {{"--balance", "1", "--play-levels", "3"}, "--balance"},
-        {{"--balance", "1", "--frames", "10"}, "--balance"}};
+        {{"--balance", "1", "--frames", "10"}, "--balance"},
+        {{"--balance", "1", "--data-dir", "/tmp"}, "--balance"}};
     for (const auto& [args, named] : bad) {
         SCOPED_TRACE(Join(args));
         const Parsed parsed = Parse(args);

@@ -75,6 +75,7 @@ TEST_F(UnattendedPlayTest, MatchesOnAMapLevelEndByTheirRulesThroughTheRealEndScr
     ASSERT_TRUE(MatchUnderWay());
     game::CaptainController* second = game::CaptainController::LiveCaptain(0);
     ASSERT_TRUE(second);
+    data->merge->SetValue(3);
     second->Death();
     ASSERT_TRUE(engine.StepUntil([this] { return play->levelsPlayed() == 2; }, 600));
     EXPECT_EQ(play->Count(UnattendedPlay::Result::Loss), 1);
@@ -86,6 +87,19 @@ TEST_F(UnattendedPlayTest, MatchesOnAMapLevelEndByTheirRulesThroughTheRealEndScr
     EXPECT_NE(play->matchLines()[0].find("captains 1,"), std::string::npos) << play->matchLines()[0];
     EXPECT_NE(play->matchLines()[0].find(", win, "), std::string::npos) << play->matchLines()[0];
     EXPECT_NE(play->matchLines()[1].find(", loss, "), std::string::npos) << play->matchLines()[1];
+    // The facts the balance report reads.
+    const std::vector<MatchStats> stats = play->matchStats();
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].winner, MatchStats::Winner::Player);
+    EXPECT_EQ(stats[0].level, 1);
+    EXPECT_EQ(stats[0].map, "small.json");
+    EXPECT_EQ(stats[0].captainDeaths, stats[0].captains - 1) << "every bot fell";
+    EXPECT_EQ(stats[0].kills, 0) << "none by the player's hand";
+    EXPECT_GT(stats[0].peakSoldiers, 0);
+    EXPECT_EQ(stats[1].winner, MatchStats::Winner::Bot);
+    EXPECT_EQ(stats[1].captainDeaths, 1);
+    EXPECT_EQ(stats[1].merges, 3) << "a dead player's counters count once";
+    EXPECT_GT(stats[1].seconds, 0);
     const std::string wins = engine::PlayerPrefs::GetString(game::GameManager::WinsSequenceKey);
     EXPECT_EQ(wins.substr(wins.size() - 2), "10");
 }

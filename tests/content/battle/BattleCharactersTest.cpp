@@ -16,9 +16,7 @@ namespace battletest {
 namespace {
 
 int SkillValuesLeft(const game::CaptainController* captain) {
-    int left = 0;
-    for (const auto& skill : captain->procAbility->skills) left += static_cast<int>(skill->values.size());
-    return left;
+    return content::SkillChoicesLeft(captain->procAbility.Get());
 }
 
 // The variant whose animator is switched on; fails the test when it is not exactly one.
@@ -53,7 +51,8 @@ TEST(BattleCharactersTest, OnboardingLevelsPlayWithTheTemplatesAuthoredHealth) {
     world.engine.StepFrame();
     EXPECT_FLOAT_EQ(soldier->health, world.data->soldierHealth);
     // Level 5 on top of its own health.
-    EXPECT_FLOAT_EQ(bot->health, world.data->captainHealth + 5 * world.data->soldierHealth * world.data->captainHealthFactor);
+    EXPECT_FLOAT_EQ(bot->health,
+                    world.data->captainHealth + 5 * world.data->soldierHealth * world.data->captainHealthFactor);
     EXPECT_FLOAT_EQ(world.Player({5, 0, 0})->initialHealth, world.data->captainHealth);
 }
 
