@@ -16,17 +16,18 @@
 namespace engine {
 namespace {
 
-// The own collision objects (static colliders, and those following a body) are placed only by
-// the sync, which refreshes their bounds whenever it moves or reshapes one; Bullet would refresh
-// every one of a map's thousands of tiles each step. Rigid bodies keep Bullet's refresh.
+// The own collision objects (static colliders, and those following a body) and kinematic bodies
+// are placed only by the sync, which refreshes their bounds whenever it moves or reshapes one;
+// Bullet would refresh every one of a map's thousands of tiles and every idle tower each step.
+// Dynamic bodies, which the step itself moves, keep Bullet's refresh.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override {
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* object = m_collisionObjects[i];
-            if (btRigidBody::upcast(object) && (m_forceUpdateAllAabbs || object->isActive())) updateSingleAabb(object);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (!body->isKinematicObject() && (m_forceUpdateAllAabbs || body->isActive())) updateSingleAabb(body);
         }
     }
 };
@@ -60,54 +61,29 @@ bool SameLocalPose(const btTransform& a, const btTransform& b) {
 
 bool IsDynamic(const BodyProxy* body) { return body && body->dynamic; }
 
-struct BroadphaseFilter : btOverlapFilterCallback {
-    // Only facts that do not change while the objects exist: everything else is decided
-    // per step in the near callback, so that rule changes never need re-adding objects.
+// The whole pair rule (layers, ignored pairs, what bodies may meet) decides in the broadphase,
+// once per pair as it starts to overlap: Bullet never keeps or visits a pair the rules forbid.
+// Whatever changes the rule for an object refreshes its pairs (RefreshPairs, RefreshPair).
+class BroadphaseFilter final : public btOverlapFilterCallback {
+public:
+    explicit BroadphaseFilter(const PhysicsWorld& world) : _world(world) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
         auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
         auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
         if (!t0 || !t1) return true;  // query objects
-        if (!t0->body && !t1->body) return false;
-        return t0->body != t1->body;
+        return _world.PairAllowed(*t0, *t1);
     }
+
+private:
+    const PhysicsWorld& _world;
 };
 
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    PhysicsWorld* world = PhysicsWorld::Existing();
-    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
-    auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
-    // Kept between calls: a crowd runs this for thousands of pairs a step.
-    static btManifoldArray manifolds;
-    if (world && t0 && t1 && !world->PairAllowed(*t0, *t1)) {
-        if (pair.m_algorithm) {
-            manifolds.resize(0);
-            pair.m_algorithm->getAllContactManifolds(manifolds);
-            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-        }
-        return;
-    }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    if (!world || !t0 || !t1 || !pair.m_algorithm || !(t0->filterPoints || t1->filterPoints)) return;
-    manifolds.resize(0);
-    pair.m_algorithm->getAllContactManifolds(manifolds);
-    for (int i = 0; i < manifolds.size(); ++i) {
-        btPersistentManifold* m = manifolds[i];
-        for (int p = m->getNumContacts() - 1; p >= 0; --p) {
-            const btManifoldPoint& point = m->getContactPoint(p);
-            ColliderProxy* c0 = world->Resolve(m->getBody0(), point.m_index0);
-            ColliderProxy* c1 = world->Resolve(m->getBody1(), point.m_index1);
-            if (c0 && c1 && !world->ChildPairAllowed(c0, c1)) m->removeContactPoint(p);
-        }
-    }
-}
-
 // Asked by Bullet before it pairs a compound's child with the other side (or with a child of the
-// other compound): a pair whose layers do not meet is never computed, rather than computed and
-// its points dropped afterwards. Shapes without a collider (query probes) always pair.
+// other compound): a pair whose layers do not meet, or that is ignored, is never computed. Shapes
+// without a collider (query probes) always pair.
 bool ChildShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
     PhysicsWorld* world = PhysicsWorld::Existing();
     const auto* c0 = static_cast<const ColliderProxy*>(a->getUserPointer());
@@ -140,12 +116,16 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* w0
     const btCollisionObject* o1 = w1->getCollisionObject();
     const ColliderProxy* c0 = world->Resolve(o0, index0);
     const ColliderProxy* c1 = world->Resolve(o1, index1);
-    SurfaceMaterial m0 = c0 ? c0->material : SurfaceMaterial{};
-    SurfaceMaterial m1 = c1 ? c1->material : SurfaceMaterial{};
-    btVector3 relative = PointVelocity(o0, point.getPositionWorldOnA()) - PointVelocity(o1, point.getPositionWorldOnB());
-    const btVector3& n = point.m_normalWorldOnB;
-    btVector3 sliding = relative - n * relative.dot(n);
-    bool resting = sliding.length2() < kRestingSpeed * kRestingSpeed;
+    const SurfaceMaterial m0 = c0 ? c0->material : SurfaceMaterial{};
+    const SurfaceMaterial m1 = c1 ? c1->material : SurfaceMaterial{};
+    // Whether the point slides matters only where a side's static and sliding friction differ.
+    bool resting = false;
+    if (m0.staticFriction != m0.dynamicFriction || m1.staticFriction != m1.dynamicFriction) {
+        btVector3 relative = PointVelocity(o0, point.getPositionWorldOnA()) - PointVelocity(o1, point.getPositionWorldOnB());
+        const btVector3& n = point.m_normalWorldOnB;
+        btVector3 sliding = relative - n * relative.dot(n);
+        resting = sliding.length2() < kRestingSpeed * kRestingSpeed;
+    }
     point.m_combinedFriction = PhysicMaterial::Combine(resting ? m0.staticFriction : m0.dynamicFriction, m0.frictionCombine,
                                                        resting ? m1.staticFriction : m1.dynamicFriction, m1.frictionCombine);
     point.m_combinedRestitution = PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
@@ -213,9 +193,8 @@ void PhysicsWorld::Release() {
 PhysicsWorld::PhysicsWorld() {
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
-    _dispatcher->setNearCallback(&NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    _filter = std::make_unique<BroadphaseFilter>();
+    _filter = std::make_unique<BroadphaseFilter>(*this);
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
@@ -468,7 +447,6 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     ApplyMaterial(*proxy.object, proxy.material);
     int flags = proxy.object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (proxy.collider->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     proxy.object->setCollisionFlags(flags);
     proxy.object->setActivationState(DISABLE_DEACTIVATION);
     RefreshTag(proxy);
@@ -547,24 +525,20 @@ void PhysicsWorld::RefreshTag(ColliderProxy& proxy) {
     proxy.tag.compoundOf = nullptr;
     proxy.tag.layerBits = 1u << proxy.layer;
     proxy.tag.trigger = proxy.collider->isTrigger;
-    proxy.tag.filterPoints = false;
+    // A static collider that became (or stopped being) a trigger keeps its object.
+    const int flags = proxy.object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    proxy.object->setCollisionFlags(flags | (proxy.tag.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
 }
 
 void PhysicsWorld::RefreshBodyTag(BodyProxy& body) {
     body.tag.body = &body;
     body.tag.trigger = false;
     body.tag.layerBits = 0;
-    bool ignores = false;
-    for (ColliderProxy* c : body.children) {
-        body.tag.layerBits |= 1u << c->layer;
-        ignores = ignores || c->hasIgnores;
-    }
+    for (ColliderProxy* c : body.children) body.tag.layerBits |= 1u << c->layer;
     if (body.children.empty()) body.tag.layerBits = 1u << body.rigidbody->gameObject()->layer();
     bool single = body.compound == nullptr && body.children.size() == 1;
     body.tag.single = single ? body.children.front() : nullptr;
     body.tag.compoundOf = single ? nullptr : &body;
-    bool mixed = (body.tag.layerBits & (body.tag.layerBits - 1)) != 0;
-    body.tag.filterPoints = !single && (mixed || ignores);
 }
 
 void PhysicsWorld::ApplyBodyMaterial(BodyProxy& body) {
@@ -593,12 +567,14 @@ void PhysicsWorld::RebuildBodyShape(BodyProxy& body) {
     _world->addRigidBody(rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body.inWorld = true;
     ApplyBodySettings(body);  // addRigidBody resets gravity
+    _world->updateSingleAabb(rb);  // a kinematic body's bounds are refreshed only when it moves
 }
 
 void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
     Changed();
     Rigidbody& r = *proxy.rigidbody;
     btRigidBody* rb = proxy.body.get();
+    const bool rulesChanged = proxy.dynamic != !r.isKinematic() || proxy.detects != r.detectCollisions();
     proxy.dynamic = !r.isKinematic();
     proxy.detects = r.detectCollisions();
     int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -641,6 +617,11 @@ void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
         rb->setCcdMotionThreshold(0);
     }
     if (!r._sleepRequested) rb->forceActivationState(DISABLE_DEACTIVATION);
+    // What the body and its followers may meet depends on both.
+    if (rulesChanged) {
+        if (proxy.inWorld) RefreshPairs(rb);
+        for (ColliderProxy* follower : proxy.followers) RefreshPairs(follower->object.get());
+    }
 }
 
 void PhysicsWorld::SyncMaterial(ColliderProxy& proxy) {
@@ -703,7 +684,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool forStep, bool layersC
         if (tagChanged) proxy.body->shapeDirty = true;
     } else if (proxy.object && (tagChanged || shapeChanged)) {
         RefreshTag(proxy);
-        _world->updateSingleAabb(proxy.object.get());
+        if (tagChanged) RefreshPairs(proxy.object.get());
+        else _world->updateSingleAabb(proxy.object.get());
     }
 }
 
@@ -841,24 +823,48 @@ bool PhysicsWorld::ForgetIgnoresOf(const Collider* collider) {
     return true;
 }
 
-// Whether a collider has ignores only decides if its body's contact points are filtered one by
-// one; the shapes and the broad phase stay as they are.
-void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) {
-    const bool has = HasIgnores(proxy.collider);
-    if (has == proxy.hasIgnores) return;
-    proxy.hasIgnores = has;
-    if (proxy.mode == ColliderProxy::Mode::Child && proxy.body && !proxy.body->shapeDirty) RefreshBodyTag(*proxy.body);
+// Whether a collider has ignores only spares the others a look-up in the ignored pairs.
+void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) { proxy.hasIgnores = HasIgnores(proxy.collider); }
+
+btCollisionObject* PhysicsWorld::ObjectOf(const ColliderProxy& proxy) const {
+    if (proxy.object) return proxy.object.get();
+    if (proxy.mode == ColliderProxy::Mode::Child && proxy.body->inWorld) return proxy.body->body.get();
+    return nullptr;
+}
+
+void PhysicsWorld::RefreshPairs(btCollisionObject* object) {
+    if (!object || !object->getBroadphaseHandle()) return;
+    _world->refreshBroadphaseProxy(object);
+    _world->updateSingleAabb(object);  // with the contact margin the sync gives it
+}
+
+void PhysicsWorld::RefreshPair(btCollisionObject* a, btCollisionObject* b) {
+    if (!a || !b || a == b) return;
+    btBroadphaseProxy* pa = a->getBroadphaseHandle();
+    btBroadphaseProxy* pb = b->getBroadphaseHandle();
+    if (!pa || !pb) return;
+    btOverlappingPairCache* cache = _broadphase->getOverlappingPairCache();
+    cache->removeOverlappingPair(pa, pb, _dispatcher.get());
+    // The broadphase keeps a pair while the two objects' (enlarged) bounds meet.
+    const auto* leafA = static_cast<btDbvtProxy*>(pa)->leaf;
+    const auto* leafB = static_cast<btDbvtProxy*>(pb)->leaf;
+    if (leafA && leafB && Intersect(leafA->volume, leafB->volume)) cache->addOverlappingPair(pa, pb);
 }
 
 void PhysicsWorld::IgnoresChanged(Collider* a, Collider* b) {
     Changed();
     for (Collider* c : {a, b})
         if (c->_proxy) RefreshIgnores(*c->_proxy);
+    if (a->_proxy && b->_proxy) RefreshPair(ObjectOf(*a->_proxy), ObjectOf(*b->_proxy));
 }
 
 void PhysicsWorld::Refilter() {
-    _filterDirty = false;
+    _ignoresDirty = false;
     for (auto& c : _colliders) RefreshIgnores(*c);
+    if (!_matrixDirty) return;
+    _matrixDirty = false;
+    btCollisionObjectArray& objects = _world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) RefreshPairs(objects[i]);
 }
 
 PhysicsWorld::SyncInputs PhysicsWorld::CurrentSyncInputs() const {
@@ -870,7 +876,7 @@ void PhysicsWorld::SyncAll(bool forStep) {
     if (!forStep && _meshColliders == 0 && CurrentSyncInputs() == _syncedInputs) return;
     _colliders.Compact();
     _bodies.Compact();
-    if (_filterDirty) Refilter();
+    if (_ignoresDirty) Refilter();
     const bool layersChanged = GameObject::layerChanges() != _syncedInputs.layers;
     const bool fieldsChanged = ColliderFieldWrites::count() != _syncedInputs.colliderFields;
     // The walk is bound by memory: what the next colliders will read is asked for ahead.

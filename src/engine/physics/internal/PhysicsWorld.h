@@ -37,7 +37,6 @@ struct ObjectTag {
     BodyProxy* compoundOf = nullptr;    // set for a body's compound: child index -> collider
     uint32_t layerBits = 0;             // union of its colliders' layers
     bool trigger = false;
-    bool filterPoints = false;          // mixed layers or ignored pairs: filter contact by contact
 };
 
 // A collider's material values as last synced; what the contact callback combines.
@@ -226,8 +225,14 @@ public:
         _hierarchyDirty = true;
         Changed();
     }
-    void MarkFilterDirty() {
-        _filterDirty = true;
+    // Some collider's ignores went (its partners' flags are read again at the next sync).
+    void MarkIgnoresDirty() {
+        _ignoresDirty = true;
+        Changed();
+    }
+    // The layer matrix changed: every pair is decided again at the next sync.
+    void MarkMatrixDirty() {
+        _ignoresDirty = _matrixDirty = true;
         Changed();
     }
     // An ignore between these two was set or cleared: only their own filter facts change.
@@ -307,6 +312,13 @@ private:
     void ExitPairsOf(ColliderProxy* proxy);
     void Refilter();
     void RefreshIgnores(ColliderProxy& proxy);
+    // The Bullet object a collider is part of: its own, or its body's; null while it has none.
+    btCollisionObject* ObjectOf(const ColliderProxy& proxy) const;
+    // An object's pairs decided again by the broadphase rule, as if it had just been added.
+    void RefreshPairs(btCollisionObject* object);
+    // One pair decided again: dropped with whatever Bullet computed for it, and met again (through
+    // the rule) if the two overlap.
+    void RefreshPair(btCollisionObject* a, btCollisionObject* b);
     Notice MakeExit(const ContactPair& pair) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
@@ -325,7 +337,8 @@ private:
     bool _writeOrderDirty = true;
     bool _hierarchyDirty = true;  // every collider looks for its body again
     std::vector<ColliderProxy*> _attachQueue;  // those that look again at the next sync
-    bool _filterDirty = false;
+    bool _ignoresDirty = false;
+    bool _matrixDirty = false;
     bool _busy = false;  // stepping or delivering: removed colliders are retired, not freed
     uint64_t _nextSerial = 1;
     uint64_t _stepCount = 0;
