@@ -104,19 +104,26 @@ struct ShapeCopy {
     }
 };
 
-// Layer bits of a game object and the layers they meet, from the game's own matrix.
-void GroupAndMask(const btCollisionObject& object, int& group, int& mask) {
-    const auto* tag = static_cast<const engine::ObjectTag*>(object.getUserPointer());
-    const uint32_t bits = tag ? tag->layerBits : ~0u;
-    uint32_t meets = 0;
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!(bits & (1u << layer))) continue;
-        for (int other = 0; other < 32; ++other)
-            if (!engine::Physics::GetIgnoreLayerCollision(layer, other)) meets |= 1u << other;
+// The layers each layer meets, from the game's own matrix as it is now.
+struct LayerMatrix {
+    uint32_t meets[32] = {};
+
+    LayerMatrix() {
+        for (int layer = 0; layer < 32; ++layer)
+            for (int other = 0; other < 32; ++other)
+                if (!engine::Physics::GetIgnoreLayerCollision(layer, other)) meets[layer] |= 1u << other;
     }
-    group = static_cast<int>(bits);
-    mask = static_cast<int>(meets);
-}
+
+    // A game object's layer bits as its broadphase group, and the layers they meet as its mask.
+    void GroupAndMask(const btCollisionObject& object, int& group, int& mask) const {
+        const auto* tag = static_cast<const engine::ObjectTag*>(object.getUserPointer());
+        const uint32_t bits = tag ? tag->layerBits : ~0u;
+        uint32_t met = 0;
+        for (uint32_t rest = bits; rest; rest &= rest - 1) met |= meets[__builtin_ctz(rest)];
+        group = static_cast<int>(bits);
+        mask = static_cast<int>(met);
+    }
+};
 
 class RawWorld {
 public:
@@ -137,12 +144,13 @@ public:
     // they are now, and keeps their poses for its own step.
     void Snapshot(btDiscreteDynamicsWorld& game) {
         ++_generation;
+        const LayerMatrix matrix;
         Poses& poses = _pending.emplace_back();
         const btCollisionObjectArray& objects = game.getCollisionObjectArray();
         poses.reserve(static_cast<size_t>(objects.size()));
         for (int i = 0; i < objects.size(); ++i) {
             btCollisionObject* source = objects[i];
-            Raw& raw = Take(*source);
+            Raw& raw = Take(*source, matrix);
             raw.generation = _generation;
             Pose pose{raw.object.get(), source->getWorldTransform(), btVector3(0, 0, 0), btVector3(0, 0, 0)};
             if (const btRigidBody* body = btRigidBody::upcast(source)) {
@@ -225,9 +233,9 @@ private:
     }
 
     // The raw copy of a game object, made again when the game changed its shape, flags or layers.
-    Raw& Take(btCollisionObject& source) {
+    Raw& Take(btCollisionObject& source, const LayerMatrix& matrix) {
         int group = 0, mask = 0;
-        GroupAndMask(source, group, mask);
+        matrix.GroupAndMask(source, group, mask);
         Raw& raw = _objects[&source];
         if (raw.object && raw.sourceShape == source.getCollisionShape() && raw.sourceFlags == FlagsOf(source) &&
             raw.group == group && raw.mask == mask)
@@ -322,13 +330,16 @@ public:
     RawWorld* raw = nullptr;
     double stepMs = 0;
     double bulletMs = 0;
+    double snapshotMs = 0;  // inside the game's step and frame, taken out of both
     int steps = 0;
 
 private:
     static void PreTick(btDynamicsWorld* world, btScalar) {
         auto* self = static_cast<GameTimer*>(world->getWorldUserInfo());
+        const Clock::time_point start = Clock::now();
         if (self->raw) self->raw->Snapshot(self->_world);
         self->_tickStart = Clock::now();
+        self->snapshotMs += Milliseconds(self->_tickStart - start);
     }
     static void PostTick(btDynamicsWorld* world, btScalar) {
         auto* self = static_cast<GameTimer*>(world->getWorldUserInfo());
@@ -367,7 +378,7 @@ void BM_MatchAgainstRawBullet(benchmark::State& state) {
         int soldiers = 0;
         for (int i = 0; i < kSettleFrames + measuredFrames && !match.Ended(); ++i) {
             if (i == kSettleFrames) {
-                timer.stepMs = timer.bulletMs = 0;
+                timer.stepMs = timer.bulletMs = timer.snapshotMs = 0;
                 timer.steps = 0;
                 raw.steps = 0;
                 frameMs = rawMs = 0;
@@ -384,8 +395,8 @@ void BM_MatchAgainstRawBullet(benchmark::State& state) {
             return;
         }
         const double steps = timer.steps;
-        const double frame = frameMs / steps, step = timer.stepMs / steps, bullet = timer.bulletMs / steps,
-                     rawStep = rawMs / steps;
+        const double frame = (frameMs - timer.snapshotMs) / steps, step = (timer.stepMs - timer.snapshotMs) / steps,
+                     bullet = timer.bulletMs / steps, rawStep = rawMs / steps;
         const int gamePairs = game.getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs();
         std::printf("seed %u, map %s: peak taken at %.1f s of game time, %d soldiers, %d Bullet objects "
                     "(broadphase pairs: game %d, raw %d; manifolds: game %d, raw %d)\n",

@@ -159,7 +159,7 @@ ContactPair& PhysicsWorld::Touch(ColliderProxy* c0, ColliderProxy* c1) {
     auto [it, inserted] = _pairs.try_emplace(SerialKey(c0, c1));
     ContactPair& pair = it->second;
     if (pair.step == _stepCount) return pair;
-    bool trigger = c0->collider->isTrigger || c1->collider->isTrigger;
+    bool trigger = c0->trigger || c1->trigger;  // as the sync before the step read them
     pair.flipped = false;
     if (inserted || pair.gone) {
         bool ordered = c0->serial < c1->serial;
@@ -215,12 +215,20 @@ void PhysicsWorld::GatherContacts() {
         auto* t0 = static_cast<const ObjectTag*>(m->getBody0()->getUserPointer());
         auto* t1 = static_cast<const ObjectTag*>(m->getBody1()->getUserPointer());
         if (!t0 || !t1) continue;
-        if (t0->single && t1->single) {
-            // One collider on each side: every point belongs to the same pair.
-            if (t0->single == t1->single) continue;
-            ContactPair& pair = Touch(t0->single, t1->single);
+        // A compound's manifold normally holds the points of one child pair: resolved once.
+        const btManifoldPoint& first = m->getContactPoint(0);
+        bool onePair = true;
+        for (int p = 1; p < points && onePair; ++p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            onePair = (t0->single || point.m_index0 == first.m_index0) && (t1->single || point.m_index1 == first.m_index1);
+        }
+        if (onePair) {
+            ColliderProxy* c0 = t0->single ? t0->single : Resolve(m->getBody0(), first.m_index0);
+            ColliderProxy* c1 = t1->single ? t1->single : Resolve(m->getBody1(), first.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            ContactPair& pair = Touch(c0, c1);
             if (pair.collect)
-                for (int p = 0; p < points; ++p) addPoint(pair, t0->single, m->getContactPoint(p));
+                for (int p = 0; p < points; ++p) addPoint(pair, c0, m->getContactPoint(p));
             continue;
         }
         for (int p = 0; p < points; ++p) {

@@ -114,10 +114,10 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* w0
     if (!world) return false;
     const btCollisionObject* o0 = w0->getCollisionObject();
     const btCollisionObject* o1 = w1->getCollisionObject();
-    const ColliderProxy* c0 = world->Resolve(o0, index0);
-    const ColliderProxy* c1 = world->Resolve(o1, index1);
-    const SurfaceMaterial m0 = c0 ? c0->material : SurfaceMaterial{};
-    const SurfaceMaterial m1 = c1 ? c1->material : SurfaceMaterial{};
+    ColliderProxy* c0 = world->Resolve(o0, index0);
+    ColliderProxy* c1 = world->Resolve(o1, index1);
+    const SurfaceMaterial m0 = c0 ? world->MaterialOf(*c0) : SurfaceMaterial{};
+    const SurfaceMaterial m1 = c1 ? world->MaterialOf(*c1) : SurfaceMaterial{};
     // Whether the point slides matters only where a side's static and sliding friction differ.
     bool resting = false;
     if (m0.staticFriction != m0.dynamicFriction || m1.staticFriction != m1.dynamicFriction) {
@@ -239,7 +239,9 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     proxy->serial = _nextSerial++;
     proxy->hasIgnores = HasIgnores(collider);
     collider->_proxy = proxy.get();
-    QueueAttachment(*_colliders.Add(std::move(proxy)));
+    ColliderProxy* added = _colliders.Add(std::move(proxy));
+    Repartition(*added, true);
+    QueueAttachment(*added);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
@@ -249,6 +251,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (dynamic_cast<MeshCollider*>(collider)) --_meshColliders;
     ExitPairsOf(proxy);
     SetMode(*proxy, ColliderProxy::Mode::None, nullptr);
+    Repartition(*proxy, false);
     if (proxy->attachQueued) std::erase(_attachQueue, proxy);
     collider->_proxy = nullptr;
     std::unique_ptr<ColliderProxy> owned = _colliders.Take(proxy);
@@ -433,6 +436,7 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     proxy.receivers.built = false;
     proxy.poseStamp = 0;  // its pose in the new body is read again
     proxy.poseDirty = true;
+    Repartition(proxy, true);
     if (mode == ColliderProxy::Mode::None) return;
     if (!proxy.built) BuildShape(proxy);
     if (mode == ColliderProxy::Mode::Child) {
@@ -632,10 +636,38 @@ void PhysicsWorld::SyncMaterial(ColliderProxy& proxy) {
     if (proxy.mode == ColliderProxy::Mode::Child) ApplyBodyMaterial(*proxy.body);
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged, bool fieldsChanged) {
+void PhysicsWorld::Repartition(ColliderProxy& proxy, bool present) {
+    using Part = ColliderProxy::Part;
+    const bool isStatic = proxy.mode == ColliderProxy::Mode::Own && !proxy.body && proxy.desc.type != ColliderShapeType::Mesh;
+    const Part part = !present ? Part::None : isStatic ? Part::Static : Part::Mover;
+    if (part == proxy.part) {
+        if (part == Part::Static) _statics[proxy.partSlot].poseStamp = proxy.poseStamp;
+        return;
+    }
+    // Out of the list it is in: the last entry takes its place.
+    if (proxy.part == Part::Static) {
+        _statics[proxy.partSlot] = _statics.back();
+        _statics[proxy.partSlot].proxy->partSlot = proxy.partSlot;
+        _statics.pop_back();
+        std::erase(_movedStatics, &proxy);
+    } else if (proxy.part == Part::Mover) {
+        _movers[proxy.partSlot] = _movers.back();
+        _movers[proxy.partSlot]->partSlot = proxy.partSlot;
+        _movers.pop_back();
+    }
+    proxy.part = part;
+    if (part == Part::Static) {
+        proxy.partSlot = _statics.size();
+        _statics.push_back({proxy.transform, proxy.poseStamp, &proxy});
+    } else if (part == Part::Mover) {
+        proxy.partSlot = _movers.size();
+        _movers.push_back(&proxy);
+    }
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool layersChanged, bool fieldsChanged) {
     Collider* c = proxy.collider;
     const Transform* t = proxy.transform;
-    if (forStep) SyncMaterial(proxy);
     // The fields are read again only after some collider's were written (a mesh can change
     // under its collider at any time); the pose, the scale and the parent only when the
     // transform or an ancestor changed.
@@ -881,18 +913,38 @@ void PhysicsWorld::SyncAll(bool forStep) {
     const bool fieldsChanged = ColliderFieldWrites::count() != _syncedInputs.colliderFields;
     // The walk is bound by memory: what the next colliders will read is asked for ahead.
     constexpr size_t kAhead = 4;
-    const size_t count = _colliders.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) __builtin_prefetch(_colliders[i + 2 * kAhead]);
-        if (i + kAhead < count) {
-            const ColliderProxy* next = _colliders[i + kAhead];
-            if (fieldsChanged) {
+    const bool readAll = layersChanged || fieldsChanged;
+    _movedStatics.clear();
+    if (readAll) {
+        const size_t count = _colliders.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + 2 * kAhead < count) __builtin_prefetch(_colliders[i + 2 * kAhead]);
+            if (i + kAhead < count) {
+                const ColliderProxy* next = _colliders[i + kAhead];
                 __builtin_prefetch(next->collider);
                 __builtin_prefetch(&next->collider->isTrigger);
+                __builtin_prefetch(next->transform);
             }
-            __builtin_prefetch(next->transform);
+            SyncCollider(*_colliders[i], layersChanged, fieldsChanged);
         }
-        SyncCollider(*_colliders[i], forStep, layersChanged, fieldsChanged);
+        for (StaticEntry& entry : _statics) entry.poseStamp = entry.proxy->poseStamp;
+    } else {
+        const size_t movers = _movers.size();
+        for (size_t i = 0; i < movers; ++i) {
+            if (i + 2 * kAhead < movers) __builtin_prefetch(_movers[i + 2 * kAhead]);
+            if (i + kAhead < movers) __builtin_prefetch(_movers[i + kAhead]->transform);
+            SyncCollider(*_movers[i], false, false);
+        }
+        // Nothing but a move of its transform (or an ancestor) changes a static collider here.
+        const size_t statics = _statics.size();
+        for (size_t i = 0; i < statics; ++i) {
+            if (i + kAhead < statics) __builtin_prefetch(_statics[i + kAhead].transform);
+            StaticEntry& entry = _statics[i];
+            if (entry.transform->hierarchyStamp() <= entry.poseStamp) continue;
+            SyncCollider(*entry.proxy, false, false);
+            entry.poseStamp = entry.proxy->poseStamp;
+            _movedStatics.push_back(entry.proxy);
+        }
     }
     if (_hierarchyDirty) {
         _hierarchyDirty = false;
@@ -911,7 +963,13 @@ void PhysicsWorld::SyncAll(bool forStep) {
         if (body->shapeDirty || !body->inWorld) RebuildBodyShape(*body);
         SyncBodyPose(*body, 0, false);
     }
-    for (auto& proxy : _colliders) SyncOwnPose(*proxy);
+    if (readAll) {
+        for (auto& proxy : _colliders) SyncOwnPose(*proxy);
+    } else {
+        for (ColliderProxy* proxy : _movers) SyncOwnPose(*proxy);
+        for (ColliderProxy* proxy : _movedStatics) SyncOwnPose(*proxy);
+    }
+    _movedStatics.clear();
     SyncJoints();
     _syncedInputs = CurrentSyncInputs();
 }
@@ -951,6 +1009,7 @@ void PhysicsWorld::SyncJoints() {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::Step(float dt) {
+    ++_materialEpoch;
     SyncAll(true);
     for (auto& body : _bodies) SyncBodyPose(*body, dt, true);
     // Only a body's followers can have moved since the sync, with their body's planned move.

@@ -132,6 +132,10 @@ struct ColliderProxy {
     bool hasIgnores = false;
 
     size_t slot = 0;                   // in the world's collider list
+    // The sync's lists: static (an own object without a body) or mover; none once removed.
+    enum class Part : uint8_t { None, Mover, Static } part = Part::None;
+    size_t partSlot = 0;               // in its list
+    uint64_t materialEpoch = 0;        // the step whose material it holds
     std::vector<ContactPair*> pairs;   // what it touched at the last step
     NoticeReceivers receivers;
 
@@ -249,6 +253,14 @@ public:
     btDiscreteDynamicsWorld& world() { return *_world; }
     ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
     bool LayersCollide(int a, int b) const { return (_layerMasks[a] & (1u << b)) != 0; }
+    // Read on the step's first contact of the collider: only colliders that touch read theirs.
+    const SurfaceMaterial& MaterialOf(ColliderProxy& proxy) {
+        if (proxy.materialEpoch != _materialEpoch) {
+            proxy.materialEpoch = _materialEpoch;
+            SyncMaterial(proxy);
+        }
+        return proxy.material;
+    }
     bool Ignored(const ColliderProxy* a, const ColliderProxy* b) const;
     bool PairAllowed(const ObjectTag& a, const ObjectTag& b) const;
     bool ChildPairAllowed(const ColliderProxy* a, const ColliderProxy* b) const;
@@ -285,8 +297,11 @@ private:
     void SyncAll(bool forStep);
     // Layers are read only when some object's layer changed since the last sync, fields only
     // when some collider's were written.
-    void SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged, bool fieldsChanged);
+    void SyncCollider(ColliderProxy& proxy, bool layersChanged, bool fieldsChanged);
     void SyncMaterial(ColliderProxy& proxy);
+    // Colliders are walked in two lists: static ones (own objects without a body), of which only
+    // the transform is read unless layers or fields changed, and the others.
+    void Repartition(ColliderProxy& proxy, bool present);
     void BuildShape(ColliderProxy& proxy);
     void SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyProxy* body);
     void RemoveOwnObject(ColliderProxy& proxy);
@@ -329,6 +344,15 @@ private:
     std::unique_ptr<btOverlapFilterCallback> _filter;
 
     ProxyList<ColliderProxy> _colliders;
+    struct StaticEntry {
+        const Transform* transform;
+        uint64_t poseStamp;  // the proxy's, kept beside its transform for the walk
+        ColliderProxy* proxy;
+    };
+    std::vector<StaticEntry> _statics;
+    std::vector<ColliderProxy*> _movers;
+    std::vector<ColliderProxy*> _movedStatics;  // found moved by the sync's walk
+    uint64_t _materialEpoch = 1;
     ProxyList<BodyProxy> _bodies;
     // Removed while stepping or delivering: pairs of this step may still point at them.
     std::vector<std::unique_ptr<ColliderProxy>> _retired;
