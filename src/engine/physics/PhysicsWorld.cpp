@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 namespace {
@@ -356,8 +357,21 @@ bool PhysicsWorld::PairAllowed(const ObjectTag& a, const ObjectTag& b) const {
         layersMeet = (_layerMasks[layer] & b.layerBits) != 0;
     }
     if (!layersMeet) return false;
-    if (a.single && b.single && Ignored(a.single, b.single)) return false;
-    return true;
+    if (a.single && b.single) return !Ignored(a.single, b.single);
+    // A compound meets the other side only if some pair of their parts does. Large compounds are
+    // left to the per-part check Bullet asks while it pairs them (ChildShapesMeet).
+    auto parts = [](const ObjectTag& tag) -> std::span<ColliderProxy* const> {
+        if (tag.single) return {&tag.single, 1};
+        if (tag.compoundOf) return tag.compoundOf->children;
+        return {};
+    };
+    const auto pa = parts(a), pb = parts(b);
+    constexpr size_t kLargestChecked = 64;
+    if (pa.size() * pb.size() > kLargestChecked) return true;
+    for (const ColliderProxy* ca : pa)
+        for (const ColliderProxy* cb : pb)
+            if (ChildPairAllowed(ca, cb)) return true;
+    return false;
 }
 
 bool PhysicsWorld::ChildPairAllowed(const ColliderProxy* a, const ColliderProxy* b) const {
@@ -1041,6 +1055,7 @@ void PhysicsWorld::WriteBack() {
                 r._hasMovePosition = r._hasMoveRotation = false;
                 body->lastPosition = t->position();
                 body->lastRotation = t->rotation();
+                Written(*body);
             }
             continue;
         }
@@ -1052,8 +1067,19 @@ void PhysicsWorld::WriteBack() {
             t->SetPositionAndRotation(p, q);
             body->lastPosition = t->position();
             body->lastRotation = t->rotation();
+            Written(*body);
         }
     }
+}
+
+// Since the step's sync only the step's writes moved anything, and a write moves a body's
+// colliders with it: the body's pose, and its colliders' poses in it, are known as of now. (A
+// body's ancestors are written before it, so none moves it after this.)
+void PhysicsWorld::Written(BodyProxy& body) {
+    const uint64_t now = Transform::changeCount();
+    body.poseStamp = now;
+    for (ColliderProxy* c : body.children) c->poseStamp = now;
+    for (ColliderProxy* c : body.followers) c->poseStamp = now;
 }
 
 }  // namespace engine

@@ -122,6 +122,17 @@ TEST(PhysicsBroadphaseTest, ACompoundOnMixedLayersMeetsWithThePartWhoseLayerMeet
     Physics::IgnoreLayerCollision(11, 9, false);
     engine.StepFrame();
     EXPECT_EQ(body->GetComponent<NoticeRecorder>()->Count("ContactEnter"), 2);
+
+    // With the one part that meets the box ignored against it, the two are not paired at all.
+    Physics::IgnoreLayerCollision(11, 9);
+    Physics::IgnoreCollision(inner, box->GetComponent<Collider>());
+    engine.StepFrame();
+    EXPECT_EQ(BroadphasePairs(), 0);
+    EXPECT_EQ(body->GetComponent<NoticeRecorder>()->Count("ContactExit"), 2);
+    Physics::IgnoreCollision(inner, box->GetComponent<Collider>(), false);
+    engine.StepFrame();
+    EXPECT_EQ(BroadphasePairs(), 1);
+    EXPECT_EQ(body->GetComponent<NoticeRecorder>()->Count("ContactEnter"), 3);
 }
 
 // A ball rests on the ground, hearing a stay every step; each change parts them at the next step

@@ -201,6 +201,30 @@ struct ContactPair {
     std::vector<PairPoint> points;
 };
 
+// Contact pairs by the serials of both colliders. Open addressing over one array, so the step's
+// thousands of look-ups do not chase list nodes; a pair keeps its address while it is listed and
+// is reused, reset, after it goes.
+class PairTable {
+public:
+    // The listed pair, or a fresh one listed under the key (`added` says which).
+    ContactPair& FindOrAdd(uint64_t key, bool& added);
+    void Erase(uint64_t key);
+
+private:
+    struct Slot {
+        uint64_t key = 0;  // serials start at 1: no pair has key 0
+        ContactPair* pair = nullptr;
+    };
+    size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> _shift); }
+    void Grow();
+
+    std::vector<Slot> _slots;
+    int _shift = 64;
+    size_t _count = 0;
+    std::vector<std::unique_ptr<ContactPair>> _store;
+    std::vector<ContactPair*> _free;
+};
+
 struct JointProxy {
     Ref<CharacterJoint> owner;
     CharacterJoint* joint = nullptr;
@@ -314,6 +338,7 @@ private:
     void SyncJoints();
     void DropJointsOf(BodyProxy* body);
     void WriteBack();
+    void Written(BodyProxy& body);
     void GatherContacts();
     ContactPair& Touch(ColliderProxy* c0, ColliderProxy* c1);
     NoticeReceivers& ReceiversOf(ColliderProxy& proxy);
@@ -383,7 +408,7 @@ private:
     uint64_t _worldChanges = 1;  // the first sync always runs
     SyncInputs _syncedInputs;
     int _meshColliders = 0;
-    std::unordered_map<uint64_t, ContactPair> _pairs;  // by serials of both proxies
+    PairTable _pairs;
     std::vector<ContactPair*> _touched;  // this step's pairs, in the order Bullet reports them
     std::vector<ContactPair*> _live;     // the last step's
     std::vector<ContactPair*> _stale;    // the last step's that no longer touch
