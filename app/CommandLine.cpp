@@ -114,6 +114,32 @@ std::string TakeMapTool(const MapToolArguments& tools, CommandLine& line) {
     return {};
 }
 
+// What the balance report's options hold until the parse is over.
+struct BalanceArguments {
+    std::optional<long> level;
+    long matches = BalanceOptions{}.matches;
+    long jobs = 0;
+};
+
+void AddBalanceOptions(CLI::App& cli, BalanceArguments& balance) {
+    auto* level = cli.add_option("--balance", balance.level,
+                                 "Play many seeded matches of level LEVEL headless and unattended, each on a fresh "
+                                 "store, and print one line a match and the totals")
+                      ->type_name("LEVEL")
+                      ->check(WholeNumber(1, 1000000));
+    cli.add_option("--matches", balance.matches, "The balance report's number of matches (default 40)")
+        ->type_name("N")
+        ->check(WholeNumber(1, 100000))
+        ->needs(level);
+    cli.add_option("--jobs", balance.jobs, "The balance report's matches played at once (default: one per core)")
+        ->type_name("J")
+        ->check(WholeNumber(1, 1024))
+        ->needs(level);
+    for (const char* other : {"--play-levels", "--frames", "--screenshot", "--companion", "--generate-map",
+                              "--build-bridge", "--fill-corners"})
+        level->excludes(other);
+}
+
 // Every option, one line each.
 void AddOptions(CLI::App& cli, CommandLine& line) {
     content::RunOptions& run = line.run;
@@ -164,6 +190,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     AddOptions(cli, line);
     MapToolArguments tools;
     AddMapToolOptions(cli, tools);
+    BalanceArguments balance;
+    AddBalanceOptions(cli, balance);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -176,6 +204,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         err << problem << "\n";
         line.exitCode = 2;
         return line;
+    }
+    if (balance.level) {
+        BalanceOptions& report = line.balance.emplace();
+        report.level = static_cast<int>(*balance.level);
+        report.matches = static_cast<int>(balance.matches);
+        report.jobs = static_cast<int>(balance.jobs);
+        if (line.seed) report.seed = *line.seed;
     }
     engine::Log::SetOutputLevel(line.logLevel);
     if (!line.logFile.empty()) {

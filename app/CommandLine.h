@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BalanceReport.h"
 #include "content/GameRun.h"
 
 #include "engine/core/Log.h"
@@ -25,6 +26,8 @@ struct MapTool {
 struct CommandLine {
     content::RunOptions run;
     std::optional<MapTool> mapTool;
+    // Set by --balance: the balance report runs instead of the game (its seed is run.seed).
+    std::optional<BalanceOptions> balance;
     // The seed of the one generator, for the map tools as for the game (run.seed); none: a fresh one.
     std::optional<std::uint32_t> seed;
     engine::LogLevel logLevel = engine::LogLevel::Info;

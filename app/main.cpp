@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app::CommandLine line = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
     if (line.exitCode) return *line.exitCode;
     if (line.mapTool) return app::RunMapTool(*line.mapTool, line.seed);
+    if (line.balance) return app::RunBalanceReport(*line.balance, line.run, std::cout);
     if (!HasDisplay()) line.run.headless = true;
     app::InstallQuitSignals();
     const content::RunSummary summary =

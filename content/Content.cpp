@@ -6,6 +6,7 @@
 #include "content/Scenes.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/FlatBattleScene.h"
+#include "content/characters/BattleCharacters.h"
 #include "content/characters/CharacterTemplates.h"
 #include "content/feedback/Feedbacks.h"
 #include "content/maps/Maps.h"
@@ -42,6 +43,7 @@ void Register() {
     RegisterCharacterTemplates();
     game::VarrowTemplates::Register();
     RegisterBattleContent(data);
+    AuthorBattleCharacters(*data);
     RegisterFlatBattleScene();
     RegisterMaps();
 }

@@ -150,6 +150,7 @@ RunSummary RunGame(const RunOptions& options) {
         host->AddComponent<UnattendedSkillPick>();
         play->levelCount = options.playLevels;
         play->matchSeconds = options.levelSeconds;
+        if (options.startLevel) StartAtLevel(*options.startLevel);
         player = engine::Ref<UnattendedPlay>(play);
         // Room for each level's load, build, end screens and the win's delay beside the cap.
         if (!frameLimit)
@@ -180,6 +181,7 @@ RunSummary RunGame(const RunOptions& options) {
         summary.unfinished = play->Count(UnattendedPlay::Result::Unfinished);
         summary.unattendedStopped = play->stopped();
         summary.matchLines = play->matchLines();
+        summary.matches = play->matchStats();
     }
     engine::Engine::Shutdown();
     return summary;

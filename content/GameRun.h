@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/MatchStats.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +30,8 @@ struct RunOptions {
     int playLevels = 0;
     // The game-time cap of one unattended match: one still running then ends unfinished.
     float levelSeconds = 15 * 60;
+    // Unattended play begins at this level on a fresh store (the balance report); none: the stored one.
+    std::optional<int> startLevel;
     // The seed of the one generator; none: a fresh one, so runs differ.
     std::optional<std::uint32_t> seed;
     // A map file every level plays on instead of the built-in maps; a refused file is logged and
@@ -56,6 +60,7 @@ struct RunSummary {
     // A screen did not answer and the unattended run ended early.
     bool unattendedStopped = false;
     std::vector<std::string> matchLines;
+    std::vector<MatchStats> matches;
     // The meta-game at quit: all-time trophies, banked crowns and the league index reached.
     int trophies = 0;
     int crowns = 0;

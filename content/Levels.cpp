@@ -1,6 +1,7 @@
 #include "content/Levels.h"
 
 #include "content/Content.h"
+#include "content/battle/BattleContent.h"
 #include "content/battle/BattleMeshes.h"
 #include "content/battle/MatchCamera.h"
 #include "content/battle/TutorialContent.h"
@@ -10,6 +11,8 @@
 #include "battle/map/MapAssetFile.h"
 #include "battle/map/MapSpawner.h"
 #include "battle/match/Respawner.h"
+#include "core/GameData.h"
+#include "core/TavikInt.h"
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
@@ -59,7 +62,7 @@ std::vector<engine::Ref<game::MapObject>> LevelMaps() {
 void BuildNavigation() {
     engine::GameObject* navigation = engine::GameObject::Create("NavMesh");
     auto* surface = navigation->AddComponent<engine::NavMeshSurface>();
-    surface->layerMask = engine::LayerMask(1 << kMapGroundLayer);
+    surface->layerMask = engine::LayerMask(NavigationLayerMask());
     // Cells are 3 units wide: a coarser voxel than the default still keeps bridges walkable and
     // bakes a whole map in a fraction of the time.
     surface->voxelSize = 0.25f;
@@ -76,10 +79,25 @@ void BuildMapBuilder() {
     builder->SetActive(true);
 }
 
+// A level plays at the size its number gives: without this a game started afresh (or again) kept
+// the authored size until its first win, and played the tutorial with every captain of the late
+// levels.
+void SizeTheMatch() {
+    game::GameData* data = game::GameData::Instance();
+    if (!data || !data->levelNumber) return;
+    const auto level = static_cast<float>(game::TavikInt::ValueOf(data->levelNumber));
+    if (!data->playerCounts.keys().empty()) data->playerCount = static_cast<int>(data->playerCounts.Evaluate(level));
+    if (!data->maxRespawnCounts.keys().empty())
+        data->maxRespawnCount = static_cast<int>(data->maxRespawnCounts.Evaluate(level));
+}
+
 }  // namespace
 
 const std::vector<std::string>& LevelPaths::Onboarding() {
-    static const std::vector<std::string> paths = {"Levels/Onboarding/Onboarding 1", "Levels/Onboarding/Onboarding 2"};
+    // The first is the tutorial level: its name makes the tutorial's rules apply, and it stays an
+    // onboarding level.
+    static const std::vector<std::string> paths = {"Levels/Onboarding/Onboarding " + TutorialSceneWord,
+                                                   "Levels/Onboarding/Onboarding 2"};
     return paths;
 }
 
@@ -96,6 +114,8 @@ const std::vector<std::string>& LevelPaths::Environments() {
 }
 
 void BuildLevelScene(const std::string& path) {
+    // Before the respawner and the builder read it.
+    SizeTheMatch();
     engine::GameObject::Create(NameOf(path));
     engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
     // The builder first: it clears the last level's generated flag before the bake manager looks.

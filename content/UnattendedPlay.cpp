@@ -2,9 +2,11 @@
 
 #include "content/Content.h"
 #include "content/battle/BotContent.h"
+#include "content/ui/Hud.h"
 
 #include "battle/map/MapObject.h"
 #include "battle/units/CaptainController.h"
+#include "battle/units/ProcAbility.h"
 #include "battle/units/SoldierController.h"
 #include "core/GameData.h"
 #include "core/TavikInt.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace content {
@@ -107,11 +110,100 @@ std::string MatchFacts(const game::GameData* data) {
     return facts;
 }
 
+int SkillValues(const game::ProcAbility* ability) {
+    int values = 0;
+    if (ability)
+        for (const auto& skill : ability->skills) values += skill ? static_cast<int>(skill->values.size()) : 0;
+    return values;
+}
+
+// A captain's skills are its own copies of the template's: what it took is what it lacks.
+int SkillsTaken(const game::CaptainController* captain, const game::GameData* data) {
+    const engine::GameObject* authored = data ? data->captainTemplate.Get() : nullptr;
+    const auto* template_ = authored ? authored->GetComponentInChildren<game::ProcAbility>(true) : nullptr;
+    return captain ? std::max(0, SkillValues(template_) - SkillValues(captain->procAbility.Get())) : 0;
+}
+
 }  // namespace
+
+const char* MatchStats::WinnerName(Winner winner) {
+    switch (winner) {
+        case Winner::Player:
+            return "player";
+        case Winner::Bot:
+            return "bot";
+        case Winner::Unfinished:
+            return "unfinished";
+    }
+    return "?";
+}
+
+void StartAtLevel(int level) {
+    game::GameData* data = game::GameData::Instance();
+    if (!data || !data->levelNumber || level < 1) return;
+    // The level scene sizes its match by its number.
+    data->levelNumber->SetValue(level);
+}
 
 void UnattendedPlay::OnCreate() {
     TavikBehavior::OnCreate();
     if (game::GameData* data = gameData()) DriveThePlayerByBot(data->playerTemplate.Get());
+    game::CaptainController::OnCaptainDeath().Subscribe(
+        gameObject(), [this](game::CaptainController* captain) { OnCaptainDeath(captain); });
+    game::CaptainController::OnCaptainKill().Subscribe(
+        gameObject(), [this](game::CaptainController* victim, game::CaptainController* killer) {
+            OnCaptainKill(victim, killer);
+        });
+}
+
+int UnattendedPlay::PlayerCards() const {
+    const auto* pick = GetComponent<UnattendedSkillPick>();
+    return pick ? pick->picks() : 0;
+}
+
+void UnattendedPlay::BeginMatch() {
+    _match = MatchStats{};
+    _inMatch = true;
+    _cardsAtStart = PlayerCards();
+    _mergesBefore = _takeOversBefore = 0;
+    SampleMatch();
+}
+
+void UnattendedPlay::OnCaptainDeath(game::CaptainController* captain) {
+    if (!_inMatch || !captain) return;
+    ++_match.captainDeaths;
+    game::GameData* data = gameData();
+    if (!captain->isPlayer()) {
+        _match.botSkills += SkillsTaken(captain, data);
+    } else if (data) {
+        // A respawned player's captain counts again from 0.
+        _mergesBefore += CounterValue(data->merge);
+        _takeOversBefore += CounterValue(data->takeOver);
+    }
+}
+
+void UnattendedPlay::OnCaptainKill(game::CaptainController* /*victim*/, game::CaptainController* killer) {
+    if (_inMatch && killer && killer->isPlayer()) ++_match.kills;
+}
+
+void UnattendedPlay::SampleMatch() {
+    const game::GameData* data = gameData();
+    const auto* match = data ? data->gameInstance.get() : nullptr;
+    if (!match) return;
+    _match.peakSoldiers = std::max(_match.peakSoldiers, Alive(match->soldiers));
+    _match.captains = std::max(_match.captains, Alive(match->captains));
+    for (const auto& ref : match->captains) {
+        const game::CaptainController* captain = ref.Get();
+        if (!captain || captain->isDead) continue;
+        _match.peakMergeLevel = std::max(_match.peakMergeLevel, captain->mergeLevel);
+        if (captain->isPlayer())
+            _match.peakPlayerSoldiers = std::max(_match.peakPlayerSoldiers, static_cast<int>(captain->soldiers.size()));
+    }
+}
+
+void UnattendedPlay::OnFrame() {
+    TavikBehavior::OnFrame();
+    if (_inMatch) SampleMatch();
 }
 
 namespace {
@@ -147,10 +239,33 @@ engine::Routine UnattendedPlay::Tap(game::UIButton::Action action, bool* tapped,
 void UnattendedPlay::Record(Result result, int level, double seconds) {
     ++_counts[static_cast<size_t>(result)];
     game::GameData* data = gameData();
-    const std::string scene = data ? game::TavikSceneReference::ValueOf(data->levelCurrentScene).SceneName() : "";
-    char line[512];
-    std::snprintf(line, sizeof line, "match %d of %d: level %d '%s', %s, %s, %.2f s", levelsPlayed(), levelCount,
-                  level, scene.c_str(), MatchFacts(data).c_str(), ResultName(result), seconds);
+    SampleMatch();
+    _inMatch = false;
+    MatchStats& match = _match;
+    match.level = level;
+    match.scene = data ? game::TavikSceneReference::ValueOf(data->levelCurrentScene).SceneName() : "";
+    const game::MapObject* map = data && data->gameInstance ? data->gameInstance->mapObject.Get() : nullptr;
+    match.map = map ? map->name : "";
+    match.winner = result == Result::Win    ? MatchStats::Winner::Player
+                   : result == Result::Loss ? MatchStats::Winner::Bot
+                                            : MatchStats::Winner::Unfinished;
+    match.seconds = seconds;
+    match.cards = PlayerCards() - _cardsAtStart;
+    match.merges = _mergesBefore + (data ? CounterValue(data->merge) : 0);
+    match.takeOvers = _takeOversBefore + (data ? CounterValue(data->takeOver) : 0);
+    if (const auto* instance = data ? data->gameInstance.get() : nullptr)
+        for (const auto& ref : instance->captains)
+            if (const game::CaptainController* captain = ref.Get(); captain && !captain->isDead && !captain->isPlayer())
+                match.botSkills += SkillsTaken(captain, data);
+    _stats.push_back(match);
+    if (_stats.size() > kLinesKept) _stats.pop_front();
+
+    char line[640];
+    std::snprintf(line, sizeof line,
+                  "match %d of %d: level %d '%s', %s, %s, %.2f s, captain deaths %d, skill cards %d, bot skills %d, "
+                  "peak soldiers %d",
+                  levelsPlayed(), levelCount, level, match.scene.c_str(), MatchFacts(data).c_str(), ResultName(result),
+                  seconds, match.captainDeaths, match.cards, match.botSkills, match.peakSoldiers);
     _lines.emplace_back(line);
     if (_lines.size() > kLinesKept) _lines.pop_front();
     engine::Log::Info("Unattended play: " + _lines.back());
@@ -185,6 +300,7 @@ engine::Routine UnattendedPlay::Play() {
         game::GameData* data = gameData();
         const int level = data ? game::TavikInt::ValueOf(data->levelNumber) : 0;
         const double start = engine::Time::time();
+        BeginMatch();
         const float cap = matchSeconds;
         // The match's own rules end it; the cap only stops a match that never ends.
         co_await engine::Until([start, cap] { return WinShown() || FailShown() || engine::Time::time() - start >= cap; });

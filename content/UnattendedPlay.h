@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/MatchStats.h"
+
 #include "core/TavikBehavior.h"
 #include "ui/views/UIButton.h"
 
@@ -15,7 +17,15 @@ namespace engine {
 class RectTransform;
 }  // namespace engine
 
+namespace game {
+class CaptainController;
+}  // namespace game
+
 namespace content {
+
+// Sets up a fresh store so that its next level is `level`. Call after content::Register, before
+// the first frame.
+void StartAtLevel(int level);
 
 // A finger's tap (down, a frame, up, a frame) at the centre of an interface rectangle of the
 // master canvas, as the unattended players give it.
@@ -47,10 +57,13 @@ public:
     bool stopped() const { return _stopped; }
     // The last `kLinesKept` match lines, in the order played (the log has every one).
     std::vector<std::string> matchLines() const { return {_lines.begin(), _lines.end()}; }
+    // The last `kLinesKept` matches' facts, in the order played.
+    std::vector<MatchStats> matchStats() const { return {_stats.begin(), _stats.end()}; }
 
     // The player's captain template takes the bot driver in place of the joystick.
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
     engine::Routine Play();
@@ -58,9 +71,22 @@ private:
     // false when none is shown.
     engine::Routine Tap(game::UIButton::Action action, bool* tapped, const char* view = nullptr);
     void Record(Result result, int level, double seconds);
+    // The match's running facts: counted from its start until its result.
+    void BeginMatch();
+    void OnCaptainDeath(game::CaptainController* captain);
+    void OnCaptainKill(game::CaptainController* victim, game::CaptainController* killer);
+    void SampleMatch();
+    int PlayerCards() const;
 
     std::array<int, 3> _counts{};  // by result
     std::deque<std::string> _lines;
+    std::deque<MatchStats> _stats;
+    MatchStats _match;
+    bool _inMatch = false;
+    int _cardsAtStart = 0;
+    // The player's own counters start again with each captain (a respawn): what earlier ones made.
+    int _mergesBefore = 0;
+    int _takeOversBefore = 0;
     bool _stopped = false;
 };
 

@@ -273,6 +273,8 @@ engine::AnimationCurve Line(float t0, float v0, float t1, float v1) {
 
 }  // namespace
 
+int NavigationLayerMask() { return 1 << kMapGroundLayer | 1 << kBuildingLayer; }
+
 void RegisterBattleLayers() {
     engine::LayerMask::SetLayerName(kSoldierLayer, "Soldier");
     engine::LayerMask::SetLayerName(kCrowdLayer, "Crowd");
@@ -315,9 +317,13 @@ void RegisterBattleContent(game::GameData* data) {
     data->bullet = bullet;
     data->colorData = ColourTable();
     data->bulletSpeed = 25;
-    data->captainDamage = Line(0, 1, 100, data->captainMaxDamage);
-    data->captainShootDelay = Line(0, 0.6f, 100, 0.25f);
-    data->captainSpeed = Line(0, 5, 100, data->captainMaxSpeed);
+    // Merging is bounded: a captain at its highest level is let go by its zone and its bot turns
+    // to other aims, rather than standing on the zone for minutes while its towers refill its pack.
+    data->captainMergeMaxLevel = data->captainMergeMaxUpgradeLevel = 40;
+    const auto top = static_cast<float>(data->captainMergeMaxLevel);
+    data->captainDamage = Line(0, 1, top, data->captainMaxDamage);
+    data->captainShootDelay = Line(0, 0.6f, top, 0.25f);
+    data->captainSpeed = Line(0, 5, top, data->captainMaxSpeed);
     data->noobShield = Line(1, 0.5f, 5, 1);
     data->buildingAbsorbDelay = Line(0, 0.3f, 5, 0.1f);
     data->buildingInitialHealth = 100;

@@ -23,6 +23,9 @@ inline const std::string SoldierTemplateName = "Battle/Soldier";
 inline const std::string TowerTemplateName = "Battle/Tower";
 inline const std::string BulletTemplateName = "Battle/Bullet";
 
+// The layers a level's navigation mesh is baked from: the map's ground, and the towers standing on
+// it, so that paths lead round a tower rather than into it.
+int NavigationLayerMask();
 // Names the layers and sets their collision matrix.
 void RegisterBattleLayers();
 // The layers, the templates, the colour table and the game data's battle tuning.

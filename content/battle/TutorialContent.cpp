@@ -3,12 +3,15 @@
 #include "content/battle/MatchCamera.h"
 #include "content/ui/Widgets.h"
 
+#include "battle/buildings/Building.h"
 #include "battle/match/TutorialHooks.h"
 #include "battle/units/CaptainController.h"
 #include "characters/BaseCharacterState.h"
 #include "characters/camera/BaseVirtualCamera.h"
 #include "core/GameData.h"
 #include "core/TavikBool.h"
+#include "core/TavikEvent.h"
+#include "core/TavikLevelState.h"
 #include "core/TavikVarListener.h"
 #include "ui/views/UIView.h"
 
@@ -84,7 +87,8 @@ engine::GameObject* BuildTutorialContent() {
     auto* root = engine::GameObject::Create(TutorialRootName);
     root->AddComponent<game::TutoManager>();
     root->AddComponent<game::TutorialCamera>();
-    root->AddComponent<game::WinTutorial>();
+    auto* win = root->AddComponent<game::WinTutorial>();
+    root->AddComponent<TutorialGoal>()->onReached.AddPersistentListener(win, &game::WinTutorial::Win);
     ForeshadowingCamera();
 
     // The flags are kept between runs: a hint left up by an earlier session must not greet the
@@ -99,6 +103,36 @@ engine::GameObject* BuildTutorialContent() {
     game::CaptainController::OnCaptainSpawn().Subscribe(root, hint);
     hint(game::CaptainController::LiveCaptain(0));
     return root;
+}
+
+void TutorialGoal::OnCreate() {
+    TavikBehavior::OnCreate();
+    if (game::GameData* data = gameData(); data && data->onAnyBuildingTeamChanged)
+        data->onAnyBuildingTeamChanged->BindListener(game::TavikAction(this, [this] { Check(); }));
+}
+
+bool TutorialGoal::Check() {
+    const game::GameData* data = gameData();
+    const auto* match = data ? data->gameInstance.get() : nullptr;
+    if (_reached || !match || !data->IsPlaying() ||
+        game::TavikLevelState::ValueOf(data->levelState) != game::LevelState::Ongoing)
+        return false;
+    bool opponent = false;
+    for (const auto& ref : match->captains)
+        if (const game::CaptainController* captain = ref.Get(); captain && !captain->isDead && !captain->isPlayer())
+            opponent = true;
+    int homes = 0;
+    for (const auto& ref : match->buildings) {
+        game::Building* tower = ref.Get();
+        if (!tower || !tower->isHome) continue;
+        if (tower->team() != 0) return false;
+        ++homes;
+    }
+    // The player's own home alone is no goal.
+    if (!opponent || homes < 2) return false;
+    _reached = true;
+    onReached.Invoke();
+    return true;
 }
 
 }  // namespace content

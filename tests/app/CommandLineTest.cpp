@@ -159,13 +159,45 @@ TEST(CommandLine, MapToolsAreParsedWithTheirCellsAndSeed) {
     }
 }
 
+TEST(CommandLine, TheBalanceReportTakesItsLevelMatchesJobsAndSeed) {
+    const Parsed report = Parse({"--balance", "6", "--matches", "40", "--jobs", "5", "--seed", "11"});
+    ASSERT_EQ(report.line.exitCode, std::nullopt) << report.err;
+    ASSERT_TRUE(report.line.balance);
+    EXPECT_EQ(report.line.balance->level, 6);
+    EXPECT_EQ(report.line.balance->matches, 40);
+    EXPECT_EQ(report.line.balance->jobs, 5);
+    EXPECT_EQ(report.line.balance->seed, 11u);
+    const Parsed defaults = Parse({"--balance=2", "--map", "small.json"});
+    ASSERT_TRUE(defaults.line.balance) << defaults.err;
+    EXPECT_EQ(defaults.line.balance->matches, BalanceOptions{}.matches);
+    EXPECT_EQ(defaults.line.balance->jobs, 0) << "one per core";
+    EXPECT_EQ(defaults.line.run.mapFile, "small.json");
+    EXPECT_FALSE(Parse({"--headless"}).line.balance);
+
+    const std::pair<std::vector<std::string>, const char*> bad[] = {
+        {{"--balance", "0"}, "--balance"},
+        {{"--balance", "x"}, "--balance"},
+        {{"--matches", "3"}, "--matches"},
+        {{"--jobs", "2"}, "--jobs"},
+        {{"--balance", "1", "--matches", "0"}, "--matches"},
+        {{"--balance", "1", "--play-levels", "3"}, "--balance"},
+        {{"--balance", "1", "--frames", "10"}, "--balance"}};
+    for (const auto& [args, named] : bad) {
+        SCOPED_TRACE(Join(args));
+        const Parsed parsed = Parse(args);
+        EXPECT_EQ(parsed.line.exitCode, 2);
+        EXPECT_NE(parsed.err.find(named), std::string::npos) << parsed.err;
+    }
+}
+
 TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
     const Parsed help = Parse({"--help"});
     EXPECT_EQ(help.line.exitCode, 0);
     EXPECT_EQ(help.err, "");
     for (const char* option :
          {"--help", "--version", "--headless", "--frames", "--play-levels", "--data-dir", "--config-url", "--window",
-          "--screenshot", "--companion", "--generate-map", "--build-bridge", "--fill-corners", "--seed", "--map"})
+          "--screenshot", "--companion", "--generate-map", "--build-bridge", "--fill-corners", "--seed", "--map",
+          "--balance", "--matches", "--jobs"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Parsed version = Parse({"--version"});

@@ -103,6 +103,18 @@ TEST(PathInputsTest, ReachEndsOnceWhenItsTargetIsDestroyed) {
     EXPECT_EQ(source->GetDestination(), Vector3::zero());
 }
 
+TEST(PathInputsTest, AReachThatBeginsAtItsDestinationArrivesOnce) {
+    CharacterWorld world;
+    auto* source = MakeWalker<game::ReachInputs>(world, {0, 0, 0});
+    int reached = 0;
+    source->OnDestinationReached.Subscribe([&] { ++reached; });
+    source->SetDestination(Vector3(0.2f, 0, 0));
+    world.engine.StepFrames(3);
+    EXPECT_EQ(reached, 1);
+    EXPECT_FALSE(source->TouchDown());
+    EXPECT_EQ(source->GetDestination(), Vector3::zero()) << "the reach is over";
+}
+
 TEST(PathInputsTest, SplineIsWalkedToItsEnd) {
     CharacterWorld world;
     CharacterWorld::Ground({0, -0.5f, 0}, {40, 1, 40});

@@ -83,7 +83,7 @@ TEST_F(StartupTest, TheBootSceneHandsOverToTheMainMenuWithTheFirstLevelLoaded) {
     engine.StepFrames(2);
     EXPECT_EQ(gameStarts, 1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
-    EXPECT_TRUE(SceneManager::GetSceneByPath("Levels/Onboarding/Onboarding 1").isLoaded());
+    EXPECT_TRUE(SceneManager::GetSceneByPath("Levels/Onboarding/Onboarding Tutorial").isLoaded());
     EXPECT_TRUE(SceneManager::GetSceneByPath("Levels/Environment/Environment 1").isLoaded());
     EXPECT_FALSE(data->isLoadingLevel->value());
     EXPECT_TRUE(data->hasLoadedRemoteVariables->value());

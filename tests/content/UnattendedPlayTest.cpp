@@ -81,7 +81,7 @@ TEST_F(UnattendedPlayTest, MatchesOnAMapLevelEndByTheirRulesThroughTheRealEndScr
     EXPECT_FALSE(play->stopped());
 
     ASSERT_EQ(play->matchLines().size(), 2u);
-    EXPECT_NE(play->matchLines()[0].find("level 1 'Onboarding 1', map 'small.json'"), std::string::npos)
+    EXPECT_NE(play->matchLines()[0].find("level 1 'Onboarding Tutorial', map 'small.json'"), std::string::npos)
         << play->matchLines()[0];
     EXPECT_NE(play->matchLines()[0].find("captains 1,"), std::string::npos) << play->matchLines()[0];
     EXPECT_NE(play->matchLines()[0].find(", win, "), std::string::npos) << play->matchLines()[0];

@@ -6,6 +6,8 @@
 #include "characters/inputs/BaseInputsData.h"
 #include "core/GameData.h"
 #include "core/LevelList.h"
+#include "core/LevelState.h"
+#include "core/TavikLevelState.h"
 #include "core/TavikBool.h"
 #include "core/TavikEvent.h"
 #include "core/TavikFloat.h"
@@ -112,8 +114,12 @@ Vector3 BotInputs::BotPosition() const {
 void BotInputs::OnCreate() {
     BaseInputs::OnCreate();
     SetPersonality();
-    if (game::GameData* data = gameData(); data && data->onLevelStart)
-        data->onLevelStart->BindListener(TavikAction(this, &BotInputs::OnLevelStart));
+    game::GameData* data = gameData();
+    if (!data) return;
+    if (data->onLevelStart) data->onLevelStart->BindListener(TavikAction(this, &BotInputs::OnLevelStart));
+    // A bot made once its level is under way (the first level starts before its towers wake, and
+    // respawns come later) would never see the level start: its drifts start now.
+    if (data->levelState && data->levelState->value() == LevelState::Ongoing) OnLevelStart();
 }
 
 void BotInputs::OnDestroyed() {

@@ -19,6 +19,8 @@
 #include "util/TavikExtensions.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -206,13 +208,24 @@ void CaptainController::SetHealthText() {
     if (engine::Text* text = healthText.Get()) text->set_text(std::to_string(_health));
 }
 
+// A captain and its own soldiers never touch: the crowd gathers behind it and runs round to its
+// back when it turns, so a crowd pressing on its captain would carry or pin it. Spacing comes from
+// the soldiers' crowd colliders, shielding from the pack; enemies and neutrals still touch it.
+void CaptainController::IgnoreOwnSoldier(SoldierController& soldier, bool ignore) {
+    engine::Collider* own = collider.Get();
+    engine::Collider* theirs = soldier.collider.Get();
+    if (own && theirs) engine::Physics::IgnoreCollision(own, theirs, ignore);
+}
+
 void CaptainController::AddSoldier(SoldierController* soldier) {
-    if (soldier && !Holds(soldiers, soldier)) soldiers.emplace_back(soldier);
+    if (!soldier || Holds(soldiers, soldier)) return;
+    soldiers.emplace_back(soldier);
+    IgnoreOwnSoldier(*soldier, true);
 }
 
 void CaptainController::RemoveSoldier(SoldierController* soldier) {
     if (!soldier) return;
-    EraseRef(soldiers, soldier);
+    if (EraseRef(soldiers, soldier)) IgnoreOwnSoldier(*soldier, false);
     EraseRef(soldiersPack, soldier);
     if (soldier->isDead) SetHealthText();
 }

@@ -103,6 +103,8 @@ protected:
     int _previousMergeLevel = 0;
 
 private:
+    void IgnoreOwnSoldier(SoldierController& soldier, bool ignore);
+
     std::map<int, uint64_t> _buildingDamageTokens;  // tower instance id -> OnDamage token
     uint64_t _touchEndedToken = 0;
 };

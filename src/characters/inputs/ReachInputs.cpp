@@ -18,6 +18,9 @@ void ReachInputs::OnFrame() {
 void ReachInputs::SetDirection(engine::Vector3 p) {
     const engine::Vector3 position = gameObject()->transform()->position();
     if (engine::Vector3::Distance(position, p) < stoppingDistance) {
+        // A reach that begins already there has arrived too: without its notice a soldier sent
+        // into a captain it stands against would wait for good.
+        isReaching = true;
         DestinationReached();
         ResetDirection();
         return;

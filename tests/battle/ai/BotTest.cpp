@@ -4,6 +4,7 @@
 #include "battle/ai/AISupportBehaviors.h"
 #include "battle/ai/BotInputs.h"
 #include "battle/match/Target.h"
+#include "content/maps/MapAssets.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -137,6 +138,52 @@ TEST(BotDriverTest, ABotWithoutTargetsEvaluatesAgainAndAPlayersBotNeverPicksItsO
     }
     EXPECT_EQ(attackBot->Eval(*bot.inputs, *player).target.Get(), bot.captain) << "the enemy bot is";
     (void)own;
+}
+
+// A tower stands between the bot and its goal: the level's navigation mesh leads round it. A mesh
+// of the ground alone ran under the tower, and the bot, walking at its last corner through the
+// tower, was held against it for good (held still, it never counts as stuck).
+TEST(BotDriverTest, APathLeadsRoundATowerStandingInTheWay) {
+    BattleWorld world;
+    GameObject* land = GameObject::Create("Land");
+    land->set_layer(content::kMapGroundLayer);
+    land->transform()->set_position({0, -0.5f, 0});
+    land->AddComponent<engine::BoxCollider>()->size = {30, 1, 12};
+    world.Tower({0, 0, 0}, -1, 100);
+    world.engine.StepFrame();
+    auto* surface = GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
+    surface->layerMask = engine::LayerMask(content::NavigationLayerMask());
+    surface->voxelSize = 0.25f;
+    surface->BuildNavMesh();
+    ASSERT_TRUE(surface->hasNavMeshData());
+
+    Bot bot = MakeBot(world, {-7, 0, 0});
+    GameObject* goalObject = GameObject::Create("Goal");
+    goalObject->transform()->set_position({7, 0, 0});
+    AddBehavior(bot, 1, goalObject->AddComponent<game::Target>(), nullptr);
+    EXPECT_TRUE(world.engine.StepUntil(
+        [&] { return Vector3::Distance(bot.captain->transform()->position(), goalObject->transform()->position()) < 1.5f; },
+        60 * 10))
+        << "held at " << bot.captain->transform()->position().x;
+}
+
+// The first level starts before its towers wake, so its bots are made during the level: their
+// drifts start when they are made.
+TEST(BotDriverTest, ABotMadeDuringTheLevelDriftsFromItsCreation) {
+    BattleWorld world;
+    ASSERT_EQ(world.data->levelState->value(), game::LevelState::Ongoing);
+    world.data->targetMaxLevelDuration->SetValue(2.0f);
+    world.data->isLevelGenerated->SetValue(true);
+    game::BotController* captain = world.Captain(1, {0, 0, 0});
+    auto* inputs = captain->GetComponentInChildren<game::BotInputs>();
+    ASSERT_NE(inputs, nullptr);
+    const float towersAtStart = inputs->interactWithTowers;
+    world.engine.StepSeconds(1);
+    EXPECT_LT(inputs->interactWithTowers, towersAtStart) << "half way toward 0.1";
+    world.engine.StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(inputs->interactWithPlayers, 2);
+    EXPECT_FLOAT_EQ(inputs->interactWithStronger, 2);
+    EXPECT_FLOAT_EQ(inputs->interactWithTowers, 0.1f);
 }
 
 TEST(BotDriverTest, ABotWalksFromOneIslandToAnotherOverTheBridge) {
