@@ -13,9 +13,11 @@
 // gathering and notices) and Bullet's own step inside the engine (from its first internal tick
 // to its last: what comes before and after a tick is a few loops over the bodies).
 //
-// MATCHRATIO_SOLDIERS (default 500): the soldier count taken as the peak; the match plays until
-// it or MATCHRATIO_WARMUP_SECONDS (default 300) of game time. MATCHRATIO_FRAMES (default 600):
-// the frames measured after 60 more that let the raw world's broadphase settle.
+// MATCHRATIO_SOLDIERS (default 450): the soldier count taken as the peak; the match plays until
+// it or MATCHRATIO_WARMUP_SECONDS (default 200) of game time. MATCHRATIO_FRAMES (default 600):
+// the frames measured after 60 more that let the raw world's broadphase settle. For a profile of
+// the peak alone, MATCHRATIO_PERF_CONTROL names the control pipe of `perf record --control
+// fifo:PIPE -D -1`: the benchmark enables recording when it starts measuring.
 #include "MapMatch.h"
 
 #include "engine/core/Engine.h"
@@ -354,8 +356,9 @@ private:
 
 void BM_MatchAgainstRawBullet(benchmark::State& state) {
     const auto seed = static_cast<uint32_t>(state.range(0));
-    const int peakSoldiers = static_cast<int>(EnvNumber("MATCHRATIO_SOLDIERS", 500));
-    const double warmupSeconds = EnvNumber("MATCHRATIO_WARMUP_SECONDS", 300);
+    const int peakSoldiers = static_cast<int>(EnvNumber("MATCHRATIO_SOLDIERS", 450));
+    const double warmupSeconds = EnvNumber("MATCHRATIO_WARMUP_SECONDS", 200);
+    const char* perfControl = std::getenv("MATCHRATIO_PERF_CONTROL");
     const int measuredFrames = static_cast<int>(EnvNumber("MATCHRATIO_FRAMES", 600));
     for (auto _ : state) {
         bench::Match match(seed);
@@ -369,6 +372,12 @@ void BM_MatchAgainstRawBullet(benchmark::State& state) {
             ++frames;
         }
         const double warmedAt = frames * bench::kMatchFrameTime;
+        if (match.Ended()) {
+            std::printf("seed %u: the match ended after %.1f s, before its crowds reached %d soldiers\n", seed, warmedAt,
+                        peakSoldiers);
+            state.SkipWithError("the match ended before its peak");
+            return;
+        }
 
         btDiscreteDynamicsWorld& game = engine::PhysicsWorld::Get().world();
         RawWorld raw(game);
@@ -378,6 +387,11 @@ void BM_MatchAgainstRawBullet(benchmark::State& state) {
         int soldiers = 0;
         for (int i = 0; i < kSettleFrames + measuredFrames && !match.Ended(); ++i) {
             if (i == kSettleFrames) {
+                if (perfControl)
+                    if (std::FILE* pipe = std::fopen(perfControl, "w")) {
+                        std::fputs("enable\n", pipe);
+                        std::fclose(pipe);
+                    }
                 timer.stepMs = timer.bulletMs = timer.snapshotMs = 0;
                 timer.steps = 0;
                 raw.steps = 0;

@@ -1055,7 +1055,6 @@ void PhysicsWorld::WriteBack() {
                 r._hasMovePosition = r._hasMoveRotation = false;
                 body->lastPosition = t->position();
                 body->lastRotation = t->rotation();
-                Written(*body);
             }
             continue;
         }
@@ -1067,19 +1066,9 @@ void PhysicsWorld::WriteBack() {
             t->SetPositionAndRotation(p, q);
             body->lastPosition = t->position();
             body->lastRotation = t->rotation();
-            Written(*body);
         }
     }
 }
 
-// Since the step's sync only the step's writes moved anything, and a write moves a body's
-// colliders with it: the body's pose, and its colliders' poses in it, are known as of now. (A
-// body's ancestors are written before it, so none moves it after this.)
-void PhysicsWorld::Written(BodyProxy& body) {
-    const uint64_t now = Transform::changeCount();
-    body.poseStamp = now;
-    for (ColliderProxy* c : body.children) c->poseStamp = now;
-    for (ColliderProxy* c : body.followers) c->poseStamp = now;
-}
 
 }  // namespace engine

@@ -338,7 +338,6 @@ private:
     void SyncJoints();
     void DropJointsOf(BodyProxy* body);
     void WriteBack();
-    void Written(BodyProxy& body);
     void GatherContacts();
     ContactPair& Touch(ColliderProxy* c0, ColliderProxy* c1);
     NoticeReceivers& ReceiversOf(ColliderProxy& proxy);
