@@ -21,6 +21,11 @@ void Attack(engine::GameObject* ai, float minStop) {
 
 }  // namespace
 
+// The mix: towers first (neutral ones weigh most, takeable ones more still), captains only when
+// outweighed, defending the crowd and its towers against the weaker, fleeing the stronger, and
+// investing soldiers in the captain and its towers; merging ends at the tuning's highest level, so
+// a bot on its own zone moves on. Exploring (a fixed 20 that outweighs nearly everything) and
+// turning are left out.
 void AddBotDriver(engine::GameObject* captainTemplate, bool drivesPlayer) {
     engine::GameObject* ai = engine::GameObject::CreateDetached("AI");
     ai->transform()->SetParent(captainTemplate->transform(), false);

@@ -57,6 +57,24 @@ TEST(TowerTest, ThePlayerWalkingIntoATakeableTowerTakesAndUpgradesIt) {
     EXPECT_EQ(std::count(player->buildings.begin(), player->buildings.end(), engine::Ref<game::Building>(tower)), 1);
 }
 
+// A captain already standing in its full tower when the tower is hit is fed from then on: it
+// was once taken for served and waited against the tower for good.
+TEST(TowerTest, ACaptainStandingInItsFullTowerFeedsItOnceItIsHit) {
+    BattleWorld world;
+    game::BotController* captain = world.Captain(1, {0, 0, -20});
+    game::Building* tower = world.Tower({0, 0, 0}, 1, world.data->buildingHealth);
+    world.engine.StepFrame();
+    for (int i = 0; i < 5; ++i) world.Soldier(captain, {-3.0f + 0.8f * static_cast<float>(i), 0, -3});
+    captain->rigidbody()->set_position({0, 0, -1.9f});
+    captain->transform()->set_position({0, 0, -1.9f});
+    world.engine.StepFrames(3);
+    world.Pack(captain);
+    ASSERT_EQ(captain->soldiersPack.size(), 5u);
+    tower->set_Health(world.data->buildingHealth - 100);
+    world.engine.StepSeconds(3);
+    EXPECT_FLOAT_EQ(tower->Health(), world.data->buildingHealth) << "two soldiers fill it again";
+}
+
 TEST(TowerTest, ANeutralTowerAboveZeroIgnoresCaptains) {
     BattleWorld world;
     game::PlayerController* player = world.Player({0, 0, 0});

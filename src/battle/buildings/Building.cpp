@@ -438,8 +438,10 @@ void Building::EnterOrStay(engine::Collider* other) {
     if (isNeutral) Absorb(captain);
     if (!entering) return;
     if (_absorbRoutine.IsValid()) StopRoutine(_absorbRoutine);
-    game::GameData* data = gameData();
-    if (data && _health != data->buildingHealth) _absorbRoutine = StartRoutine(AbsorbRoutine(entering));
+    // Started at full health too: the routine waits while the tower is full, and a captain taken
+    // in here is not taken in again while it stays, so one that came in while the tower was full
+    // would never feed it once it was hit.
+    _absorbRoutine = StartRoutine(AbsorbRoutine(entering));
     _absorbCaptain = entering;
     engine::GameObject* circle = interactionCircle.Get();
     if (!circle) return;
