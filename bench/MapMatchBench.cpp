@@ -8,32 +8,9 @@
 // following a captain) and, over the frames at 90 % of it or more, the mean whole frame, the mean
 // physics step (behaviours' physics moments, fixed tweens, the physics world and its notices) and
 // the physics world's own part. A line per 30 game seconds shows how the match went.
-#include "content/Content.h"
-#include "content/battle/BattleContent.h"
-#include "content/battle/BotContent.h"
-#include "content/Levels.h"
+#include "MapMatch.h"
 
-#include "battle/map/MapSpawner.h"
-#include "battle/match/GameManager.h"
-#include "battle/units/Attackable.h"
-#include "battle/units/CaptainController.h"
-#include "battle/units/PlayerController.h"
-#include "characters/inputs/CrowdInputs.h"
-#include "core/GameData.h"
-#include "core/TavikBool.h"
-#include "core/TavikInt.h"
-#include "core/TavikLevelState.h"
-#include "feedback/Feedback.h"
-#include "util/ObjectPooler.h"
-#include "util/StartupHooks.h"
-
-#include "engine/core/Asset.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/testing/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,18 +26,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr float kGameTimeCap = 15 * 60;
-constexpr int kCaptains = 5;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void ResetBattleStatics() {
-    game::Feedback::ResetForTests();
-    game::Attackable::ResetForTests();
-    game::CaptainController::ResetForTests();
-    game::CrowdInputs::ResetForTests();
-}
 
 // Times the physics steps of each frame through the frame's own stages: a step runs from the end
 // of the input stage (first step) or of the previous step to the end of its physics stage.
@@ -107,34 +75,6 @@ struct FrameSample {
     int soldiers = 0;
 };
 
-struct MatchCount {
-    int captainsAlive = 0;
-    int soldiers = 0;
-    bool playerAlive = false;
-};
-
-MatchCount Count(const game::GameData& data) {
-    MatchCount count;
-    if (!data.gameInstance) return count;
-    for (const auto& ref : data.gameInstance->captains) {
-        const game::CaptainController* captain = ref.Get();
-        if (!captain || captain->isDead) continue;
-        ++count.captainsAlive;
-        count.soldiers += static_cast<int>(captain->soldiers.size());
-        count.playerAlive |= dynamic_cast<const game::PlayerController*>(captain) != nullptr;
-    }
-    return count;
-}
-
-// The game's own level scene (the level builder over the built-in maps, the navigation mesh and
-// its bake manager, the respawner, the follow camera) beside what the main scene gives a match:
-// the game manager and the object pool.
-void BuildMatch() {
-    engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
-    engine::GameObject::Create("ObjectPooler")->AddComponent<game::ObjectPooler>();
-    content::BuildLevelScene(content::LevelPaths::Looping().front());
-}
-
 // MAPMATCH_SECONDS caps the game time lower, for quicker comparisons of a match's busy start.
 float GameTimeCap() {
     const char* text = std::getenv("MAPMATCH_SECONDS");
@@ -146,46 +86,27 @@ void BM_MapMatch5Captains(benchmark::State& state) {
     const auto seed = static_cast<uint32_t>(state.range(0));
     const float gameTimeCap = GameTimeCap();
     for (auto _ : state) {
-        ResetBattleStatics();
-        engine::testing::TestEngine::Options options;
-        options.frameTime = kFrameTime;
-        engine::testing::TestEngine engine(options);
-        engine::Random::InitState(seed);
-        game::RegisterStartupHooks();
-        content::Register();
-        game::GameData* data = game::GameData::Instance();
-        // The player's captain steers as a bot would, without the behaviours aimed at its own side.
-        content::DriveThePlayerByBot(data->playerTemplate.Get());
-        data->playerCount = kCaptains;
-        data->maxRespawnCount = static_cast<int>(data->maxRespawnCounts.Evaluate(6));
-        data->levelNumber->SetValue(6);
-
-        engine::SceneManager::RegisterScene("Bench/MapMatch", [](engine::Scene) { BuildMatch(); });
-        engine::SceneManager::LoadScene("Bench/MapMatch");
-        engine.StepFrame();
-        const game::MapSpawner* spawner = engine::FindObjectOfType<game::MapSpawner>();
-        const game::MapObject* map = spawner ? spawner->chosenMap() : nullptr;
-        if (!map) {
+        bench::Match match(seed);
+        if (match.mapName().empty()) {
             state.SkipWithError("the level built no map");
             return;
         }
-        const std::string mapName = map->name;
+        const std::string mapName = match.mapName();
 
         StepTimer timer;
         std::vector<FrameSample> samples;
-        samples.reserve(static_cast<size_t>(gameTimeCap / kFrameTime) + 1);
+        samples.reserve(static_cast<size_t>(gameTimeCap / bench::kMatchFrameTime) + 1);
         FrameSample window;
         int windowFrames = 0;
         int peakCaptains = 0;
         const Clock::time_point start = Clock::now();
-        bool started = false;
         bool ended = false;
-        while (static_cast<float>(samples.size()) * kFrameTime < gameTimeCap) {
+        while (static_cast<float>(samples.size()) * bench::kMatchFrameTime < gameTimeCap) {
             timer.Clear();
             const Clock::time_point before = Clock::now();
-            engine.StepFrame();
+            match.StepFrame();
             FrameSample sample{Milliseconds(Clock::now() - before), timer.stepMs, timer.worldMs, timer.steps, 0};
-            const MatchCount count = Count(*data);
+            const bench::MatchCount count = match.Count();
             sample.soldiers = count.soldiers;
             samples.push_back(sample);
             peakCaptains = std::max(peakCaptains, count.captainsAlive);
@@ -194,21 +115,19 @@ void BM_MapMatch5Captains(benchmark::State& state) {
             window.steps += sample.steps;
             if (++windowFrames == 30 * 60) {
                 std::printf("  %5.0f s: captains %d, soldiers %3d, frame %.2f ms, step %.2f ms\n",
-                            static_cast<double>(samples.size()) * kFrameTime, count.captainsAlive, count.soldiers,
+                            static_cast<double>(samples.size()) * bench::kMatchFrameTime, count.captainsAlive, count.soldiers,
                             window.frameMs / windowFrames, window.steps ? window.stepMs / window.steps : 0.0);
                 std::fflush(stdout);
                 window = FrameSample();
                 windowFrames = 0;
             }
-            const game::LevelState levelState = game::TavikLevelState::ValueOf(data->levelState);
-            started |= levelState == game::LevelState::Ongoing;
-            if (started && levelState != game::LevelState::Ongoing) {
+            if (match.Ended()) {
                 ended = true;
                 break;
             }
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        const double gameSeconds = static_cast<double>(samples.size()) * kFrameTime;
+        const double gameSeconds = static_cast<double>(samples.size()) * bench::kMatchFrameTime;
 
         int peak = 0;
         for (const FrameSample& s : samples) peak = std::max(peak, s.soldiers);
@@ -224,8 +143,8 @@ void BM_MapMatch5Captains(benchmark::State& state) {
             worstFrame = std::max(worstFrame, s.frameMs);
             ++peakFrames;
         }
-        const MatchCount last = Count(*data);
-        const bool won = data->gameInstance && data->gameInstance->isLevelWon;
+        const bench::MatchCount last = match.Count();
+        const bool won = match.Won();
         std::printf("map %s: %s after %.1f s of game time (%.1f s wall), captains %d of %d alive, soldiers %d; "
                     "peak soldiers %d over %d frames\n",
                     mapName.c_str(), !ended ? "unfinished" : won ? "win" : "loss", gameSeconds, wall,
@@ -243,9 +162,7 @@ void BM_MapMatch5Captains(benchmark::State& state) {
                 state.counters["physics_world_ms_at_peak"] = atPeak.worldMs / atPeak.steps;
             }
         }
-        engine::SceneManager::ClearRegisteredScenesForTests();
     }
-    ResetBattleStatics();
 }
 BENCHMARK(BM_MapMatch5Captains)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 

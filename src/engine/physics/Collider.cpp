@@ -19,7 +19,7 @@ Collider::~Collider() {
     PhysicsWorld* world = PhysicsWorld::Existing();
     if (_proxy && world) world->RemoveCollider(this);
     // Ids are never reused, so a destroyed collider's ignores would only pile up.
-    if (PhysicsWorld::ForgetIgnoresOf(this) && world) world->MarkFilterDirty();
+    if (PhysicsWorld::ForgetIgnoresOf(this) && world) world->MarkIgnoresDirty();
 }
 
 void Collider::OnEnabled() { PhysicsWorld::Get().AddCollider(this); }

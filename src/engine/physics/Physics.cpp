@@ -165,6 +165,8 @@ void Physics::set_queriesHitTriggers(bool value) { PhysicsWorld::_queriesHitTrig
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) return;
+    if (GetIgnoreLayerCollision(layer1, layer2) == ignore) return;
+    if (PhysicsWorld* world = PhysicsWorld::Existing()) world->MarkMatrixDirty();
     if (ignore) {
         PhysicsWorld::_layerMasks[layer1] &= ~(1u << layer2);
         PhysicsWorld::_layerMasks[layer2] &= ~(1u << layer1);
@@ -285,7 +287,7 @@ void Physics::ResetSettings() {
     PhysicsWorld::_queriesHitTriggers = true;
     if (PhysicsWorld* world = PhysicsWorld::Existing()) {
         world->world().setGravity(ToBt(PhysicsWorld::_gravity));
-        world->MarkFilterDirty();
+        world->MarkMatrixDirty();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -58,6 +59,64 @@ void Notify(const std::vector<Ref<Behaviour>>& receivers, NoticeKind kind, bool 
 }
 
 }  // namespace
+
+ContactPair& PairTable::FindOrAdd(uint64_t key, bool& added) {
+    if ((_count + 1) * 2 > _slots.size()) Grow();
+    const size_t mask = _slots.size() - 1;
+    size_t i = Home(key);
+    for (; _slots[i].key != 0; i = (i + 1) & mask)
+        if (_slots[i].key == key) {
+            added = false;
+            return *_slots[i].pair;
+        }
+    added = true;
+    ContactPair* pair;
+    if (_free.empty()) {
+        _store.push_back(std::make_unique<ContactPair>());
+        pair = _store.back().get();
+    } else {
+        pair = _free.back();
+        _free.pop_back();
+    }
+    _slots[i] = {key, pair};
+    ++_count;
+    return *pair;
+}
+
+void PairTable::Erase(uint64_t key) {
+    if (_slots.empty()) return;
+    const size_t mask = _slots.size() - 1;
+    size_t i = Home(key);
+    for (; _slots[i].key != key; i = (i + 1) & mask)
+        if (_slots[i].key == 0) return;
+    ContactPair* pair = _slots[i].pair;
+    *pair = ContactPair();
+    _free.push_back(pair);
+    --_count;
+    // Later entries of the run move back into the hole unless their home lies after it.
+    for (size_t j = (i + 1) & mask; _slots[j].key != 0; j = (j + 1) & mask) {
+        const size_t home = Home(_slots[j].key);
+        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (stays) continue;
+        _slots[i] = _slots[j];
+        i = j;
+    }
+    _slots[i] = Slot();
+}
+
+void PairTable::Grow() {
+    std::vector<Slot> old = std::move(_slots);
+    const size_t size = old.empty() ? 1024 : old.size() * 2;
+    _slots.assign(size, Slot());
+    _shift = 64 - std::countr_zero(size);
+    const size_t mask = size - 1;
+    for (const Slot& slot : old) {
+        if (slot.key == 0) continue;
+        size_t i = Home(slot.key);
+        while (_slots[i].key != 0) i = (i + 1) & mask;
+        _slots[i] = slot;
+    }
+}
 
 Collider* Collision::collider() const { return _collider.Get(); }
 Rigidbody* Collision::rigidbody() const { return _rigidbody.Get(); }
@@ -156,14 +215,15 @@ void PhysicsWorld::Unlink(ContactPair& pair) {
 // The pair of two colliders seen touching this step; its first touch in the step decides what
 // happens to it and whether its points are worth keeping.
 ContactPair& PhysicsWorld::Touch(ColliderProxy* c0, ColliderProxy* c1) {
-    auto [it, inserted] = _pairs.try_emplace(SerialKey(c0, c1));
-    ContactPair& pair = it->second;
+    const uint64_t key = SerialKey(c0, c1);
+    bool inserted = false;
+    ContactPair& pair = _pairs.FindOrAdd(key, inserted);
     if (pair.step == _stepCount) return pair;
-    bool trigger = c0->collider->isTrigger || c1->collider->isTrigger;
+    bool trigger = c0->trigger || c1->trigger;  // as the sync before the step read them
     pair.flipped = false;
     if (inserted || pair.gone) {
         bool ordered = c0->serial < c1->serial;
-        pair.key = it->first;
+        pair.key = key;
         pair.pa = ordered ? c0 : c1;
         pair.pb = ordered ? c1 : c0;
         pair.a = pair.pa->owner;
@@ -215,12 +275,20 @@ void PhysicsWorld::GatherContacts() {
         auto* t0 = static_cast<const ObjectTag*>(m->getBody0()->getUserPointer());
         auto* t1 = static_cast<const ObjectTag*>(m->getBody1()->getUserPointer());
         if (!t0 || !t1) continue;
-        if (t0->single && t1->single) {
-            // One collider on each side: every point belongs to the same pair.
-            if (t0->single == t1->single) continue;
-            ContactPair& pair = Touch(t0->single, t1->single);
+        // A compound's manifold normally holds the points of one child pair: resolved once.
+        const btManifoldPoint& first = m->getContactPoint(0);
+        bool onePair = true;
+        for (int p = 1; p < points && onePair; ++p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            onePair = (t0->single || point.m_index0 == first.m_index0) && (t1->single || point.m_index1 == first.m_index1);
+        }
+        if (onePair) {
+            ColliderProxy* c0 = t0->single ? t0->single : Resolve(m->getBody0(), first.m_index0);
+            ColliderProxy* c1 = t1->single ? t1->single : Resolve(m->getBody1(), first.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            ContactPair& pair = Touch(c0, c1);
             if (pair.collect)
-                for (int p = 0; p < points; ++p) addPoint(pair, t0->single, m->getContactPoint(p));
+                for (int p = 0; p < points; ++p) addPoint(pair, c0, m->getContactPoint(p));
             continue;
         }
         for (int p = 0; p < points; ++p) {
@@ -238,7 +306,7 @@ void PhysicsWorld::GatherContacts() {
     for (ContactPair* pair : _live) {
         if (pair->step == _stepCount) continue;
         if (pair->gone) {
-            _pairs.erase(pair->key);
+            _pairs.Erase(pair->key);
             continue;
         }
         Unlink(*pair);
@@ -255,7 +323,7 @@ void PhysicsWorld::GatherContacts() {
         DeliverPair(*pair, pair->entered || pair->flipped ? NoticeKind::Enter : NoticeKind::Stay, pair->trigger);
     }
     for (ContactPair* pair : _stale) DeliverPair(*pair, NoticeKind::Exit, pair->trigger);
-    for (ContactPair* pair : _stale) _pairs.erase(pair->key);
+    for (ContactPair* pair : _stale) _pairs.Erase(pair->key);
     _stale.clear();
     _live.swap(_touched);
     // Exits raised during the notices, after them.

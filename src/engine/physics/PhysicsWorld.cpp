@@ -12,21 +12,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 namespace {
 
-// The own collision objects (static colliders, and those following a body) are placed only by
-// the sync, which refreshes their bounds whenever it moves or reshapes one; Bullet would refresh
-// every one of a map's thousands of tiles each step. Rigid bodies keep Bullet's refresh.
+// The own collision objects (static colliders, and those following a body) and kinematic bodies
+// are placed only by the sync, which refreshes their bounds whenever it moves or reshapes one;
+// Bullet would refresh every one of a map's thousands of tiles and every idle tower each step.
+// Dynamic bodies, which the step itself moves, keep Bullet's refresh.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override {
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* object = m_collisionObjects[i];
-            if (btRigidBody::upcast(object) && (m_forceUpdateAllAabbs || object->isActive())) updateSingleAabb(object);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (!body->isKinematicObject() && (m_forceUpdateAllAabbs || body->isActive())) updateSingleAabb(body);
         }
     }
 };
@@ -60,54 +62,29 @@ bool SameLocalPose(const btTransform& a, const btTransform& b) {
 
 bool IsDynamic(const BodyProxy* body) { return body && body->dynamic; }
 
-struct BroadphaseFilter : btOverlapFilterCallback {
-    // Only facts that do not change while the objects exist: everything else is decided
-    // per step in the near callback, so that rule changes never need re-adding objects.
+// The whole pair rule (layers, ignored pairs, what bodies may meet) decides in the broadphase,
+// once per pair as it starts to overlap: Bullet never keeps or visits a pair the rules forbid.
+// Whatever changes the rule for an object refreshes its pairs (RefreshPairs, RefreshPair).
+class BroadphaseFilter final : public btOverlapFilterCallback {
+public:
+    explicit BroadphaseFilter(const PhysicsWorld& world) : _world(world) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
         auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
         auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
         if (!t0 || !t1) return true;  // query objects
-        if (!t0->body && !t1->body) return false;
-        return t0->body != t1->body;
+        return _world.PairAllowed(*t0, *t1);
     }
+
+private:
+    const PhysicsWorld& _world;
 };
 
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    PhysicsWorld* world = PhysicsWorld::Existing();
-    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
-    auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
-    // Kept between calls: a crowd runs this for thousands of pairs a step.
-    static btManifoldArray manifolds;
-    if (world && t0 && t1 && !world->PairAllowed(*t0, *t1)) {
-        if (pair.m_algorithm) {
-            manifolds.resize(0);
-            pair.m_algorithm->getAllContactManifolds(manifolds);
-            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-        }
-        return;
-    }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    if (!world || !t0 || !t1 || !pair.m_algorithm || !(t0->filterPoints || t1->filterPoints)) return;
-    manifolds.resize(0);
-    pair.m_algorithm->getAllContactManifolds(manifolds);
-    for (int i = 0; i < manifolds.size(); ++i) {
-        btPersistentManifold* m = manifolds[i];
-        for (int p = m->getNumContacts() - 1; p >= 0; --p) {
-            const btManifoldPoint& point = m->getContactPoint(p);
-            ColliderProxy* c0 = world->Resolve(m->getBody0(), point.m_index0);
-            ColliderProxy* c1 = world->Resolve(m->getBody1(), point.m_index1);
-            if (c0 && c1 && !world->ChildPairAllowed(c0, c1)) m->removeContactPoint(p);
-        }
-    }
-}
-
 // Asked by Bullet before it pairs a compound's child with the other side (or with a child of the
-// other compound): a pair whose layers do not meet is never computed, rather than computed and
-// its points dropped afterwards. Shapes without a collider (query probes) always pair.
+// other compound): a pair whose layers do not meet, or that is ignored, is never computed. Shapes
+// without a collider (query probes) always pair.
 bool ChildShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
     PhysicsWorld* world = PhysicsWorld::Existing();
     const auto* c0 = static_cast<const ColliderProxy*>(a->getUserPointer());
@@ -138,14 +115,18 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* w0
     if (!world) return false;
     const btCollisionObject* o0 = w0->getCollisionObject();
     const btCollisionObject* o1 = w1->getCollisionObject();
-    const ColliderProxy* c0 = world->Resolve(o0, index0);
-    const ColliderProxy* c1 = world->Resolve(o1, index1);
-    SurfaceMaterial m0 = c0 ? c0->material : SurfaceMaterial{};
-    SurfaceMaterial m1 = c1 ? c1->material : SurfaceMaterial{};
-    btVector3 relative = PointVelocity(o0, point.getPositionWorldOnA()) - PointVelocity(o1, point.getPositionWorldOnB());
-    const btVector3& n = point.m_normalWorldOnB;
-    btVector3 sliding = relative - n * relative.dot(n);
-    bool resting = sliding.length2() < kRestingSpeed * kRestingSpeed;
+    ColliderProxy* c0 = world->Resolve(o0, index0);
+    ColliderProxy* c1 = world->Resolve(o1, index1);
+    const SurfaceMaterial m0 = c0 ? world->MaterialOf(*c0) : SurfaceMaterial{};
+    const SurfaceMaterial m1 = c1 ? world->MaterialOf(*c1) : SurfaceMaterial{};
+    // Whether the point slides matters only where a side's static and sliding friction differ.
+    bool resting = false;
+    if (m0.staticFriction != m0.dynamicFriction || m1.staticFriction != m1.dynamicFriction) {
+        btVector3 relative = PointVelocity(o0, point.getPositionWorldOnA()) - PointVelocity(o1, point.getPositionWorldOnB());
+        const btVector3& n = point.m_normalWorldOnB;
+        btVector3 sliding = relative - n * relative.dot(n);
+        resting = sliding.length2() < kRestingSpeed * kRestingSpeed;
+    }
     point.m_combinedFriction = PhysicMaterial::Combine(resting ? m0.staticFriction : m0.dynamicFriction, m0.frictionCombine,
                                                        resting ? m1.staticFriction : m1.dynamicFriction, m1.frictionCombine);
     point.m_combinedRestitution = PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
@@ -213,9 +194,8 @@ void PhysicsWorld::Release() {
 PhysicsWorld::PhysicsWorld() {
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
-    _dispatcher->setNearCallback(&NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    _filter = std::make_unique<BroadphaseFilter>();
+    _filter = std::make_unique<BroadphaseFilter>(*this);
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
@@ -260,7 +240,9 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     proxy->serial = _nextSerial++;
     proxy->hasIgnores = HasIgnores(collider);
     collider->_proxy = proxy.get();
-    QueueAttachment(*_colliders.Add(std::move(proxy)));
+    ColliderProxy* added = _colliders.Add(std::move(proxy));
+    Repartition(*added, true);
+    QueueAttachment(*added);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
@@ -270,6 +252,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (dynamic_cast<MeshCollider*>(collider)) --_meshColliders;
     ExitPairsOf(proxy);
     SetMode(*proxy, ColliderProxy::Mode::None, nullptr);
+    Repartition(*proxy, false);
     if (proxy->attachQueued) std::erase(_attachQueue, proxy);
     collider->_proxy = nullptr;
     std::unique_ptr<ColliderProxy> owned = _colliders.Take(proxy);
@@ -374,8 +357,21 @@ bool PhysicsWorld::PairAllowed(const ObjectTag& a, const ObjectTag& b) const {
         layersMeet = (_layerMasks[layer] & b.layerBits) != 0;
     }
     if (!layersMeet) return false;
-    if (a.single && b.single && Ignored(a.single, b.single)) return false;
-    return true;
+    if (a.single && b.single) return !Ignored(a.single, b.single);
+    // A compound meets the other side only if some pair of their parts does. Large compounds are
+    // left to the per-part check Bullet asks while it pairs them (ChildShapesMeet).
+    auto parts = [](const ObjectTag& tag) -> std::span<ColliderProxy* const> {
+        if (tag.single) return {&tag.single, 1};
+        if (tag.compoundOf) return tag.compoundOf->children;
+        return {};
+    };
+    const auto pa = parts(a), pb = parts(b);
+    constexpr size_t kLargestChecked = 64;
+    if (pa.size() * pb.size() > kLargestChecked) return true;
+    for (const ColliderProxy* ca : pa)
+        for (const ColliderProxy* cb : pb)
+            if (ChildPairAllowed(ca, cb)) return true;
+    return false;
 }
 
 bool PhysicsWorld::ChildPairAllowed(const ColliderProxy* a, const ColliderProxy* b) const {
@@ -454,6 +450,7 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     proxy.receivers.built = false;
     proxy.poseStamp = 0;  // its pose in the new body is read again
     proxy.poseDirty = true;
+    Repartition(proxy, true);
     if (mode == ColliderProxy::Mode::None) return;
     if (!proxy.built) BuildShape(proxy);
     if (mode == ColliderProxy::Mode::Child) {
@@ -468,7 +465,6 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     ApplyMaterial(*proxy.object, proxy.material);
     int flags = proxy.object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (proxy.collider->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     proxy.object->setCollisionFlags(flags);
     proxy.object->setActivationState(DISABLE_DEACTIVATION);
     RefreshTag(proxy);
@@ -547,24 +543,20 @@ void PhysicsWorld::RefreshTag(ColliderProxy& proxy) {
     proxy.tag.compoundOf = nullptr;
     proxy.tag.layerBits = 1u << proxy.layer;
     proxy.tag.trigger = proxy.collider->isTrigger;
-    proxy.tag.filterPoints = false;
+    // A static collider that became (or stopped being) a trigger keeps its object.
+    const int flags = proxy.object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    proxy.object->setCollisionFlags(flags | (proxy.tag.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
 }
 
 void PhysicsWorld::RefreshBodyTag(BodyProxy& body) {
     body.tag.body = &body;
     body.tag.trigger = false;
     body.tag.layerBits = 0;
-    bool ignores = false;
-    for (ColliderProxy* c : body.children) {
-        body.tag.layerBits |= 1u << c->layer;
-        ignores = ignores || c->hasIgnores;
-    }
+    for (ColliderProxy* c : body.children) body.tag.layerBits |= 1u << c->layer;
     if (body.children.empty()) body.tag.layerBits = 1u << body.rigidbody->gameObject()->layer();
     bool single = body.compound == nullptr && body.children.size() == 1;
     body.tag.single = single ? body.children.front() : nullptr;
     body.tag.compoundOf = single ? nullptr : &body;
-    bool mixed = (body.tag.layerBits & (body.tag.layerBits - 1)) != 0;
-    body.tag.filterPoints = !single && (mixed || ignores);
 }
 
 void PhysicsWorld::ApplyBodyMaterial(BodyProxy& body) {
@@ -593,12 +585,14 @@ void PhysicsWorld::RebuildBodyShape(BodyProxy& body) {
     _world->addRigidBody(rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body.inWorld = true;
     ApplyBodySettings(body);  // addRigidBody resets gravity
+    _world->updateSingleAabb(rb);  // a kinematic body's bounds are refreshed only when it moves
 }
 
 void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
     Changed();
     Rigidbody& r = *proxy.rigidbody;
     btRigidBody* rb = proxy.body.get();
+    const bool rulesChanged = proxy.dynamic != !r.isKinematic() || proxy.detects != r.detectCollisions();
     proxy.dynamic = !r.isKinematic();
     proxy.detects = r.detectCollisions();
     int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -641,6 +635,11 @@ void PhysicsWorld::ApplyBodySettings(BodyProxy& proxy) {
         rb->setCcdMotionThreshold(0);
     }
     if (!r._sleepRequested) rb->forceActivationState(DISABLE_DEACTIVATION);
+    // What the body and its followers may meet depends on both.
+    if (rulesChanged) {
+        if (proxy.inWorld) RefreshPairs(rb);
+        for (ColliderProxy* follower : proxy.followers) RefreshPairs(follower->object.get());
+    }
 }
 
 void PhysicsWorld::SyncMaterial(ColliderProxy& proxy) {
@@ -651,10 +650,38 @@ void PhysicsWorld::SyncMaterial(ColliderProxy& proxy) {
     if (proxy.mode == ColliderProxy::Mode::Child) ApplyBodyMaterial(*proxy.body);
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged, bool fieldsChanged) {
+void PhysicsWorld::Repartition(ColliderProxy& proxy, bool present) {
+    using Part = ColliderProxy::Part;
+    const bool isStatic = proxy.mode == ColliderProxy::Mode::Own && !proxy.body && proxy.desc.type != ColliderShapeType::Mesh;
+    const Part part = !present ? Part::None : isStatic ? Part::Static : Part::Mover;
+    if (part == proxy.part) {
+        if (part == Part::Static) _statics[proxy.partSlot].poseStamp = proxy.poseStamp;
+        return;
+    }
+    // Out of the list it is in: the last entry takes its place.
+    if (proxy.part == Part::Static) {
+        _statics[proxy.partSlot] = _statics.back();
+        _statics[proxy.partSlot].proxy->partSlot = proxy.partSlot;
+        _statics.pop_back();
+        std::erase(_movedStatics, &proxy);
+    } else if (proxy.part == Part::Mover) {
+        _movers[proxy.partSlot] = _movers.back();
+        _movers[proxy.partSlot]->partSlot = proxy.partSlot;
+        _movers.pop_back();
+    }
+    proxy.part = part;
+    if (part == Part::Static) {
+        proxy.partSlot = _statics.size();
+        _statics.push_back({proxy.transform, proxy.poseStamp, &proxy});
+    } else if (part == Part::Mover) {
+        proxy.partSlot = _movers.size();
+        _movers.push_back(&proxy);
+    }
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool layersChanged, bool fieldsChanged) {
     Collider* c = proxy.collider;
     const Transform* t = proxy.transform;
-    if (forStep) SyncMaterial(proxy);
     // The fields are read again only after some collider's were written (a mesh can change
     // under its collider at any time); the pose, the scale and the parent only when the
     // transform or an ancestor changed.
@@ -703,7 +730,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool forStep, bool layersC
         if (tagChanged) proxy.body->shapeDirty = true;
     } else if (proxy.object && (tagChanged || shapeChanged)) {
         RefreshTag(proxy);
-        _world->updateSingleAabb(proxy.object.get());
+        if (tagChanged) RefreshPairs(proxy.object.get());
+        else _world->updateSingleAabb(proxy.object.get());
     }
 }
 
@@ -841,24 +869,48 @@ bool PhysicsWorld::ForgetIgnoresOf(const Collider* collider) {
     return true;
 }
 
-// Whether a collider has ignores only decides if its body's contact points are filtered one by
-// one; the shapes and the broad phase stay as they are.
-void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) {
-    const bool has = HasIgnores(proxy.collider);
-    if (has == proxy.hasIgnores) return;
-    proxy.hasIgnores = has;
-    if (proxy.mode == ColliderProxy::Mode::Child && proxy.body && !proxy.body->shapeDirty) RefreshBodyTag(*proxy.body);
+// Whether a collider has ignores only spares the others a look-up in the ignored pairs.
+void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) { proxy.hasIgnores = HasIgnores(proxy.collider); }
+
+btCollisionObject* PhysicsWorld::ObjectOf(const ColliderProxy& proxy) const {
+    if (proxy.object) return proxy.object.get();
+    if (proxy.mode == ColliderProxy::Mode::Child && proxy.body->inWorld) return proxy.body->body.get();
+    return nullptr;
+}
+
+void PhysicsWorld::RefreshPairs(btCollisionObject* object) {
+    if (!object || !object->getBroadphaseHandle()) return;
+    _world->refreshBroadphaseProxy(object);
+    _world->updateSingleAabb(object);  // with the contact margin the sync gives it
+}
+
+void PhysicsWorld::RefreshPair(btCollisionObject* a, btCollisionObject* b) {
+    if (!a || !b || a == b) return;
+    btBroadphaseProxy* pa = a->getBroadphaseHandle();
+    btBroadphaseProxy* pb = b->getBroadphaseHandle();
+    if (!pa || !pb) return;
+    btOverlappingPairCache* cache = _broadphase->getOverlappingPairCache();
+    cache->removeOverlappingPair(pa, pb, _dispatcher.get());
+    // The broadphase keeps a pair while the two objects' (enlarged) bounds meet.
+    const auto* leafA = static_cast<btDbvtProxy*>(pa)->leaf;
+    const auto* leafB = static_cast<btDbvtProxy*>(pb)->leaf;
+    if (leafA && leafB && Intersect(leafA->volume, leafB->volume)) cache->addOverlappingPair(pa, pb);
 }
 
 void PhysicsWorld::IgnoresChanged(Collider* a, Collider* b) {
     Changed();
     for (Collider* c : {a, b})
         if (c->_proxy) RefreshIgnores(*c->_proxy);
+    if (a->_proxy && b->_proxy) RefreshPair(ObjectOf(*a->_proxy), ObjectOf(*b->_proxy));
 }
 
 void PhysicsWorld::Refilter() {
-    _filterDirty = false;
+    _ignoresDirty = false;
     for (auto& c : _colliders) RefreshIgnores(*c);
+    if (!_matrixDirty) return;
+    _matrixDirty = false;
+    btCollisionObjectArray& objects = _world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) RefreshPairs(objects[i]);
 }
 
 PhysicsWorld::SyncInputs PhysicsWorld::CurrentSyncInputs() const {
@@ -870,23 +922,43 @@ void PhysicsWorld::SyncAll(bool forStep) {
     if (!forStep && _meshColliders == 0 && CurrentSyncInputs() == _syncedInputs) return;
     _colliders.Compact();
     _bodies.Compact();
-    if (_filterDirty) Refilter();
+    if (_ignoresDirty) Refilter();
     const bool layersChanged = GameObject::layerChanges() != _syncedInputs.layers;
     const bool fieldsChanged = ColliderFieldWrites::count() != _syncedInputs.colliderFields;
     // The walk is bound by memory: what the next colliders will read is asked for ahead.
     constexpr size_t kAhead = 4;
-    const size_t count = _colliders.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) __builtin_prefetch(_colliders[i + 2 * kAhead]);
-        if (i + kAhead < count) {
-            const ColliderProxy* next = _colliders[i + kAhead];
-            if (fieldsChanged) {
+    const bool readAll = layersChanged || fieldsChanged;
+    _movedStatics.clear();
+    if (readAll) {
+        const size_t count = _colliders.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + 2 * kAhead < count) __builtin_prefetch(_colliders[i + 2 * kAhead]);
+            if (i + kAhead < count) {
+                const ColliderProxy* next = _colliders[i + kAhead];
                 __builtin_prefetch(next->collider);
                 __builtin_prefetch(&next->collider->isTrigger);
+                __builtin_prefetch(next->transform);
             }
-            __builtin_prefetch(next->transform);
+            SyncCollider(*_colliders[i], layersChanged, fieldsChanged);
         }
-        SyncCollider(*_colliders[i], forStep, layersChanged, fieldsChanged);
+        for (StaticEntry& entry : _statics) entry.poseStamp = entry.proxy->poseStamp;
+    } else {
+        const size_t movers = _movers.size();
+        for (size_t i = 0; i < movers; ++i) {
+            if (i + 2 * kAhead < movers) __builtin_prefetch(_movers[i + 2 * kAhead]);
+            if (i + kAhead < movers) __builtin_prefetch(_movers[i + kAhead]->transform);
+            SyncCollider(*_movers[i], false, false);
+        }
+        // Nothing but a move of its transform (or an ancestor) changes a static collider here.
+        const size_t statics = _statics.size();
+        for (size_t i = 0; i < statics; ++i) {
+            if (i + kAhead < statics) __builtin_prefetch(_statics[i + kAhead].transform);
+            StaticEntry& entry = _statics[i];
+            if (entry.transform->hierarchyStamp() <= entry.poseStamp) continue;
+            SyncCollider(*entry.proxy, false, false);
+            entry.poseStamp = entry.proxy->poseStamp;
+            _movedStatics.push_back(entry.proxy);
+        }
     }
     if (_hierarchyDirty) {
         _hierarchyDirty = false;
@@ -905,7 +977,13 @@ void PhysicsWorld::SyncAll(bool forStep) {
         if (body->shapeDirty || !body->inWorld) RebuildBodyShape(*body);
         SyncBodyPose(*body, 0, false);
     }
-    for (auto& proxy : _colliders) SyncOwnPose(*proxy);
+    if (readAll) {
+        for (auto& proxy : _colliders) SyncOwnPose(*proxy);
+    } else {
+        for (ColliderProxy* proxy : _movers) SyncOwnPose(*proxy);
+        for (ColliderProxy* proxy : _movedStatics) SyncOwnPose(*proxy);
+    }
+    _movedStatics.clear();
     SyncJoints();
     _syncedInputs = CurrentSyncInputs();
 }
@@ -945,6 +1023,7 @@ void PhysicsWorld::SyncJoints() {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::Step(float dt) {
+    ++_materialEpoch;
     SyncAll(true);
     for (auto& body : _bodies) SyncBodyPose(*body, dt, true);
     // Only a body's followers can have moved since the sync, with their body's planned move.
@@ -990,5 +1069,6 @@ void PhysicsWorld::WriteBack() {
         }
     }
 }
+
 
 }  // namespace engine

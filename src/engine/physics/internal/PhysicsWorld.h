@@ -37,7 +37,6 @@ struct ObjectTag {
     BodyProxy* compoundOf = nullptr;    // set for a body's compound: child index -> collider
     uint32_t layerBits = 0;             // union of its colliders' layers
     bool trigger = false;
-    bool filterPoints = false;          // mixed layers or ignored pairs: filter contact by contact
 };
 
 // A collider's material values as last synced; what the contact callback combines.
@@ -133,6 +132,10 @@ struct ColliderProxy {
     bool hasIgnores = false;
 
     size_t slot = 0;                   // in the world's collider list
+    // The sync's lists: static (an own object without a body) or mover; none once removed.
+    enum class Part : uint8_t { None, Mover, Static } part = Part::None;
+    size_t partSlot = 0;               // in its list
+    uint64_t materialEpoch = 0;        // the step whose material it holds
     std::vector<ContactPair*> pairs;   // what it touched at the last step
     NoticeReceivers receivers;
 
@@ -198,6 +201,30 @@ struct ContactPair {
     std::vector<PairPoint> points;
 };
 
+// Contact pairs by the serials of both colliders. Open addressing over one array, so the step's
+// thousands of look-ups do not chase list nodes; a pair keeps its address while it is listed and
+// is reused, reset, after it goes.
+class PairTable {
+public:
+    // The listed pair, or a fresh one listed under the key (`added` says which).
+    ContactPair& FindOrAdd(uint64_t key, bool& added);
+    void Erase(uint64_t key);
+
+private:
+    struct Slot {
+        uint64_t key = 0;  // serials start at 1: no pair has key 0
+        ContactPair* pair = nullptr;
+    };
+    size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> _shift); }
+    void Grow();
+
+    std::vector<Slot> _slots;
+    int _shift = 64;
+    size_t _count = 0;
+    std::vector<std::unique_ptr<ContactPair>> _store;
+    std::vector<ContactPair*> _free;
+};
+
 struct JointProxy {
     Ref<CharacterJoint> owner;
     CharacterJoint* joint = nullptr;
@@ -226,8 +253,14 @@ public:
         _hierarchyDirty = true;
         Changed();
     }
-    void MarkFilterDirty() {
-        _filterDirty = true;
+    // Some collider's ignores went (its partners' flags are read again at the next sync).
+    void MarkIgnoresDirty() {
+        _ignoresDirty = true;
+        Changed();
+    }
+    // The layer matrix changed: every pair is decided again at the next sync.
+    void MarkMatrixDirty() {
+        _ignoresDirty = _matrixDirty = true;
         Changed();
     }
     // An ignore between these two was set or cleared: only their own filter facts change.
@@ -244,6 +277,14 @@ public:
     btDiscreteDynamicsWorld& world() { return *_world; }
     ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
     bool LayersCollide(int a, int b) const { return (_layerMasks[a] & (1u << b)) != 0; }
+    // Read on the step's first contact of the collider: only colliders that touch read theirs.
+    const SurfaceMaterial& MaterialOf(ColliderProxy& proxy) {
+        if (proxy.materialEpoch != _materialEpoch) {
+            proxy.materialEpoch = _materialEpoch;
+            SyncMaterial(proxy);
+        }
+        return proxy.material;
+    }
     bool Ignored(const ColliderProxy* a, const ColliderProxy* b) const;
     bool PairAllowed(const ObjectTag& a, const ObjectTag& b) const;
     bool ChildPairAllowed(const ColliderProxy* a, const ColliderProxy* b) const;
@@ -280,8 +321,11 @@ private:
     void SyncAll(bool forStep);
     // Layers are read only when some object's layer changed since the last sync, fields only
     // when some collider's were written.
-    void SyncCollider(ColliderProxy& proxy, bool forStep, bool layersChanged, bool fieldsChanged);
+    void SyncCollider(ColliderProxy& proxy, bool layersChanged, bool fieldsChanged);
     void SyncMaterial(ColliderProxy& proxy);
+    // Colliders are walked in two lists: static ones (own objects without a body), of which only
+    // the transform is read unless layers or fields changed, and the others.
+    void Repartition(ColliderProxy& proxy, bool present);
     void BuildShape(ColliderProxy& proxy);
     void SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyProxy* body);
     void RemoveOwnObject(ColliderProxy& proxy);
@@ -307,6 +351,13 @@ private:
     void ExitPairsOf(ColliderProxy* proxy);
     void Refilter();
     void RefreshIgnores(ColliderProxy& proxy);
+    // The Bullet object a collider is part of: its own, or its body's; null while it has none.
+    btCollisionObject* ObjectOf(const ColliderProxy& proxy) const;
+    // An object's pairs decided again by the broadphase rule, as if it had just been added.
+    void RefreshPairs(btCollisionObject* object);
+    // One pair decided again: dropped with whatever Bullet computed for it, and met again (through
+    // the rule) if the two overlap.
+    void RefreshPair(btCollisionObject* a, btCollisionObject* b);
     Notice MakeExit(const ContactPair& pair) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
@@ -317,6 +368,15 @@ private:
     std::unique_ptr<btOverlapFilterCallback> _filter;
 
     ProxyList<ColliderProxy> _colliders;
+    struct StaticEntry {
+        const Transform* transform;
+        uint64_t poseStamp;  // the proxy's, kept beside its transform for the walk
+        ColliderProxy* proxy;
+    };
+    std::vector<StaticEntry> _statics;
+    std::vector<ColliderProxy*> _movers;
+    std::vector<ColliderProxy*> _movedStatics;  // found moved by the sync's walk
+    uint64_t _materialEpoch = 1;
     ProxyList<BodyProxy> _bodies;
     // Removed while stepping or delivering: pairs of this step may still point at them.
     std::vector<std::unique_ptr<ColliderProxy>> _retired;
@@ -325,7 +385,8 @@ private:
     bool _writeOrderDirty = true;
     bool _hierarchyDirty = true;  // every collider looks for its body again
     std::vector<ColliderProxy*> _attachQueue;  // those that look again at the next sync
-    bool _filterDirty = false;
+    bool _ignoresDirty = false;
+    bool _matrixDirty = false;
     bool _busy = false;  // stepping or delivering: removed colliders are retired, not freed
     uint64_t _nextSerial = 1;
     uint64_t _stepCount = 0;
@@ -346,7 +407,7 @@ private:
     uint64_t _worldChanges = 1;  // the first sync always runs
     SyncInputs _syncedInputs;
     int _meshColliders = 0;
-    std::unordered_map<uint64_t, ContactPair> _pairs;  // by serials of both proxies
+    PairTable _pairs;
     std::vector<ContactPair*> _touched;  // this step's pairs, in the order Bullet reports them
     std::vector<ContactPair*> _live;     // the last step's
     std::vector<ContactPair*> _stale;    // the last step's that no longer touch
