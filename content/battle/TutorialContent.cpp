@@ -3,10 +3,13 @@
 #include "content/battle/MatchCamera.h"
 #include "content/ui/Widgets.h"
 
+#include "battle/buildings/Building.h"
 #include "battle/match/TutorialHooks.h"
 #include "battle/units/CaptainController.h"
 #include "characters/BaseCharacterState.h"
 #include "characters/camera/BaseVirtualCamera.h"
+#include "characters/tutorial/TutorialListener.h"
+#include "characters/tutorial/TutorialManager.h"
 #include "core/GameData.h"
 #include "core/TavikBool.h"
 #include "core/TavikVarListener.h"
@@ -14,7 +17,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace content {
 namespace {
@@ -37,6 +45,11 @@ game::BaseCharacterState* HintState(game::CaptainController* captain) {
     return nullptr;
 }
 
+// A hint never takes the touch that steers under it.
+void PassTouches(engine::RectTransform* panel) {
+    for (engine::Graphic* graphic : panel->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) graphic->raycastTarget = false;
+}
+
 // A banner over the lower screen, on while the flag is up. The listener sits on an object that
 // stays on, so it keeps hearing the flag while the banner is off.
 void HintBanner(engine::Transform* parent, const std::string& name, const std::string& text, float y,
@@ -44,6 +57,7 @@ void HintBanner(engine::Transform* parent, const std::string& name, const std::s
     engine::RectTransform* holder = ui::Rect(name, parent, {0, y}, {900, 180});
     engine::RectTransform* banner = ui::Panel("Banner", holder->transform(), {}, {900, 180}, "Background");
     ui::Label("Text", banner->transform(), {}, {860, 160}, text, 84);
+    PassTouches(banner);
     if (!flag) {
         banner->gameObject()->SetActive(false);
         return;
@@ -56,12 +70,70 @@ void HintBanner(engine::Transform* parent, const std::string& name, const std::s
     holder->gameObject()->SetActive(true);
 }
 
+// The current step's hint, high on the screen, between the HUD's top corners and the captain.
+void StepHints(engine::Transform* parent) {
+    engine::RectTransform* holder = ui::Rect("Step Hints", parent, {0, 380}, {1040, 170});
+    for (const TutorialStepHint& step : TutorialSteps) {
+        engine::RectTransform* banner =
+            ui::Panel(std::string(step.step) + " Hint", holder->transform(), {}, {1040, 170}, "Background");
+        ui::Label("Text", banner->transform(), {}, {1000, 150}, step.hint, 64);
+        PassTouches(banner);
+        auto* listener = banner->gameObject()->AddComponent<game::TutorialListener>();
+        listener->stepName = step.step;
+        // Off until its step starts, also when no tutorial runs.
+        banner->gameObject()->SetActive(false);
+    }
+}
+
+std::vector<game::TutorialManager::StepPtr> Steps() {
+    std::vector<game::TutorialManager::StepPtr> steps;
+    for (const TutorialStepHint& hint : TutorialSteps) {
+        auto step = std::make_shared<game::TutorialManager::TutorialStep>();
+        step->name = hint.step;
+        step->validation = game::TutorialManager::ValidationType::Manual;
+        steps.push_back(std::move(step));
+    }
+    steps.front()->validation = game::TutorialManager::ValidationType::Duration;
+    steps.front()->duration = TutorialGoalSeconds;
+    return steps;
+}
+
+int TowersHeld(const game::GameData* data, int team) {
+    if (!data || !data->gameInstance) return 0;
+    const auto& towers = data->gameInstance->buildings;
+    return static_cast<int>(std::count_if(towers.begin(), towers.end(), [team](const engine::Ref<game::Building>& ref) {
+        game::Building* tower = ref.Get();
+        return tower && !tower->isNeutral && tower->team() == team;
+    }));
+}
+
 }  // namespace
+
+void TutorialCoach::OnFrame() {
+    const game::TutorialManager::StepPtr step = game::TutorialManager::CurrentStep;
+    const game::CaptainController* captain = game::CaptainController::LiveCaptain(0);
+    if (!step || !captain) return;
+    const engine::Vector3 position = captain->transform()->position();
+    if (step->name != _step) {
+        _step = step->name;
+        _stepStart = position;
+    }
+    const bool done = (_step == "Move" && engine::Vector3::Distance(position, _stepStart) >= TutorialMoveDistance) ||
+                      (_step == "Take" && TowersHeld(gameData(), 0) >= 2);
+    if (done) game::TutorialManager::ValidateStep(_step);
+}
 
 game::UIView* BuildTutorialView(game::UIView* view) {
     if (!view) return view;
     auto* data = dynamic_cast<game::GameData*>(game::BaseGameData::Instance());
+    view->onShowShowUIViews = {"Game"};
+    // Over the match overlay it comes with.
+    if (auto* canvas = view->GetComponent<engine::Canvas>()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = 5;
+    }
     engine::Transform* root = view->transform();
+    StepHints(root);
     HintBanner(root, "Stop To Shoot Hint", "STOP TO SHOOT", -550, data ? data->showStopToShoot.Get() : nullptr);
     HintBanner(root, "Stop To Merge Hint", "STOP TO MERGE", -800, data ? data->showStopToMerge.Get() : nullptr);
     return view;
@@ -83,6 +155,9 @@ bool AddTutorialHints(game::CaptainController* captain) {
 engine::GameObject* BuildTutorialContent() {
     auto* root = engine::GameObject::Create(TutorialRootName);
     root->AddComponent<game::TutoManager>();
+    // The manager starts its steps at its first frame.
+    root->AddComponent<game::TutorialManager>()->tutorial = Steps();
+    root->AddComponent<TutorialCoach>();
     root->AddComponent<game::TutorialCamera>();
     root->AddComponent<game::WinTutorial>();
     ForeshadowingCamera();

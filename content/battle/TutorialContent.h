@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/TavikBehavior.h"
+
+#include "engine/math/Vector3.h"
+
 #include <string>
 
 namespace engine {
@@ -30,8 +34,41 @@ engine::GameObject* BuildTutorialContent();
 // is left alone. False when the captain has no such state.
 bool AddTutorialHints(game::CaptainController* captain);
 
-// Fills the "Tutorial" view, the tutorial level's overlay: a banner for each standing-still
-// hint, shown while its game data flag is up. Returns the view.
+// The tutorial's steps, in order, each with the hint shown from its start until it is done.
+struct TutorialStepHint {
+    const char* step;
+    const char* hint;
+};
+inline constexpr TutorialStepHint TutorialSteps[] = {
+    {"Goal", "TAKE THE TOWERS, BEAT THE RED CAPTAIN"},
+    {"Move", "DRAG ANYWHERE TO MOVE"},
+    {"Take", "WALK INTO A GREY TOWER TO TAKE IT"},
+    {"Win", "BEAT THE RED CAPTAIN"},
+};
+// The first step lasts the opening shot.
+inline constexpr float TutorialGoalSeconds = 3;
+// How far the captain walks before "Move" is learnt.
+inline constexpr float TutorialMoveDistance = 4;
+
+// Fills the "Tutorial" view, the tutorial level's overlay. Shown with the "Game" view, so the
+// tutorial plays with the whole match overlay (leaderboard, pointers, skill choice, minimap,
+// joystick); over it, the hint of the current step, and a banner for each standing-still hint,
+// shown while its game data flag is up. Returns the view.
 game::UIView* BuildTutorialView(game::UIView* view);
+
+// Ends the tutorial's steps when the player has done what each asks: "Move" once the captain has
+// walked a few metres, "Take" once the player holds a second tower. "Goal" ends with its time,
+// "Win" with the match.
+class TutorialCoach : public game::TavikBehavior {
+public:
+    TutorialCoach() = default;
+    TutorialCoach(const TutorialCoach& other) : game::TavikBehavior(other) {}
+
+    void OnFrame() override;
+
+private:
+    std::string _step;
+    engine::Vector3 _stepStart;
+};
 
 }  // namespace content
