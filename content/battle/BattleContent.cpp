@@ -173,6 +173,17 @@ engine::GameObject* Captain(const std::string& name) {
     return captain->gameObject();
 }
 
+// The player's aim, on what its captain shoots at: a ring on the ground around the target and a
+// diamond floating above it (the first child, as the captain expects). The captain takes it out of
+// its own hierarchy when it is created.
+engine::Transform* TargetMarker(engine::GameObject* captain) {
+    auto* circle = Child(captain, "Target Circle");
+    Model(circle, "Diamond", DiamondMesh(), {0.7f, 1.1f, 0.7f}, Material("Target Diamond", {1, 0.85f, 0.2f, 1}));
+    Model(circle, "Ring", RingMesh(), {3.4f, 1, 3.4f}, GroundOverlay("Target Ring", {1, 0.9f, 0.3f, 0.9f}));
+    circle->SetActive(false);
+    return circle->transform();
+}
+
 engine::GameObject* Soldier() {
     auto* soldier = Unit<game::SoldierController>("Soldier", game::Attackable::AttackableType::Soldier, kSoldierLayer, 0.3f, 1.2f);
     soldier->speed = 5;
@@ -302,6 +313,7 @@ void RegisterBattleContent(game::GameData* data) {
     };
     const auto player = add(PlayerCaptainTemplateName, Captain<game::PlayerController>("Player"));
     player->AddComponent<game::JoystickInputs>();
+    player->GetComponent<game::PlayerController>()->targetCircle = engine::Ref<engine::Transform>(TargetMarker(player.Get()));
     const auto bot = add(BotCaptainTemplateName, Captain<game::BotController>("Bot"));
     AddBotDriver(bot.Get());
     const auto soldier = add(SoldierTemplateName, Soldier());
