@@ -178,7 +178,12 @@ engine::GameObject* Captain(const std::string& name) {
 // its own hierarchy when it is created.
 engine::Transform* TargetMarker(engine::GameObject* captain) {
     auto* circle = Child(captain, "Target Circle");
-    Model(circle, "Diamond", DiamondMesh(), {0.7f, 1.1f, 0.7f}, Material("Target Diamond", {1, 0.85f, 0.2f, 1}));
+    // The captain sets the diamond's height from the target's aim point (a tower's is its foot):
+    // the gem floats a little above that, clear of a tower's roof.
+    auto* diamond = Child(circle, "Diamond");
+    Model(diamond, "Gem", DiamondMesh(), {0.7f, 1.1f, 0.7f}, Material("Target Diamond", {1, 0.85f, 0.2f, 1}))
+        ->transform()
+        ->set_localPosition({0, 2, 0});
     Model(circle, "Ring", RingMesh(), {3.4f, 1, 3.4f}, GroundOverlay("Target Ring", {1, 0.9f, 0.3f, 0.9f}));
     circle->SetActive(false);
     return circle->transform();

@@ -40,10 +40,10 @@ struct TutorialStepHint {
     const char* hint;
 };
 inline constexpr TutorialStepHint TutorialSteps[] = {
-    {"Goal", "TAKE THE TOWERS, BEAT THE RED CAPTAIN"},
+    {"Goal", "TAKE THE TOWERS, BE THE LAST CAPTAIN STANDING"},
     {"Move", "DRAG ANYWHERE TO MOVE"},
     {"Take", "WALK INTO A GREY TOWER TO TAKE IT"},
-    {"Win", "BEAT THE RED CAPTAIN"},
+    {"Win", "BEAT THE OTHER CAPTAINS"},
 };
 // The first step lasts the opening shot.
 inline constexpr float TutorialGoalSeconds = 3;
