@@ -12,11 +12,13 @@
 #include "characters/tutorial/TutorialManager.h"
 #include "core/GameData.h"
 #include "core/TavikBool.h"
+#include "core/TavikVector2.h"
 #include "core/TavikVarListener.h"
 #include "ui/views/UIView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -110,16 +112,23 @@ int TowersHeld(const game::GameData* data, int team) {
 }  // namespace
 
 void TutorialCoach::OnFrame() {
+    game::GameData* data = gameData();
+    engine::GameObject* steps = lesson.Get();
+    if (steps && !steps->activeSelf()) {
+        if (game::CaptainController::LiveCaptain(0)) steps->SetActive(true);
+        return;
+    }
     const game::TutorialManager::StepPtr step = game::TutorialManager::CurrentStep;
-    const game::CaptainController* captain = game::CaptainController::LiveCaptain(0);
-    if (!step || !captain) return;
-    const engine::Vector3 position = captain->transform()->position();
+    if (!step || !data) return;
     if (step->name != _step) {
         _step = step->name;
-        _stepStart = position;
+        _pulled = 0;
     }
-    const bool done = (_step == "Move" && engine::Vector3::Distance(position, _stepStart) >= TutorialMoveDistance) ||
-                      (_step == "Take" && TowersHeld(gameData(), 0) >= 2);
+    // A drag is learnt by dragging: time with the stick pulled counts, walls or not, and real time,
+    // so a skill choice that stops the game does not hold it up.
+    if (game::TavikBool::ValueOf(data->touchDown) && game::TavikVector2::ValueOf(data->touchJoystickDirection).magnitude() > 0.5f)
+        _pulled += engine::Time::unscaledDeltaTime();
+    const bool done = (_step == "Move" && _pulled >= TutorialMoveSeconds) || (_step == "Take" && TowersHeld(data, 0) >= 2);
     if (done) game::TutorialManager::ValidateStep(_step);
 }
 
@@ -155,10 +164,15 @@ bool AddTutorialHints(game::CaptainController* captain) {
 engine::GameObject* BuildTutorialContent() {
     auto* root = engine::GameObject::Create(TutorialRootName);
     root->AddComponent<game::TutoManager>();
+    // The opening shot and the steps wait for the player's captain: the map is built over frames,
+    // and on a slow machine the shot and the first step would be over before it shows.
+    auto* lesson = engine::GameObject::Create(TutorialLessonName);
+    lesson->transform()->SetParent(root->transform(), false);
+    lesson->SetActive(false);
+    lesson->AddComponent<game::TutorialCamera>();
     // The manager starts its steps at its first frame.
-    root->AddComponent<game::TutorialManager>()->tutorial = Steps();
-    root->AddComponent<TutorialCoach>();
-    root->AddComponent<game::TutorialCamera>();
+    lesson->AddComponent<game::TutorialManager>()->tutorial = Steps();
+    root->AddComponent<TutorialCoach>()->lesson = engine::Ref<engine::GameObject>(lesson);
     root->AddComponent<game::WinTutorial>();
     ForeshadowingCamera();
 

@@ -2,7 +2,7 @@
 
 #include "core/TavikBehavior.h"
 
-#include "engine/math/Vector3.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 
@@ -18,6 +18,8 @@ class UIView;
 namespace content {
 
 inline const std::string TutorialRootName = "Tutorial";
+// Under the root: the opening shot and the steps, switched on once the map is built.
+inline const std::string TutorialLessonName = "Lesson";
 inline const std::string ForeshadowingCameraName = "Foreshadowing Cam";
 // The captain state that carries the stop-to-shoot hint: running is what the hint asks the
 // player to stop, so leaving it also takes both hints down.
@@ -47,8 +49,8 @@ inline constexpr TutorialStepHint TutorialSteps[] = {
 };
 // The first step lasts the opening shot.
 inline constexpr float TutorialGoalSeconds = 3;
-// How far the captain walks before "Move" is learnt.
-inline constexpr float TutorialMoveDistance = 4;
+// How long the stick is pulled before "Move" is learnt, in real seconds.
+inline constexpr float TutorialMoveSeconds = 1.5f;
 
 // Fills the "Tutorial" view, the tutorial level's overlay. Shown with the "Game" view, so the
 // tutorial plays with the whole match overlay (leaderboard, pointers, skill choice, minimap,
@@ -56,19 +58,22 @@ inline constexpr float TutorialMoveDistance = 4;
 // shown while its game data flag is up. Returns the view.
 game::UIView* BuildTutorialView(game::UIView* view);
 
-// Ends the tutorial's steps when the player has done what each asks: "Move" once the captain has
-// walked a few metres, "Take" once the player holds a second tower. "Goal" ends with its time,
-// "Win" with the match.
+// Switches `lesson` on once the player's captain stands, then ends the tutorial's steps when the
+// player has done what each asks: "Move" once the stick has been pulled a while, "Take" once the
+// player holds a second tower. "Goal" ends with its time, "Win" with
+// the match.
 class TutorialCoach : public game::TavikBehavior {
 public:
     TutorialCoach() = default;
-    TutorialCoach(const TutorialCoach& other) : game::TavikBehavior(other) {}
+    TutorialCoach(const TutorialCoach& other) : game::TavikBehavior(other), lesson(other.lesson) {}
+
+    engine::Ref<engine::GameObject> lesson;
 
     void OnFrame() override;
 
 private:
     std::string _step;
-    engine::Vector3 _stepStart;
+    float _pulled = 0;
 };
 
 }  // namespace content

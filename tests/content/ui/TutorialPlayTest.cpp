@@ -72,6 +72,8 @@ protected:
 
 TEST_F(TutorialPlayTest, EachStepShowsItsHintFromItsStartUntilItIsDoneOverTheMatchOverlay) {
     ASSERT_TRUE(game.engine.StepUntil([] { return game::UIView::IsVisible("Tutorial"); }, 60));
+    // The steps begin once the player's captain stands.
+    ASSERT_TRUE(game.engine.StepUntil([] { return game::TutorialManager::CurrentStep != nullptr; }, 300));
     game.engine.StepSeconds(0.5f);  // the view's show animation
     EXPECT_TRUE(Readable("Goal Hint", TutorialSteps[0].hint));
     EXPECT_FALSE(Find("Move Hint")->activeInHierarchy());
