@@ -44,7 +44,7 @@ struct TutorialStepHint {
 inline constexpr TutorialStepHint TutorialSteps[] = {
     {"Goal", "TAKE THE TOWERS, BE THE LAST CAPTAIN STANDING"},
     {"Move", "DRAG ANYWHERE TO MOVE"},
-    {"Take", "WALK INTO A GREY TOWER TO TAKE IT"},
+    {"Take", "SHOOT A GREY TOWER DOWN, THEN WALK IN"},
     {"Win", "BEAT THE OTHER CAPTAINS"},
 };
 // The first step lasts the opening shot.

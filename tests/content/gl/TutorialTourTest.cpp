@@ -7,6 +7,7 @@
 #include "battle/units/CaptainController.h"
 #include "characters/tutorial/TutorialManager.h"
 #include "core/GameData.h"
+#include "core/TavikBool.h"
 #include "core/TavikGameState.h"
 #include "debug/StatsMonitor.h"
 #include "ui/views/UIButton.h"
@@ -60,8 +61,8 @@ std::string Env(const char* name) {
 
 // Plays the tutorial in a window as a new player would, by touches, on the offscreen driver:
 // the opening shot and its goal, the move hint, a drag with the joystick under the finger, a
-// grey tower taken, an enemy tower hit under the player's marker, the defeat screen; then the
-// next level through the menu and matchmaking to a victory with its ladder.
+// grey tower shot under the player's marker and taken, the defeat screen; then the next level
+// through the menu and matchmaking to a victory with its ladder.
 // Pictures are written to $CROWD_TOUR_PICTURES (the tour runs only when it is set, see
 // scripts/tour.sh); CROWD_TOUR_CLOCK=real paces it by the wall clock and prints the frame-rate
 // monitor's reading beside the measured rate, else a slow machine's clock is scripted.
@@ -167,6 +168,19 @@ protected:
         }
         return best;
     }
+    // Walks up to the tower and stands still within reach, so the crowd shoots it.
+    void ApproachAndShoot(const engine::Ref<game::Building>& tower) {
+        Until(
+            [&] {
+                game::CaptainController* captain = game::CaptainController::LiveCaptain(0);
+                if (!tower || !captain) return true;
+                SteerToward(tower->transform()->position());
+                return Vector3::Distance(captain->transform()->position(), tower->transform()->position()) <
+                       data->attackDistance * 0.5f;
+            },
+            25);
+        Release();
+    }
     static bool Flashing(game::Building& tower) {
         for (const auto& renderer : tower.renderers)
             if (renderer && renderer->sharedMaterial() &&
@@ -204,8 +218,8 @@ TEST_F(TutorialTourTest, ATutorialMatchByTouchesThenAVictory) {
     Picture("02-move-hint");
 
     // Toward the nearest grey tower, the finger held: the joystick under it.
-    auto grey = [](game::Building& t) { return t.isNeutral; };
-    game::Building* target = NearestTower(grey);
+    auto greyTower = [](game::Building& t) { return t.isNeutral; };
+    game::Building* target = NearestTower(greyTower);
     ASSERT_TRUE(target);
     for (int i = 0; i < 8; ++i) {
         SteerToward(target->transform()->position());
@@ -215,70 +229,66 @@ TEST_F(TutorialTourTest, ATutorialMatchByTouchesThenAVictory) {
     EXPECT_TRUE(Until([&] { return Step() != "Move"; }, 10));
     Picture("04-take-hint");
 
+    // Up to it, standing still: the crowd shoots it down, under the player's marker; then in.
+    const engine::Ref<game::Building> grey(NearestTower(greyTower));
+    ApproachAndShoot(grey);
+    const bool hit = Until([&] { return !grey || Flashing(*grey.Get()); }, 10);
+    Picture(hit ? "05-grey-tower-hit-under-the-marker" : "05-by-a-grey-tower");
+    Play(1);
+    Picture("06-shooting-the-grey-tower");
+    Until([&] { return !grey || grey->isTakeable || !grey->isNeutral; }, 20);
     const bool took = Until(
         [&] {
-            game::Building* tower = NearestTower(grey);
-            if (!tower) return true;
-            SteerToward(tower->transform()->position());
+            if (!grey) return true;
+            SteerToward(grey->transform()->position());
             return Step() != "Take";
         },
-        40);
+        10);
     Release();
     Play(0.5);
-    Picture(took ? "05-tower-taken" : "05-tower-not-taken-yet");
-
-    // To the nearest enemy tower; standing still near it, the crowd shoots.
-    auto enemy = [](game::Building& t) { return !t.isNeutral && t.team() != 0; };
-    game::Building* foe = NearestTower(enemy);
-    ASSERT_TRUE(foe);
-    const engine::Ref<game::Building> foeRef(foe);
-    Until(
-        [&] {
-            game::CaptainController* captain = game::CaptainController::LiveCaptain(0);
-            if (!foeRef || !captain) return true;
-            SteerToward(foeRef->transform()->position());
-            return Vector3::Distance(captain->transform()->position(), foeRef->transform()->position()) <
-                   data->attackDistance * 0.5f;
-        },
-        40);
-    Release();
-    const bool hit = Until([&] { return !foeRef || Flashing(*foeRef.Get()); }, 15);
-    Picture(hit ? "06-tower-hit-with-the-marker" : "06-near-the-enemy-tower");
-    Play(1.5);
-    Picture("07-shooting-the-tower");
+    Picture(took ? "07-tower-taken-beat-the-others" : "07-tower-not-taken-yet");
+    Play(2);
+    Picture("08-later");
 
     // The player's captain falls: the defeat screen.
     if (game::CaptainController* captain = game::CaptainController::LiveCaptain(0)) captain->Death();
     ASSERT_TRUE(Until([] { return game::UIView::IsVisible("EndFail"); }, 10));
     Play(1.5);
-    Picture("08-defeat");
+    Picture("09-defeat");
 
     // Skip to the next level, through the menu and matchmaking.
     ASSERT_TRUE(TapButton(game::UIButton::Action::Skip));
     ASSERT_TRUE(Until([] { return game::UIView::IsVisible("Main"); }, 30));
     ASSERT_TRUE(Until([&] { return !data->isLoadingLevel->value(); }, 30));
     Play(1);
-    Picture("09-main-menu");
+    Picture("10-main-menu");
     ASSERT_TRUE(TapButton(game::UIButton::Action::None, "Matchmaking"));
     ASSERT_TRUE(Until([] { return game::UIView::IsVisible("Matchmaking"); }, 5));
     Play(0.3);
-    Picture("10-matchmaking");
+    Picture("11-matchmaking");
     ASSERT_TRUE(Until([] { return game::UIView::IsVisible("Drag"); }, 10));
     Tap(_origin);
     ASSERT_TRUE(Until([&] { return data->gameState->value() == game::GameState::Playing; }, 5));
     Play(2);
-    Picture("11-level-2");
+    Picture("12-level-2");
 
-    // The other captain falls: the victory sequence and its ladder.
-    for (const auto& ref : data->gameInstance->captains)
-        if (game::CaptainController* captain = ref.Get(); captain && captain->team() != 0) captain->Death();
-    ASSERT_TRUE(Until([] { return game::UIView::IsVisible("EndComplete"); }, 20));
+    // Once the map is built (a load cancels a pending win), the other captain falls, and again
+    // when it comes back: the victory sequence and its ladder.
+    ASSERT_TRUE(Until([&] { return game::TavikBool::ValueOf(data->isLevelGenerated); }, 60));
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const auto& ref : data->gameInstance->captains)
+                if (game::CaptainController* captain = ref.Get(); captain && captain->team() != 0 && !captain->isDead)
+                    captain->Death();
+            return game::UIView::IsVisible("EndComplete");
+        },
+        30));
     Play(1);
-    Picture("12-victory");
+    Picture("13-victory");
     Play(3);
-    Picture("13-victory-ladder");
+    Picture("14-victory-ladder");
     Play(4);
-    Picture("14-victory-ladder-later");
+    Picture("15-victory-ladder-later");
 }
 
 // The frame-rate monitor against the frames counted over the wall clock, in a window.
