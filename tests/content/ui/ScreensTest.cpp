@@ -22,6 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "ui/widgets/UIScrollList.h"
+#include "engine/ui/ScrollRect.h"
+
 #include <gtest/gtest.h>
 
 namespace content::testing {
@@ -192,6 +195,28 @@ TEST_F(ScreensTest, TheVictoryScreenBanksTheMatchsTrophiesIntoTheLeagueLadder) {
     EXPECT_EQ(data->trophies->value(), 0);
     // The continue button waits for the row's climb (the ladder's own tests time it).
     EXPECT_FALSE(ladders[0]->tapToContinue->activeSelf());
+}
+
+// Whatever its rank, the player finds its own row on the ladder, with or without trophies won.
+TEST_F(ScreensTest, TheVictoryLadderShowsThePlayersOwnRow) {
+    // A small phone: the canvas is scaled well below 1.
+    engine::Screen::SetResolution(540, 1170);
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(Play());
+    data->trophies->SetValue(0);
+    game::BaseGameManager::Instance()->LevelComplete();
+    engine.StepSeconds(6);
+    ASSERT_TRUE(UIView::IsVisible("EndComplete"));
+    game::UIScrollList* list = engine::FindObjectOfType<game::UIScrollList>();
+    ASSERT_TRUE(list && list->scrollRect && list->scrollRect->viewport);
+    const auto view = list->scrollRect->viewport->GetWorldCorners();
+    const game::UIScrollElement* own = nullptr;
+    for (const auto& [holder, row] : list->replicate)
+        if (row && row->isFocused) own = row->visual.Get();
+    ASSERT_TRUE(own) << "the player's row is on the ladder";
+    const auto corners = own->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    EXPECT_GE(corners[0].y, view[0].y - 1);
+    EXPECT_LE(corners[1].y, view[1].y + 1);
 }
 
 }  // namespace
