@@ -25,7 +25,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -182,10 +181,7 @@ game::UIView* BuildEndView(engine::Transform* canvas, const std::string& name, c
     // The victory screen holds the league ladder below its banner.
     const float bannerY = won ? 1010 : 500;
     Panel("Banner", root, {0, bannerY}, {1000, 320}, gradient);
-    // White on the banner's light end reads only with a dark edge round the letters.
-    auto* edge = Label("Title", root, {0, bannerY}, {950, 260}, title, 140)->gameObject()->AddComponent<engine::Outline>();
-    edge->effectColor = engine::Color(0.05f, 0.06f, 0.12f, 0.9f);
-    edge->effectDistance = {5, -5};
+    Label("Title", root, {0, bannerY}, {950, 260}, title, 140);
     if (won) {
         engine::GameObject* next =
             PushButton("Next Button", root, {0, -900}, {620, 220}, "NEXT", "Green", "None", UIButton::Action::Next);
