@@ -1,4 +1,5 @@
 #include "../ContentTestWorld.h"
+#include "../ui/LadderInView.h"
 
 #include "content/GameRun.h"
 #include "content/battle/TutorialContent.h"
@@ -12,7 +13,6 @@
 #include "debug/StatsMonitor.h"
 #include "ui/views/UIButton.h"
 #include "ui/views/UIView.h"
-#include "ui/widgets/UIScrollList.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +25,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -289,19 +288,7 @@ TEST_F(TutorialTourTest, ATutorialMatchByTouchesThenAVictory) {
     Picture("13-victory");
     Play(3);
     Picture("14-victory-ladder");
-    // The player's own row is in the ladder's view.
-    game::UIScrollList* list = engine::FindObjectOfType<game::UIScrollList>();
-    ASSERT_TRUE(list && list->scrollRect && list->scrollRect->viewport);
-    const auto view = list->scrollRect->viewport->GetWorldCorners();
-    const game::UIScrollElement* own = nullptr;
-    for (const auto& [holder, row] : list->replicate)
-        if (row && row->isFocused) own = row->visual.Get();
-    ASSERT_TRUE(own);
-    const auto corners = own->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    std::printf("ladder view %.0f..%.0f, own row %.0f..%.0f, active %d\n", view[0].y, view[1].y, corners[0].y,
-                corners[1].y, own->gameObject()->activeInHierarchy() ? 1 : 0);
-    EXPECT_GE(corners[0].y, view[0].y - 1);
-    EXPECT_LE(corners[1].y, view[1].y + 1);
+    EXPECT_TRUE(OwnLadderRowInView());
     Play(4);
     Picture("15-victory-ladder-later");
 }

@@ -22,8 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include "ui/widgets/UIScrollList.h"
-#include "engine/ui/ScrollRect.h"
+#include "LadderInView.h"
 
 #include <gtest/gtest.h>
 
@@ -207,16 +206,7 @@ TEST_F(ScreensTest, TheVictoryLadderShowsThePlayersOwnRow) {
     game::BaseGameManager::Instance()->LevelComplete();
     engine.StepSeconds(6);
     ASSERT_TRUE(UIView::IsVisible("EndComplete"));
-    game::UIScrollList* list = engine::FindObjectOfType<game::UIScrollList>();
-    ASSERT_TRUE(list && list->scrollRect && list->scrollRect->viewport);
-    const auto view = list->scrollRect->viewport->GetWorldCorners();
-    const game::UIScrollElement* own = nullptr;
-    for (const auto& [holder, row] : list->replicate)
-        if (row && row->isFocused) own = row->visual.Get();
-    ASSERT_TRUE(own) << "the player's row is on the ladder";
-    const auto corners = own->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    EXPECT_GE(corners[0].y, view[0].y - 1);
-    EXPECT_LE(corners[1].y, view[1].y + 1);
+    EXPECT_TRUE(OwnLadderRowInView());
 }
 
 }  // namespace
