@@ -301,18 +301,27 @@ TEST_F(TutorialTourTest, TheFrameRateMonitorReadsTheMeasuredRate) {
     engine::SceneManager::LoadScene(BootScenePath());
     ASSERT_TRUE(Until([&] { return data->gameState->value() == game::GameState::Playing; }, 60));
     Play(2);
-    for (int sample = 0; sample < 3; ++sample) {
-        const auto start = std::chrono::steady_clock::now();
-        const double gameStart = engine::Time::time();
-        int frames = 0;
-        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
-            Frame();
-            ++frames;
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("monitor %.1f fps, measured %.1f fps (%d frames in %.2f s), game time %.2f s\n",
-                    monitor->framesPerSecond(), frames / seconds, frames, seconds, engine::Time::time() - gameStart);
+    // Each reading covers about half a second; the frames of that same span are counted here.
+    float reading = monitor->framesPerSecond();
+    auto spanStart = std::chrono::steady_clock::now();
+    const double gameStart = engine::Time::time();
+    int frames = 0, readings = 0, allFrames = 0;
+    double sum = 0;
+    while (readings < 12) {
+        Frame();
+        ++frames;
+        if (monitor->framesPerSecond() == reading) continue;
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - spanStart).count();
+        reading = monitor->framesPerSecond();
+        std::printf("monitor %.1f fps, measured %.1f fps (%d frames in %.3f s)\n", reading, frames / seconds, frames, seconds);
+        sum += seconds;
+        allFrames += frames;
+        ++readings;
+        frames = 0;
+        spanStart = now;
     }
+    std::printf("over %.1f s: %.1f frames a second, %.2f s of game time\n", sum, allFrames / sum, engine::Time::time() - gameStart);
 }
 
 }  // namespace
