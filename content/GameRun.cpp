@@ -26,6 +26,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -99,26 +100,41 @@ void WriteScreenshot(const RunOptions& options, RunSummary& summary) {
     if (summary.screenshotFailed) engine::Log::Error("No screenshot was written to \"" + options.screenshot + "\"");
 }
 
-long RunFrames(std::optional<long> frameLimit, bool realTime) {
-    constexpr float kFrameTime = 1.0f / 60.0f;
+double SteadyFrameClock::Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SteadyFrameClock::WaitUntil(double time) {
+    const double wait = time - Now();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+float FrameLoop::Step() {
+    if (!_clock) {
+        engine::Engine::Frame(kFixedFrameTime);
+        return kFixedFrameTime;
+    }
+    const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+    const double now = _clock->Now();
+    // The first frame has no previous one to measure from: it takes one frame at the target rate.
+    const float realDeltaTime = _started ? static_cast<float>(std::max(0.0, now - _frameStart)) : 1.0f / static_cast<float>(rate);
+    _frameStart = now;
+    _started = true;
+    engine::Engine::Frame(realDeltaTime);
+    _clock->WaitUntil(_frameStart + 1.0 / rate);
+    return realDeltaTime;
+}
+
+long RunFrames(std::optional<long> frameLimit, FrameClock* clock) {
+    FrameLoop loop(clock);
     long frames = 0;
-    auto nextFrame = std::chrono::steady_clock::now();
     while (!engine::Application::isQuitRequested()) {
         if ((frameLimit && frames >= *frameLimit) || quitRequested.exchange(false)) {
             engine::Application::Quit();
             break;
         }
-        engine::Engine::Frame(kFrameTime);
+        loop.Step();
         ++frames;
-        if (!realTime) continue;
-        // The cap paces the loop only; game time stays the fixed step.
-        const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
-        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
-        const auto now = std::chrono::steady_clock::now();
-        if (nextFrame > now)
-            std::this_thread::sleep_until(nextFrame);
-        else
-            nextFrame = now;
     }
     return frames;
 }
@@ -173,7 +189,8 @@ RunSummary RunGame(const RunOptions& options) {
     OpenDisplay(options);
 
     RunSummary summary;
-    summary.frames = RunFrames(frameLimit, !options.headless);
+    SteadyFrameClock wallClock;
+    summary.frames = RunFrames(frameLimit, options.headless ? nullptr : &wallClock);
     WriteScreenshot(options, summary);
     summary.bootWaitingFor = BootWaitingFor();
     summary.lastScene = engine::SceneManager::GetActiveScene().name();

@@ -88,14 +88,50 @@ bool OpenDisplay(const RunOptions& options);
 // After the last frame: the screenshot asked for, if any; a failure is logged and noted.
 void WriteScreenshot(const RunOptions& options, RunSummary& summary);
 
-// Steps the engine's frames at a fixed 60 Hz until the application quits, the frame limit is
-// reached or a quit is requested (then through the normal quit path). Real time paces frames to
-// the target frame rate (60 unless set). Returns the frames run.
-long RunFrames(std::optional<long> frameLimit, bool realTime);
+// Where a windowed run reads the time. Tests give their own, so no test waits on the wall clock.
+class FrameClock {
+public:
+    virtual ~FrameClock() = default;
+    // Seconds on a clock that never goes back.
+    virtual double Now() = 0;
+    // Returns at `time` on this clock, or at once when it has passed.
+    virtual void WaitUntil(double time) = 0;
+};
+
+// The machine's steady clock.
+class SteadyFrameClock final : public FrameClock {
+public:
+    double Now() override;
+    void WaitUntil(double time) override;
+};
+
+// Runs the engine's frames and gives each its time. Without a clock every frame is a fixed
+// 1/60 s and no clock is read, so a seed replays a headless run exactly. With a clock a frame
+// gets the real time since the previous frame began (the engine caps it at its maximum frame
+// time, applies the time scale and catches physics up in fixed steps), and the loop then waits
+// out what is left of a frame at the target frame rate (60 unless set).
+class FrameLoop {
+public:
+    static constexpr float kFixedFrameTime = 1.0f / 60.0f;
+
+    explicit FrameLoop(FrameClock* clock = nullptr) : _clock(clock) {}
+
+    // One frame; returns the real frame time the engine was given.
+    float Step();
+
+private:
+    FrameClock* _clock;
+    double _frameStart = 0;
+    bool _started = false;
+};
+
+// Steps frames until the application quits, the frame limit is reached or a quit is requested
+// (then through the normal quit path). Returns the frames run.
+long RunFrames(std::optional<long> frameLimit, FrameClock* clock);
 
 // The game's real start-up (boot scene, configuration, main scene, main menu) and frame loop,
-// until the application quits. Runs at a fixed 60 Hz of game time; a windowed run draws every
-// frame in real time, headless runs do not wait.
+// until the application quits. A windowed run follows the wall clock; a headless one steps
+// fixed frames and does not wait.
 // An unattended run without a frame limit stops after a generous number of frames per level.
 RunSummary RunGame(const RunOptions& options);
 

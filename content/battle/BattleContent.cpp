@@ -173,6 +173,22 @@ engine::GameObject* Captain(const std::string& name) {
     return captain->gameObject();
 }
 
+// The player's aim, on what its captain shoots at: a ring on the ground around the target and a
+// diamond floating above it (the first child, as the captain expects). The captain takes it out of
+// its own hierarchy when it is created.
+engine::Transform* TargetMarker(engine::GameObject* captain) {
+    auto* circle = Child(captain, "Target Circle");
+    // The captain sets the diamond's height from the target's aim point (a tower's is its foot):
+    // the gem floats a little above that, clear of a tower's roof.
+    auto* diamond = Child(circle, "Diamond");
+    Model(diamond, "Gem", DiamondMesh(), {0.7f, 1.1f, 0.7f}, Material("Target Diamond", {1, 0.85f, 0.2f, 1}))
+        ->transform()
+        ->set_localPosition({0, 2, 0});
+    Model(circle, "Ring", RingMesh(), {3.4f, 1, 3.4f}, GroundOverlay("Target Ring", {1, 0.9f, 0.3f, 0.9f}));
+    circle->SetActive(false);
+    return circle->transform();
+}
+
 engine::GameObject* Soldier() {
     auto* soldier = Unit<game::SoldierController>("Soldier", game::Attackable::AttackableType::Soldier, kSoldierLayer, 0.3f, 1.2f);
     soldier->speed = 5;
@@ -304,6 +320,7 @@ void RegisterBattleContent(game::GameData* data) {
     };
     const auto player = add(PlayerCaptainTemplateName, Captain<game::PlayerController>("Player"));
     player->AddComponent<game::JoystickInputs>();
+    player->GetComponent<game::PlayerController>()->targetCircle = engine::Ref<engine::Transform>(TargetMarker(player.Get()));
     const auto bot = add(BotCaptainTemplateName, Captain<game::BotController>("Bot"));
     AddBotDriver(bot.Get());
     const auto soldier = add(SoldierTemplateName, Soldier());

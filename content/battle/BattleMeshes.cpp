@@ -93,4 +93,38 @@ std::shared_ptr<engine::Mesh> CapsuleMesh() {
     return mesh;
 }
 
+std::shared_ptr<engine::Mesh> RingMesh() {
+    static const auto mesh = [] {
+        std::vector<engine::Vector3> v;
+        Ring(v, 0, 0.5f);
+        Ring(v, 0, 0.4f);
+        std::vector<int> t;
+        Band(t, 0, kSides);
+        return Finish("Ring", std::move(v), std::move(t));
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> DiamondMesh() {
+    static const auto mesh = [] {
+        // Each face has its own corners, so each is shaded flat.
+        const engine::Vector3 tip(0, 0, 0), top(0, 1, 0);
+        const engine::Vector3 waist[] = {{0.5f, 0.6f, 0}, {0, 0.6f, 0.5f}, {-0.5f, 0.6f, 0}, {0, 0.6f, -0.5f}};
+        std::vector<engine::Vector3> v;
+        std::vector<int> t;
+        auto face = [&](engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
+            const int first = static_cast<int>(v.size());
+            v.insert(v.end(), {a, b, c});
+            t.insert(t.end(), {first, first + 1, first + 2});
+        };
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vector3 a = waist[i], b = waist[(i + 1) % 4];
+            face(top, b, a);
+            face(tip, a, b);
+        }
+        return Finish("Diamond", std::move(v), std::move(t));
+    }();
+    return mesh;
+}
+
 }  // namespace content

@@ -13,5 +13,9 @@ namespace content {
 std::shared_ptr<engine::Mesh> BoxMesh();
 std::shared_ptr<engine::Mesh> CylinderMesh();
 std::shared_ptr<engine::Mesh> CapsuleMesh();
+// Flat on y = 0: a ring from radius 0.4 to 0.5, facing up.
+std::shared_ptr<engine::Mesh> RingMesh();
+// A gem 1 high and 1 across, pointing down: eight flat faces.
+std::shared_ptr<engine::Mesh> DiamondMesh();
 
 }  // namespace content

@@ -154,7 +154,8 @@ RunSummary RunCompanion(const RunOptions& options) {
 
     RunSummary summary;
     // The companion waits on the network, so even headless it runs in real time.
-    summary.frames = RunFrames(options.frames, true);
+    SteadyFrameClock wallClock;
+    summary.frames = RunFrames(options.frames, &wallClock);
     WriteScreenshot(options, summary);
     summary.lastScene = engine::SceneManager::GetActiveScene().name();
     summary.gameTime = engine::Time::time();

@@ -129,6 +129,9 @@ public:
         entry.positionOffset = {0, 1.5f};
         return entry;
     }
+    // The glow adds to the lit colour: a part of white brightens a unit or tower without washing
+    // out its team colour and shading, and a short one leaves it unlit between the shots of
+    // steady fire.
     static void Blink(game::FeedbackObject& asset, Color color, float duration) {
         auto& entry = asset.Add<game::BlinkData>();
         entry.color = color;
@@ -158,7 +161,7 @@ void RegisterFeedbacks(game::GameData& data) {
     // Units (hits and deaths), towers, shooting.
     auto& hit = a.Asset("Hit");
     A::Particles(hit, lib.sparks, 0.6f);
-    A::Blink(hit, Color(1, 1, 1, 1), 0.1f);
+    A::Blink(hit, Color(0.3f, 0.3f, 0.3f, 1), 0.06f);
     auto& damage = A::Text(hit, Color(1, 0.3f, 0.25f, 1));
     damage.recycleText = true;
     damage.positionRecycledOffset = {0, 0.3f};
@@ -179,7 +182,7 @@ void RegisterFeedbacks(game::GameData& data) {
     // Captains.
     auto& merge = a.Asset("Captain_Merge");
     A::Particles(merge, lib.ring, 1.2f);
-    A::Blink(merge, Color(1, 1, 0.6f, 1), 0.15f);
+    A::Blink(merge, Color(0.4f, 0.4f, 0.25f, 1), 0.12f);
     auto& mergePlayer = a.Asset("Captain_Merge_Player");
     A::Sound(mergePlayer, lib.pop, false);
     A::Haptic(mergePlayer, HapticPreset::MediumImpact);

@@ -11,6 +11,10 @@
 #include "ui/hud/UIUpgrades.h"
 #include "ui/widgets/UIPointer.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
@@ -21,7 +25,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace content {
 namespace {
@@ -226,6 +234,55 @@ void BuildMinimap(engine::Transform* root, engine::Transform* templates) {
     panel->gameObject()->SetActive(true);
 }
 
+// A white disc, or a ring from `inner` (a fraction of the radius) out, with smooth edges; the
+// image's colour tints it.
+std::shared_ptr<engine::Sprite> RoundSprite(const std::string& name, float inner) {
+    constexpr int kSize = 128;
+    constexpr float kEdge = 2.0f / kSize;
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, engine::TextureFormat::RGBA32, false);
+    std::vector<Color> pixels;
+    pixels.reserve(static_cast<size_t>(kSize * kSize));
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kSize / 2.0f) - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kSize / 2.0f) - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float alpha = std::clamp((1 - r) / kEdge, 0.0f, 1.0f) * std::clamp((r - inner) / kEdge, 0.0f, 1.0f);
+            pixels.emplace_back(1, 1, 1, alpha);
+        }
+    texture->SetPixels(pixels);
+    texture->Apply(false);
+    auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, kSize, kSize));
+    sprite->name = name;
+    return sprite;
+}
+
+void Round(engine::RectTransform* rect, Color color, std::shared_ptr<engine::Sprite> sprite) {
+    Plain(rect, color)->set_sprite(std::move(sprite));
+}
+
+// The on-screen stick: hidden until a finger lands, then under it, its knob following the drag
+// within the touch manager's radius (about 112 units here) and a mark turning toward it.
+void BuildJoystick(engine::Transform* root) {
+    const auto disc = RoundSprite("Disc", 0);
+    engine::RectTransform* stick = Rect("Joystick", root, {}, {300, 300});
+    // The stick places itself in screen pixels, from the lower-left corner.
+    stick->set_anchorMin({0, 0});
+    stick->set_anchorMax({0, 0});
+    stick->gameObject()->SetActive(false);
+    stick->gameObject()->AddComponent<engine::CanvasGroup>();
+    Round(stick, Color(0.05f, 0.06f, 0.10f, 0.35f), disc);
+    Round(Rect("Ring", stick->transform(), {}, {300, 300}), Color(1, 1, 1, 0.85f), RoundSprite("Ring", 0.9f));
+    engine::RectTransform* glow = Rect("Glow", stick->transform(), {}, {300, 300});
+    Round(Rect("Mark", glow->transform(), {0, 128}, {40, 40}), Color(1, 1, 1, 0.9f), disc);
+    engine::RectTransform* handle = Rect("Handle", stick->transform(), {}, {130, 130});
+    Round(handle, Color(1, 1, 1, 0.95f), disc);
+    auto* joystick = stick->gameObject()->AddComponent<game::JoystickUI>();
+    joystick->handle = engine::Ref<engine::RectTransform>(handle);
+    joystick->glow = engine::Ref<engine::RectTransform>(glow);
+    stick->gameObject()->SetActive(true);
+}
+
 }  // namespace
 
 void BuildHud(engine::Transform* gameView) {
@@ -236,12 +293,13 @@ void BuildHud(engine::Transform* gameView) {
     BuildLeaderboard(root->transform(), templates->transform());
     BuildPointers(root->transform(), templates->transform());
     BuildToaster(root->transform());
+    BuildJoystick(root->transform());
     BuildSkillChoice(root->transform());
 }
 
 void UnattendedSkillPick::OnFrame() {
-    // Kept while hidden too: the onboarding levels play without the match overlay, and walking
-    // the whole match every frame for a panel that is not there cost a fifth of the frame.
+    // Kept while hidden too: walking the whole match every frame for a panel that is closed cost
+    // a fifth of the frame.
     if (!_panel) _panel = engine::Ref<game::UIUpgrades>(engine::FindObjectOfType<game::UIUpgrades>(true));
     game::UIUpgrades* panel = _panel.Get();
     if (!panel || !panel->isActiveAndEnabled() || !panel->isShowing() || engine::Routines::IsRunning(_tap)) return;

@@ -2,6 +2,12 @@
 
 #include "content/GameRun.h"
 
+#include "debug/StatsMonitor.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
 
 #include "engine/core/Log.h"
 #include "engine/testing/TestEngine.h"
@@ -9,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -207,6 +214,72 @@ TEST_F(GameRunTest, AQuitRequestEndsTheRunAtAFrameBoundary) {
     RequestQuit();
     EXPECT_EQ(Run(0, 1000).frames, 0);
     EXPECT_EQ(Run(0, 2).frames, 2);
+}
+
+
+// A clock the test moves; waiting moves it to the awaited time, as sleeping would.
+class ScriptedClock final : public FrameClock {
+public:
+    double Now() override { return now; }
+    void WaitUntil(double time) override { now = std::max(now, time); }
+    double now = 1000;
+};
+
+TEST(FrameLoopTest, AWindowedRunsGameTimeFollowsTheFramesRealDurationsCappedAndScaled) {
+    engine::testing::TestEngine engine;
+    engine::Application::set_targetFrameRate(60);
+    auto* monitor = engine::GameObject::Create("Stats")->AddComponent<game::StatsMonitor>();
+    ScriptedClock clock;
+    FrameLoop loop(&clock);
+    // The first frame has nothing to measure from: one frame at the target rate.
+    EXPECT_FLOAT_EQ(loop.Step(), 1.0f / 60);
+
+    struct Case {
+        double took;      // real seconds from this frame's start to the next one's
+        float timeScale;
+        float gameTime;   // what the frame adds to game time
+    };
+    const Case cases[] = {
+        {0.1, 1, 0.1f},
+        {0.25, 1, 0.25f},
+        {2.0, 1, 1.0f / 3},  // a stall is capped at the maximum frame time
+        {0.004, 1, 1.0f / 60},  // a quick frame is paced out to the target rate
+        {0.2, 0.5f, 0.1f},
+        {0.2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.took);
+        const double frameStart = clock.now - 1.0 / 60;  // the loop waited out the last frame
+        clock.now = std::max(clock.now, frameStart + c.took);
+        engine::Time::set_timeScale(c.timeScale);
+        const double time = engine::Time::time();
+        const double unscaled = engine::Time::unscaledTime();
+        const double fixedTime = engine::Time::fixedTime();
+        const float real = loop.Step();
+        EXPECT_NEAR(real, std::max(c.took, 1.0 / 60), 1e-6);
+        EXPECT_NEAR(engine::Time::time() - time, c.gameTime, 1e-5);
+        EXPECT_NEAR(engine::Time::unscaledTime() - unscaled, real, 1e-5) << "real time is never capped or scaled";
+        // Physics catches up in whole fixed steps.
+        const double stepped = engine::Time::fixedTime() - fixedTime;
+        EXPECT_NEAR(std::fmod(stepped + 1e-6, engine::Time::fixedDeltaTime()), 0, 1e-5);
+        EXPECT_NEAR(engine::Time::fixedTime(), engine::Time::time(), engine::Time::fixedDeltaTime() + 1e-5);
+    }
+    engine::Time::set_timeScale(1);
+
+    // Ten frames a second are measured as such.
+    for (int i = 0; i < 12; ++i) {
+        clock.now += 0.1 - 1.0 / 60;
+        loop.Step();
+    }
+    EXPECT_NEAR(monitor->framesPerSecond(), 10, 0.01);
+}
+
+TEST(FrameLoopTest, AHeadlessRunStepsFixedFramesWithoutAClock) {
+    engine::testing::TestEngine engine;
+    FrameLoop loop;
+    for (int i = 0; i < 120; ++i) EXPECT_EQ(loop.Step(), FrameLoop::kFixedFrameTime);
+    EXPECT_NEAR(engine::Time::time(), 2.0, 1e-4);
+    EXPECT_EQ(engine::Time::unscaledDeltaTime(), FrameLoop::kFixedFrameTime);
 }
 
 }  // namespace

@@ -198,3 +198,36 @@ TEST(CaptainTest, ATowerAbsorbsAWholeHitAndACaptainWithoutAPackTakesItAlone) {
 
 }  // namespace
 }  // namespace battletest
+
+namespace battletest {
+namespace {
+
+// The player sees what its captain aims at: a ring on the ground round it, a diamond over it.
+TEST(PlayerMarkerTest, TheMarkerRingsThePlayersTargetWithTheDiamondAboveAndGoesWithTheCaptain) {
+    BattleWorld world;
+    game::PlayerController* player = world.Player({0, 0, 0});
+    world.engine.StepFrame();
+    engine::Transform* circle = player->targetCircle.Get();
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(circle->parent(), nullptr) << "out of the captain's hierarchy";
+    ASSERT_GT(circle->childCount(), 0);
+    EXPECT_FALSE(circle->gameObject()->activeSelf()) << "no target yet";
+
+    game::Building* tower = world.Tower({0, 0, 5}, 1, world.data->buildingHealth);
+    ASSERT_TRUE(world.engine.StepUntil([&] { return player->hasTarget; }, 200));
+    world.engine.StepFrame();
+    ASSERT_EQ(player->target.Get(), tower->GetComponent<game::Attackable>());
+    EXPECT_TRUE(circle->gameObject()->activeSelf());
+    EXPECT_NEAR((circle->position() - (tower->transform()->position() + engine::Vector3(0, 0.1f, 0))).magnitude(), 0, 1e-3);
+    engine::Transform* gem = circle->GetChild(0)->GetChild(0);
+    const engine::Transform* roof = tower->roof->transform();
+    EXPECT_GT(gem->position().y, roof->position().y + roof->localScale().y) << "clear of the roof";
+
+    engine::Ref<engine::GameObject> marker(circle->gameObject());
+    engine::Destroy(player->gameObject());
+    world.engine.StepFrame();
+    EXPECT_FALSE(marker);
+}
+
+}  // namespace
+}  // namespace battletest

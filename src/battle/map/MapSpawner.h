@@ -44,11 +44,12 @@ public:
 
     // The map the creation picked (none when no map could hold the match).
     MapObject* chosenMap() const { return _chosenMap.Get(); }
+    // The teams the match is built for (the matchmaking screen counts them before they spawn).
+    int TeamsNeeded() const;
 
 private:
     // A map that can hold the teams the match asks, starting from the drawn one; none logged.
     MapObject* PickMap();
-    int TeamsNeeded() const;
     engine::GameObject* SpawnObject(engine::GameObject* source, engine::Vector2Int cell, engine::Transform* parent,
                                     const MapObject& map, float scale);
     void PlaceTower(engine::GameObject* copy, const MapObject& map, const Island& island,

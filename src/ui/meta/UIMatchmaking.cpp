@@ -1,5 +1,7 @@
 #include "ui/meta/UIMatchmaking.h"
 
+#include "battle/map/MapSpawner.h"
+#include "battle/units/CaptainController.h"
 #include "battle/units/ColorData.h"
 #include "characters/camera/BaseCameraManager.h"
 #include "core/BaseGameManager.h"
@@ -7,6 +9,7 @@
 #include "core/LevelManager.h"
 #include "core/TavikSceneReference.h"
 #include "ui/views/UIView.h"
+#include "util/utilities/ObjectFinders.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +53,14 @@ UIMatchmaking::UIMatchmaking(const UIMatchmaking& other)
 int UIMatchmaking::PlayerCount() const {
     const game::GameData* data = gameData();
     if (LevelSceneName(data).find("1v1") != std::string::npos) return 2;
+    // What the match holds: its captains once they stand, else the teams its builder places (the
+    // game data's player count is only what the builder is asked for).
+    if (const auto* instance = data ? data->gameInstance.get() : nullptr) {
+        const auto& captains = instance->captains;
+        const auto standing = std::count_if(captains.begin(), captains.end(), [](const auto& c) { return c.Get() != nullptr; });
+        if (standing > 0) return static_cast<int>(standing);
+    }
+    if (const MapSpawner* builder = TavikUtilities::FindLoadedObjectOfType<MapSpawner>(true)) return builder->TeamsNeeded();
     // At least the player itself.
     return std::max(data ? data->playerCount : 1, 1);
 }

@@ -37,7 +37,8 @@ public:
     void OnFrame() override;
 
     void Skip();
-    // The number of players the screen finds: the game data's, or 2 on a "1v1" level.
+    // The number of players the screen finds: 2 on a "1v1" level, else the captains of the match,
+    // or before they spawn the teams the level builder places, or the game data's count.
     int PlayerCount() const;
 
 private:

@@ -153,6 +153,15 @@ void JoystickUI::OnCreate() {
     if (data->onTouchBegan) data->onTouchBegan->BindListener(TavikAction(this, &JoystickUI::OnTouchBegan));
     if (data->onTouchMoved) data->onTouchMoved->BindListener(TavikAction(this, &JoystickUI::OnTouchMoved));
     if (data->onTouchEnded) data->onTouchEnded->BindListener(TavikAction(this, &JoystickUI::OnTouchEnded));
+    // The touch events come before the touch manager's joystick step of the same frame: the
+    // stick would show the last frame's pull and never the one the finger stopped at.
+    if (data->touchJoystickDirection)
+        data->touchJoystickDirection->BindListener(TavikAction(this, &JoystickUI::OnJoystickStep));
+}
+
+void JoystickUI::OnJoystickStep() {
+    BaseGameData* data = gameData();
+    if (data && TavikBool::ValueOf(data->touchDown) && !TouchStartedOnInterface()) Refresh();
 }
 
 void JoystickUI::OnFirstFrame() {

@@ -88,6 +88,7 @@ public:
 
 private:
     bool TouchStartedOnInterface() const;
+    void OnJoystickStep();
 
     engine::Ref<engine::RectTransform> _rectTransform;
     engine::Vector2 _screenSize;

@@ -36,7 +36,8 @@ void Pin(engine::Transform* row, const engine::Transform* holder, float low, flo
     row->set_localPosition(engine::Vector3::zero());
     const float y = holder->position().y;
     const float clamped = std::clamp(y, std::min(low, high), std::max(low, high));
-    if (keepInSight && clamped != y) row->set_localPosition({0, clamped - y, 0});
+    // The heights are the screen's: a canvas scaled to a small screen would move the row too little.
+    if (keepInSight && clamped != y) row->set_position(holder->position() + engine::Vector3(0, clamped - y, 0));
 }
 
 // A holder with the row's placement, under `parent`, that takes the row as its child.

@@ -68,6 +68,8 @@ TEST_F(TutorialContentTest, TheOpeningShotShowsTheMapThenHandsOverToTheFollowCam
     EXPECT_EQ(opening->targetType, game::BaseVirtualCamera::TargetType::None);
     EXPECT_GT(opening->Camera()->transform()->position().y, 30) << "high over the islands";
     EXPECT_NEAR(Vector3::Dot(opening->Camera()->transform()->forward(), Vector3::down()), 0.87f, 0.01f);
+    // The shot waits for the player's captain, which stands on the map being built.
+    ASSERT_TRUE(world.engine.StepUntil([] { return game::CaptainController::LiveCaptain(0) != nullptr; }, 200));
     world.engine.StepFrames(3);
     EXPECT_EQ(Active(), opening);
     // A slowed game does not hold the shot longer.
@@ -168,7 +170,7 @@ TEST(TutorialLevelTest, TheGamesFirstLevelOpensOnTheTutorialShotUnderTheTutorial
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.data->levelCurrentScene);
     EXPECT_EQ(game.data->levelCurrentScene->value().ScenePath(), LevelPaths::Onboarding().front());
-    ASSERT_TRUE(game.engine.StepUntil([&] { return ActiveCameraName(game.data) == ForeshadowingCameraName; }, 30));
+    ASSERT_TRUE(game.engine.StepUntil([&] { return ActiveCameraName(game.data) == ForeshadowingCameraName; }, 300));
     const std::vector<game::TutorialCamera*> shots = engine::FindObjectsOfType<game::TutorialCamera>();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->gameObject()->scene().path(), LevelPaths::Onboarding().front());

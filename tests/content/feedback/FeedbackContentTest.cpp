@@ -7,11 +7,15 @@
 #include "feedback/currency/CurrencyManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <typeindex>
 
@@ -70,6 +74,29 @@ TEST_F(FeedbackContentTest, EveryAssetPlaysOnATargetWithoutAnError) {
         EXPECT_NE(entries[i].level, engine::LogLevel::Error) << entries[i].message;
     game::Feedback::Execute("Time_Resume");
     engine.StepFrames(40);
+}
+
+// A hit flashes a tower, and its team colour still reads through: a lit red stays red.
+TEST_F(FeedbackContentTest, AHitFlashBrightensWithoutWashingTheColourOut) {
+    engine::GameObject* tower = engine::GameObject::Create("Tower");
+    auto* renderer = tower->AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Universal Render Pipeline/Lit"));
+    material->SetColor("_BaseColor", engine::Color(0.85f, 0.2f, 0.2f, 1));
+    material->SetColor("_EmissionColor", engine::Color::black());
+    renderer->set_sharedMaterial(material);
+    for (const char* name : {"Hit", "Captain_Merge"}) {
+        SCOPED_TRACE(name);
+        game::Feedback::Execute(name)->SetTarget(tower);
+        engine.StepFrame();
+        const engine::Color base = renderer->material()->GetColor("_BaseColor");
+        const engine::Color glow = renderer->material()->GetColor("_EmissionColor");
+        EXPECT_GT(glow.r + glow.g + glow.b, 0.3f) << "the flash shows";
+        // Lit at full strength, the flashed colour keeps its hue apart from white.
+        const engine::Color lit(std::min(base.r + glow.r, 1.0f), std::min(base.g + glow.g, 1.0f), std::min(base.b + glow.b, 1.0f));
+        EXPECT_GT(lit.r - std::max(lit.g, lit.b), 0.3f);
+        engine.StepFrames(30);
+        EXPECT_EQ(renderer->material()->GetColor("_EmissionColor"), engine::Color::black()) << "and it ends";
+    }
 }
 
 TEST_F(FeedbackContentTest, TrophiesHaveALevelTwin) {

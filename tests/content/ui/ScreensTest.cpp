@@ -22,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "LadderInView.h"
+
 #include <gtest/gtest.h>
 
 namespace content::testing {
@@ -192,6 +194,19 @@ TEST_F(ScreensTest, TheVictoryScreenBanksTheMatchsTrophiesIntoTheLeagueLadder) {
     EXPECT_EQ(data->trophies->value(), 0);
     // The continue button waits for the row's climb (the ladder's own tests time it).
     EXPECT_FALSE(ladders[0]->tapToContinue->activeSelf());
+}
+
+// Whatever its rank, the player finds its own row on the ladder, with or without trophies won.
+TEST_F(ScreensTest, TheVictoryLadderShowsThePlayersOwnRow) {
+    // A small phone: the canvas is scaled well below 1.
+    engine::Screen::SetResolution(540, 1170);
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(Play());
+    data->trophies->SetValue(0);
+    game::BaseGameManager::Instance()->LevelComplete();
+    engine.StepSeconds(6);
+    ASSERT_TRUE(UIView::IsVisible("EndComplete"));
+    EXPECT_TRUE(OwnLadderRowInView());
 }
 
 }  // namespace

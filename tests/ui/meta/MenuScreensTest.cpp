@@ -1,5 +1,7 @@
 #include "../UITestWorld.h"
 
+#include "battle/map/MapSpawner.h"
+#include "battle/units/CaptainController.h"
 #include "battle/units/ColorData.h"
 #include "core/TavikSceneReference.h"
 #include "ui/meta/UICollectedTrophies.h"
@@ -122,6 +124,26 @@ TEST_F(MenuScreensTest, AOneVersusOneLevelFindsTwoPlayersAndABadCountAtLeastOne)
     data->levelCurrentScene->SetValue(SceneReference("Levels/Level 2", "Level 2"));
     data->playerCount = 0;
     EXPECT_EQ(m->PlayerCount(), 1);
+}
+
+// The count is what the match holds, not the count the builder is asked for.
+TEST_F(MenuScreensTest, TheCountIsTheMatchsCaptainsOrTheTeamsItsBuilderPlaces) {
+    data->playerCount = 5;
+    data->levelNumber = Var<TavikInt>("levelNumber", 2);
+    UIMatchmaking* m = Matchmaking();
+    // Inactive: it is looked at, not run.
+    engine::GameObject* level = engine::GameObject::Create("Level");
+    level->SetActive(false);
+    level->AddComponent<MapSpawner>();
+    EXPECT_EQ(m->PlayerCount(), 2) << "level 2 is built for two";
+    data->levelNumber->SetValue(3);
+    EXPECT_EQ(m->PlayerCount(), 5);
+    for (int i = 0; i < 3; ++i)
+        data->gameInstance->captains.emplace_back(level->AddComponent<CaptainController>());
+    EXPECT_EQ(m->PlayerCount(), 3);
+    UIView::Show("Matchmaking");
+    engine.StepFrame();
+    EXPECT_EQ(m->playerFoundText->text(), "Players found 1/3");
 }
 
 TEST_F(MenuScreensTest, SpaceSkipsStraightToTheMatch) {
