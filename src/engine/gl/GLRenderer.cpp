@@ -1162,6 +1162,7 @@ void GLRenderer::RenderCamera(Camera& camera, Target& target, float scale) {
             }
             glDisable(GL_CULL_FACE);
             glDepthMask(GL_FALSE);
+            glDepthFunc(GL_LEQUAL);  // a mesh batch before may have asked for another comparison
             DrawStream(gStream, indices, transparent[i].texture, viewProjection, transparent[i].glyphs,
                        transparent[i].additive);
         }
