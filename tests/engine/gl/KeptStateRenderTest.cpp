@@ -5,6 +5,9 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 
 #include <functional>
 
@@ -154,6 +157,33 @@ TEST_F(GLTest, MeshSubmissionsAreDrawnWithTheirFrameOnly) {
     Graphics::DrawMesh(line, Matrix4x4::Translate(Vector3(0, 0.5f, 0)), material.get(), 0);
     Frame();
     EXPECT_TRUE(greenRowAt(kCentre, static_cast<int>(camera->WorldToScreenPoint(Vector3(0, 0.5f, 0)).y)));
+    ExpectColor(At(kCentre, kCentre), kRed);
+}
+
+
+// A submission drawn over everything (its material's depth test off) leaves the test as it was
+// for the sprites that follow: one behind a wall stays hidden.
+TEST_F(GLTest, AnAlwaysOnTopSubmissionLeavesTheDepthTestForWhatFollows) {
+    AddCamera(Vector3(0, 0, -10), false);
+    AddMesh("Wall", Cube(), MaterialOf("Unlit/Color", Color(1, 0, 0, 1)), Vector3(0, 0, 0))
+        ->transform()
+        ->set_localScale(Vector3(3, 3, 0.1f));
+    auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, false);
+    texture->SetPixels({Color::white()});
+    texture->Apply();
+    GameObject* behind = GameObject::Create("Behind");
+    behind->transform()->set_position(Vector3(0, 0, 3));
+    auto* sprite = behind->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Create(texture, Rect(0, 0, 1, 1), Vector2(0.5f, 0.5f), 0.25f);  // 4 units
+    sprite->set_sharedMaterial(MaterialOf("Sprites/Default", Color(0, 1, 0, 1)));
+    Mesh marker("Marker");
+    marker.SetVertices({Vector3(-6, -6, 5), Vector3(-6, -5, 5), Vector3(-5, -5, 5)});
+    marker.SetTriangles({0, 1, 2});
+    marker.RecalculateBounds();
+    auto onTop = MaterialOf("Hidden/Internal-Colored", Color(0, 0, 1, 1));
+    onTop->SetInt("_ZTest", 0);
+    Graphics::DrawMesh(marker, Matrix4x4::identity(), onTop.get(), 0);
+    Frame();
     ExpectColor(At(kCentre, kCentre), kRed);
 }
 
