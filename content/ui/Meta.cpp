@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <array>
@@ -159,16 +160,18 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
             Rect(std::string("League ") + kLeagues[i].name, content->transform(), {}, {256, 256});
         auto* image = icon->gameObject()->AddComponent<engine::Image>();
         image->raycastTarget = false;
-        engine::Image* shine = PlainImage("Shine", icon->transform(), {}, {0, 0}, {1, 1, 1, 0.25f});
-        engine::RectTransform* shineRect = shine->GetComponent<engine::RectTransform>();
-        shineRect->set_anchorMin({0.15f, 0.55f});
-        shineRect->set_anchorMax({0.85f, 0.85f});
-        shine->raycastTarget = false;
+        // A band of light sweeping over the icon every few seconds, on in the Shiny state only.
+        auto* shine = icon->gameObject()->AddComponent<engine::UIShineEffect>();
+        shine->play = true;
+        shine->duration = 1;
+        shine->loopDelay = 2;
+        shine->brightness = 0.6f;
+        shine->set_enabled(false);
         engine::Text* name = Label("Name", icon->transform(), {0, -190}, {360, 70}, kLeagues[i].name, 48);
         auto* rank = icon->gameObject()->AddComponent<game::UIRank>();
         rank->rectTransform = engine::Ref<engine::RectTransform>(icon);
         rank->image = engine::Ref<engine::Image>(image);
-        rank->shiny = engine::Ref<engine::GameObject>(shine->gameObject());
+        rank->shiny = engine::Ref<engine::UIShineEffect>(shine);
         rank->name = RefTo(name);
         rank->darkColor = {0.3f, 0.3f, 0.3f, 1};
         // The league's colour is the picture's: the states tint it.

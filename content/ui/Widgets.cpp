@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UIEffect.h"
 
 namespace content::ui {
 
@@ -94,7 +95,10 @@ engine::GameObject* PushButton(const std::string& name, engine::Transform* paren
     auto* hit = object->AddComponent<engine::Image>();
     hit->set_color(engine::Color(1, 1, 1, 0));  // the touch area; the parts draw the button
     Fill(Stretch("Button Outline", rect->transform()), "Outline");
-    Fill(Stretch("Button Background", rect->transform()), "Dark" + colorName);
+    engine::RectTransform* base = Stretch("Button Background", rect->transform());
+    Fill(base, "Dark" + colorName);
+    // Greyed with the face while the button is disabled (the face greys through its material).
+    base->gameObject()->AddComponent<engine::UIColorEffect>()->set_enabled(false);
     engine::RectTransform* face = Stretch("Button Foreground", rect->transform());
     Fill(face, colorName);
     Label("Label", face->transform(), {}, size - engine::Vector2(40, 60), text, static_cast<int>(size.y * 0.4f));

@@ -11,6 +11,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/gl/Display.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
+#include "engine/testing/OffscreenDisplay.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,29 @@ TEST_F(VarrowTest, EveryShapeBatchesIntoOneLineMeshWithAColourPerVertex) {
             }
         EXPECT_EQ(submitted, 1);
     }
+}
+
+// Drawn offscreen, a line takes the pixels it covers and leaves the rest.
+TEST_F(VarrowTest, ADrawnLineChangesThePixelsItCovers) {
+    engine::testing::OffscreenDisplay display(200, 200);
+    if (!display.open()) GTEST_SKIP() << "no GL ES 3 context can be made here";
+    engine::Camera* camera = MakeMainCamera({0, 0, -10});
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    auto redNear = [](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            const engine::Color32 c = engine::Display::ReadPixel(x, y + dy);
+            if (c.r > 100 && c.g < 60 && c.b < 60) return true;  // a one-pixel line may halve over two rows
+        }
+        return false;
+    };
+    engine.StepFrame();
+    EXPECT_FALSE(redNear(100, 100));
+    Varrow::DrawLine({-20, 0, 0}, {20, 0, 0}, kRed, 1);
+    engine.StepFrame();
+    EXPECT_TRUE(redNear(100, 100));
+    EXPECT_TRUE(redNear(20, 100));
+    EXPECT_FALSE(redNear(100, 150));
 }
 
 TEST_F(VarrowTest, LinesLiveForTheirScaledLifetimeAndZeroLifetimesDrawOnce) {

@@ -68,7 +68,7 @@ void GLRenderer::DrawCanvas(const CanvasGeometry& canvas, const Matrix4x4& viewP
         } while (d.kind == UIDraw::Kind::Graphic && j < draws.size() && draws[j].kind == UIDraw::Kind::Graphic &&
                  draws[j].texture == d.texture && draws[j].glyphs == d.glyphs &&
                  draws[j].stencilDepth == d.stencilDepth && draws[j].clipped == d.clipped &&
-                 (!d.clipped || (draws[j].clip == d.clip)));
+                 (!d.clipped || (draws[j].clip == d.clip)) && draws[j].SameEffects(d));
 
         if (d.clipped) {
             glEnable(GL_SCISSOR_TEST);
@@ -99,7 +99,7 @@ void GLRenderer::DrawCanvas(const CanvasGeometry& canvas, const Matrix4x4& viewP
         }
         const GLboolean write = d.colorWrite ? GL_TRUE : GL_FALSE;
         glColorMask(write, write, write, write);
-        DrawStream(vertices, indices, TextureFor(d.texture.get()), viewProjection, d.glyphs, false);
+        DrawStream(vertices, indices, TextureFor(d.texture.get()), viewProjection, d.glyphs, false, &d);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         i = j;
     }

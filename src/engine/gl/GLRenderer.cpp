@@ -27,6 +27,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/Vignette.h"
 #include "engine/render/VolumeManager.h"
+#include "engine/render/internal/GraphicsState.h"
 #include "engine/ui/WorldText.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ namespace {
 
 constexpr int kInstanceFloats = 24;  // model matrix, colour, params
 constexpr int64_t kEvictAfterFrames = 300;
+constexpr int64_t kEvictEveryFrames = 30;
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -57,6 +59,21 @@ GLenum BlendFactor(int factor) {
         case 9: return GL_SRC_ALPHA_SATURATE;
         case 10: return GL_ONE_MINUS_SRC_ALPHA;
         default: return GL_ONE;
+    }
+}
+
+// The material's "_ZTest" comparison; 0 (off) passes everywhere.
+GLenum DepthFunction(int compare) {
+    switch (compare) {
+        case 1: return GL_NEVER;
+        case 2: return GL_LESS;
+        case 3: return GL_EQUAL;
+        case 5: return GL_GREATER;
+        case 6: return GL_NOTEQUAL;
+        case 7: return GL_GEQUAL;
+        case 0:
+        case 8: return GL_ALWAYS;
+        default: return GL_LEQUAL;
     }
 }
 
@@ -80,7 +97,7 @@ std::shared_ptr<Texture> FindTexture(const MaterialProperties& p, const std::str
 // The first enabled directional light, else none.
 Light* MainLight() {
     Light* best = nullptr;
-    for (Light* light : FindObjectsOfType<Light>())
+    for (Light* light : Light::FindInScenes())
         if (light->isActiveAndEnabled() && light->type == LightType::Directional &&
             (!best || light->intensity > best->intensity))
             best = light;
@@ -89,7 +106,8 @@ Light* MainLight() {
 
 }  // namespace
 
-// What a material draws with, worked out once per frame per material.
+// What a material draws with, worked out again only when the material (or the global state it
+// depends on) changes.
 struct GLRenderer::MaterialState {
     unsigned features = 0;
     bool brush = false;
@@ -110,10 +128,45 @@ struct GLRenderer::MaterialState {
     std::shared_ptr<Texture> mask;
     Vector4 scaleOffset{0, 0, 1, 1};
     float outline = 0.01f;
-    int64_t frame = -1;
+    int zTest = 4;  // a comparison of the material's "_ZTest": 0 off, 8 always, 4 less or equal
+    // What the state was worked out from, and the last frame that used it.
+    uint64_t version = ~uint64_t(0);
+    uint64_t epoch = 0;
+    int64_t lastUsed = -1;
     // Everything but the per-instance colour and alpha: materials that agree on it draw as one
     // batch, so renderers with their own material copies (team colours) still instance.
     std::string batchSignature;
+    // The state that draws for every material of this signature.
+    MaterialState* batch = nullptr;
+};
+
+// What the renderer keeps of one renderer across frames: the kind of thing it draws, its world
+// placement and the items of its material slots, each worked out again only when what it
+// depends on changed.
+struct GLRenderer::RendererCache final : Renderer::BackendData {
+    enum class Kind { Unknown, Mesh, Sprite, Line, Trail, Particles };
+    struct Slot {
+        MaterialState* state = nullptr;  // the material's own state
+        int subMesh = 0;
+        Color color = Color::white();
+        float alpha = 1;
+        const void* batchKey = nullptr;
+        bool transparent = false;
+    };
+    Kind kind = Kind::Unknown;
+    int owner = 0;  // the serial of the renderer that made it
+    int64_t lastFrame = -1;
+    uint64_t epoch = 0;
+    uint64_t transformStamp = 0;
+    bool placed = false;
+    int meshId = 0;
+    uint64_t meshVersion = 0;
+    uint64_t drawVersion = ~uint64_t(0);
+    std::vector<std::pair<int, uint64_t>> materials;  // instance id and version per slot
+    Matrix4x4 matrix;
+    Bounds bounds;
+    std::vector<Slot> slots;
+    bool slotsValid = false;
 };
 
 // One thing to draw for one camera.
@@ -145,12 +198,17 @@ GLint GLRenderer::Program::U(const char* name) {
     return location;
 }
 
-GLRenderer::GLRenderer() = default;
+namespace {
+int gNextSerial = 1;
+}  // namespace
+
+GLRenderer::GLRenderer() : _serial(gNextSerial++) {}
 GLRenderer::~GLRenderer() = default;
 
 bool GLRenderer::Initialize() {
     if (_ready) return true;
-    for (ProgramKind kind : {ProgramKind::Sprite, ProgramKind::Brush, ProgramKind::Bloom, ProgramKind::Blit}) {
+    for (ProgramKind kind :
+         {ProgramKind::Sprite, ProgramKind::SpriteEffects, ProgramKind::Brush, ProgramKind::Bloom, ProgramKind::Blit}) {
         GLuint id = BuildProgram(kind, 0);
         if (!id) return false;
         _programs[kind].id = id;
@@ -214,6 +272,9 @@ void GLRenderer::Release() {
     glDeleteVertexArrays(1, &_emptyVao);
     glDeleteTextures(1, &_white);
     _materialStates.clear();
+    _batchStates.clear();
+    // What renderers kept points at the states just freed.
+    _serial = gNextSerial++;
     _ready = false;
 }
 
@@ -550,13 +611,19 @@ bool GLRenderer::ReadFinal(Rect source, std::vector<Color32>& pixels) { return R
 
 // --- materials ------------------------------------------------------------------------------
 
-const GLRenderer::MaterialState& GLRenderer::StateFor(const Material& material) {
+GLRenderer::MaterialState& GLRenderer::StateFor(const Material& material) {
     auto& slot = _materialStates[material.GetInstanceID()];
     if (!slot) slot = std::make_unique<MaterialState>();
     MaterialState& s = *slot;
-    if (s.frame == _frame) return s;
+    s.lastUsed = _frame;
+    if (s.version == material.version() && s.epoch == _epoch) {
+        s.batch->lastUsed = _frame;
+        return s;
+    }
     s = MaterialState{};
-    s.frame = _frame;
+    s.version = material.version();
+    s.epoch = _epoch;
+    s.lastUsed = _frame;
     const Shader* shader = material.shader().get();
     const std::string name = shader ? shader->name : std::string();
     const MaterialProperties values = material.EffectiveValues();
@@ -593,24 +660,34 @@ const GLRenderer::MaterialState& GLRenderer::StateFor(const Material& material) 
     s.towerPosition = Find(values, "_TowerPosition", Vector4());
     s.sectorColored = Find(values, "_SectorColored", 0.0f);
     s.mask = FindTexture(values, "_CarvableMaskTexture");
+    s.zTest = static_cast<int>(Find(values, "_ZTest", 4.0f));
     s.transparent = s.queue >= 2500 || (s.features & kHideable && (s.alpha < 0.999f || Shader::GetGlobalFloat("Alpha") > 0));
     if (s.transparent && s.srcBlend == 1 && s.dstBlend == 0) {
         s.srcBlend = 5;
         s.dstBlend = 10;
     }
     char signature[512];
-    std::snprintf(signature, sizeof signature, "%u|%d|%d|%p|%g,%g,%g,%g|%g,%g,%g|%g|%d,%d,%d,%d,%d|%g,%g,%g,%g|%g|%p",
-                  s.features, s.brush, s.transparent, static_cast<const void*>(s.texture.get()), s.textureST.x,
-                  s.textureST.y, s.textureST.z, s.textureST.w, s.emission.r, s.emission.g, s.emission.b, s.cutoff,
-                  s.srcBlend, s.dstBlend, s.zWrite, s.cull, s.queue, s.towerPosition.x, s.towerPosition.y,
+    std::snprintf(signature, sizeof signature,
+                  "%u|%d|%d|%p|%g,%g,%g,%g|%g,%g,%g|%g|%d,%d,%d,%d,%d,%d|%g,%g,%g,%g|%g|%p", s.features, s.brush,
+                  s.transparent, static_cast<const void*>(s.texture.get()), s.textureST.x, s.textureST.y,
+                  s.textureST.z, s.textureST.w, s.emission.r, s.emission.g, s.emission.b, s.cutoff, s.srcBlend,
+                  s.dstBlend, s.zWrite, s.cull, s.queue, s.zTest, s.towerPosition.x, s.towerPosition.y,
                   s.towerPosition.z, s.towerPosition.w, s.sectorColored, static_cast<const void*>(s.mask.get()));
     s.batchSignature = signature;
+    s.batch = &BatchStateFor(s);
     return s;
 }
 
-const GLRenderer::MaterialState& GLRenderer::BatchStateFor(const MaterialState& state) {
-    auto [it, added] = _batchStates.emplace(state.batchSignature, &state);
-    return *it->second;
+// Held apart from the materials' own states, so a batch outlives the material that began it; it
+// also holds the textures its signature names, so their addresses stay unique while it lives.
+GLRenderer::MaterialState& GLRenderer::BatchStateFor(const MaterialState& state) {
+    auto& slot = _batchStates[state.batchSignature];
+    if (!slot) {
+        slot = std::make_unique<MaterialState>(state);
+        slot->batch = slot.get();
+    }
+    slot->lastUsed = _frame;
+    return *slot;
 }
 
 void GLRenderer::ApplyBlend(const MaterialState& s, bool transparent) {
@@ -621,6 +698,7 @@ void GLRenderer::ApplyBlend(const MaterialState& s, bool transparent) {
         glDisable(GL_BLEND);
     }
     glDepthMask(s.zWrite && !(transparent && s.queue >= 3000) ? GL_TRUE : GL_FALSE);
+    glDepthFunc(DepthFunction(s.zTest));
     if (s.cull == 0) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -666,54 +744,138 @@ void Ribbon(const std::vector<Vector3>& points, float startWidth, float endWidth
 
 }  // namespace
 
-void GLRenderer::CollectItems(Camera& camera, const std::vector<Renderer*>& renderers, const Matrix4x4& viewProjection,
-                              std::vector<Item>& opaque, std::vector<Item>& transparent) {
+namespace {
+
+// Renderers that draw no mesh build their vertices each frame; the rest draw their mesh.
+GLRenderer::RendererCache::Kind KindOf(const Renderer& r) {
+    using Kind = GLRenderer::RendererCache::Kind;
+    if (dynamic_cast<const SpriteRenderer*>(&r)) return Kind::Sprite;
+    if (dynamic_cast<const LineRenderer*>(&r)) return Kind::Line;
+    if (dynamic_cast<const TrailRenderer*>(&r)) return Kind::Trail;
+    if (dynamic_cast<const ParticleSystemRenderer*>(&r)) return Kind::Particles;
+    return Kind::Mesh;
+}
+
+}  // namespace
+
+// Brings each renderer's kept placement and slots up to date, once per frame for every camera.
+void GLRenderer::PrepareRenderers() {
+    using Kind = RendererCache::Kind;
+    _drawables.clear();
+    for (Renderer* r : Renderer::FindInScenes()) {
+        if (!r->enabled()) continue;
+        auto& data = r->backendData();
+        if (!data) data = std::make_unique<RendererCache>();
+        auto& c = static_cast<RendererCache&>(*data);
+        if (c.owner != _serial) {
+            c = RendererCache{};
+            c.owner = _serial;
+        }
+        // Slots of a renderer not drawn last frame may name states evicted since.
+        if (c.lastFrame != _frame - 1 || c.epoch != _epoch) c.slotsValid = false;
+        c.lastFrame = _frame;
+        c.epoch = _epoch;
+        if (c.kind == Kind::Unknown) c.kind = KindOf(*r);
+        if (c.kind == Kind::Mesh) {
+            const Mesh* mesh = r->renderMesh();
+            if (!mesh) continue;
+            const Transform* t = r->transform();
+            const uint64_t stamp = t ? t->hierarchyStamp() : 0;
+            const bool meshChanged = mesh->GetInstanceID() != c.meshId || mesh->version() != c.meshVersion;
+            if (!c.placed || stamp != c.transformStamp || meshChanged) {
+                c.matrix = r->localToWorldMatrix();
+                c.bounds = Renderer::TransformBounds(r->localBounds(), c.matrix);
+                c.transformStamp = stamp;
+                c.placed = true;
+            }
+            if (meshChanged) {
+                c.meshId = mesh->GetInstanceID();
+                c.meshVersion = mesh->version();
+                c.slotsValid = false;
+            }
+            const auto& materials = r->sharedMaterials();
+            if (r->drawVersion() != c.drawVersion || materials.size() != c.materials.size()) c.slotsValid = false;
+            for (size_t i = 0; c.slotsValid && i < materials.size(); ++i) {
+                const Material* m = materials[i].get();
+                if ((m ? m->GetInstanceID() : 0) != c.materials[i].first || (m && m->version() != c.materials[i].second))
+                    c.slotsValid = false;
+            }
+            if (!c.slotsValid) BuildSlots(*r, *mesh, c);
+            for (const RendererCache::Slot& slot : c.slots) {
+                slot.state->lastUsed = _frame;
+                slot.state->batch->lastUsed = _frame;
+            }
+        }
+        _drawables.emplace_back(r, &c);
+    }
+}
+
+void GLRenderer::BuildSlots(const Renderer& r, const Mesh& mesh, RendererCache& c) {
+    const auto& materials = r.sharedMaterials();
+    c.drawVersion = r.drawVersion();
+    c.materials.clear();
+    c.slots.clear();
+    for (size_t i = 0; i < materials.size(); ++i) {
+        const Material* m = materials[i].get();
+        c.materials.emplace_back(m ? m->GetInstanceID() : 0, m ? m->version() : 0);
+        if (!m) continue;
+        MaterialState& s = StateFor(*m);
+        if (s.brush) continue;
+        RendererCache::Slot slot;
+        slot.state = &s;
+        slot.subMesh = std::min(static_cast<int>(i), std::max(mesh.subMeshCount() - 1, 0));
+        slot.color = s.color;
+        slot.alpha = s.alpha;
+        if (const MaterialPropertyBlock* block = r.BlockFor(static_cast<int>(i))) {
+            const auto& v = block->values();
+            auto colour = v.vectors.find(s.colorName);
+            if (colour != v.vectors.end()) slot.color = Color(colour->second);
+            auto a = v.floats.find("_Alpha");
+            if (a != v.floats.end()) slot.alpha = a->second;
+            const size_t own = (colour != v.vectors.end()) + (a != v.floats.end());
+            if (v.vectors.size() + v.floats.size() + v.textures.size() + v.matrices.size() > own) slot.batchKey = &r;
+        }
+        slot.transparent = s.transparent || ((s.features & kHideable) && slot.alpha < 0.999f);
+        c.slots.push_back(slot);
+    }
+    c.slotsValid = true;
+}
+
+void GLRenderer::CollectItems(Camera& camera, const Matrix4x4& viewProjection, std::vector<Item>& opaque,
+                              std::vector<Item>& transparent) {
+    using Kind = RendererCache::Kind;
     const auto planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
     const Transform* cameraTransform = camera.transform();
     const Vector3 eye = cameraTransform ? cameraTransform->position() : Vector3();
     const Vector3 right = cameraTransform ? cameraTransform->right() : Vector3::right();
     const Vector3 up = cameraTransform ? cameraTransform->up() : Vector3::up();
-    for (Renderer* r : renderers) {
+    for (auto [r, cache] : _drawables) {
+        const RendererCache& c = *cache;
         GameObject* go = r->gameObject();
         if (!(camera.cullingMask & (1 << go->layer()))) continue;
-        const Bounds bounds = r->bounds();
-        const bool drawsStream = dynamic_cast<SpriteRenderer*>(r) || dynamic_cast<LineRenderer*>(r) ||
-                                 dynamic_cast<TrailRenderer*>(r) || dynamic_cast<ParticleSystemRenderer*>(r);
-        if (!drawsStream && !GeometryUtility::TestPlanesAABB(planes, bounds)) continue;
-        const float distance = (bounds.center - eye).sqrMagnitude();
-        const auto& materials = r->sharedMaterials();
-        if (const Mesh* mesh = r->renderMesh()) {
-            const Matrix4x4 matrix = r->localToWorldMatrix();
-            for (size_t i = 0; i < materials.size(); ++i) {
-                if (!materials[i]) continue;
-                const MaterialState& s = StateFor(*materials[i]);
-                if (s.brush) continue;
+        if (c.kind == Kind::Mesh) {
+            if (!GeometryUtility::TestPlanesAABB(planes, c.bounds)) continue;
+            const Mesh* mesh = r->renderMesh();
+            const float distance = (c.bounds.center - eye).sqrMagnitude();
+            for (const RendererCache::Slot& slot : c.slots) {
                 Item item;
-                item.state = &BatchStateFor(s);
+                item.state = slot.state->batch;
                 item.mesh = mesh;
-                item.subMesh = std::min(static_cast<int>(i), std::max(mesh->subMeshCount() - 1, 0));
-                item.matrix = matrix;
-                item.color = s.color;
-                item.alpha = s.alpha;
-                if (const MaterialPropertyBlock* block = r->BlockFor(static_cast<int>(i))) {
-                    const auto& v = block->values();
-                    auto c = v.vectors.find(s.colorName);
-                    if (c != v.vectors.end()) item.color = Color(c->second);
-                    auto a = v.floats.find("_Alpha");
-                    if (a != v.floats.end()) item.alpha = a->second;
-                    const size_t own = (c != v.vectors.end()) + (a != v.floats.end());
-                    if (v.vectors.size() + v.floats.size() + v.textures.size() + v.matrices.size() > own)
-                        item.batchKey = r;
-                }
-                item.queue = s.queue;
+                item.subMesh = slot.subMesh;
+                item.matrix = c.matrix;
+                item.color = slot.color;
+                item.alpha = slot.alpha;
+                item.batchKey = slot.batchKey;
+                item.queue = slot.state->queue;
                 item.sortingOrder = r->sortingOrder;
                 item.distance = distance;
-                const bool seeThrough = (s.features & kHideable) && item.alpha < 0.999f;
-                (s.transparent || seeThrough ? transparent : opaque).push_back(item);
+                (slot.transparent ? transparent : opaque).push_back(item);
             }
             continue;
         }
-        if (!drawsStream || materials.empty() || !materials[0]) continue;
+        const auto& materials = r->sharedMaterials();
+        if (materials.empty() || !materials[0]) continue;
+        const float distance = (r->bounds().center - eye).sqrMagnitude();
         const MaterialState& s = StateFor(*materials[0]);
         Item item;
         item.state = &s;
@@ -723,7 +885,8 @@ void GLRenderer::CollectItems(Camera& camera, const std::vector<Renderer*>& rend
         item.firstIndex = static_cast<int>(gStreamIndices.size());
         item.texture = TextureFor(s.texture.get());
         item.additive = s.dstBlend == 1;
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
+        if (c.kind == Kind::Sprite) {
+            auto* sprite = static_cast<SpriteRenderer*>(r);
             if (!sprite->sprite || !sprite->sprite->texture()) continue;
             const Sprite& sp = *sprite->sprite;
             const Matrix4x4 m = r->localToWorldMatrix();
@@ -740,7 +903,8 @@ void GLRenderer::CollectItems(Camera& camera, const std::vector<Renderer*>& rend
             const Vector2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
             Quad(corners, uv, sprite->color * s.color);
             item.texture = TextureFor(sp.texture().get());
-        } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+        } else if (c.kind == Kind::Line) {
+            auto* line = static_cast<LineRenderer*>(r);
             std::vector<Vector3> points = line->GetPositions();
             if (!line->useWorldSpace) {
                 const Matrix4x4 m = r->localToWorldMatrix();
@@ -748,7 +912,8 @@ void GLRenderer::CollectItems(Camera& camera, const std::vector<Renderer*>& rend
             }
             if (line->loop && points.size() > 2) points.push_back(points.front());
             Ribbon(points, line->startWidth, line->endWidth, line->startColor * s.color, line->endColor * s.color, eye);
-        } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
+        } else if (c.kind == Kind::Trail) {
+            auto* trail = static_cast<TrailRenderer*>(r);
             std::vector<Vector3> points;
             // Newest last, as the trail grows from its object.
             for (int i = 0; i < trail->positionCount(); ++i) points.push_back(trail->GetPosition(i));
@@ -756,7 +921,7 @@ void GLRenderer::CollectItems(Camera& camera, const std::vector<Renderer*>& rend
             std::reverse(points.begin(), points.end());
             Ribbon(points, trail->startWidth * trail->widthMultiplier, trail->endWidth * trail->widthMultiplier,
                    trail->startColor * s.color, trail->endColor * s.color, eye);
-        } else if (dynamic_cast<ParticleSystemRenderer*>(r)) {
+        } else if (c.kind == Kind::Particles) {
             auto* system = go->GetComponent<ParticleSystem>();
             if (!system) continue;
             const bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
@@ -773,9 +938,30 @@ void GLRenderer::CollectItems(Camera& camera, const std::vector<Renderer*>& rend
         item.indexCount = static_cast<int>(gStreamIndices.size()) - item.firstIndex;
         if (item.indexCount > 0) transparent.push_back(item);
     }
+    // This frame's mesh submissions, for every camera or the one they name.
+    for (const internal::MeshSubmission& submission : internal::GraphicsState::Get().drawnSubmissions) {
+        const Mesh* mesh = submission.mesh.Get();
+        const Material* material = submission.material.Get();
+        if (!mesh || !material || !(camera.cullingMask & (1 << submission.record.layer))) continue;
+        if (submission.forOneCamera && submission.camera.Get() != &camera) continue;
+        const MaterialState& s = StateFor(*material);
+        if (s.brush) continue;
+        const auto& properties = submission.record.properties;
+        Item item;
+        item.state = s.batch;
+        item.mesh = mesh;
+        item.subMesh = std::clamp(submission.record.subMesh, 0, std::max(mesh->subMeshCount() - 1, 0));
+        item.matrix = submission.record.matrix;
+        item.color = Color(Find(properties, s.colorName, Vector4(s.color)));
+        item.alpha = Find(properties, "_Alpha", s.alpha);
+        item.batchKey = &submission;  // its own properties: never instanced with another
+        item.queue = s.queue;
+        item.distance = (item.matrix.MultiplyPoint(mesh->bounds().center) - eye).sqrMagnitude();
+        (s.transparent ? transparent : opaque).push_back(item);
+    }
     // Floating world texts: glyph quads in their objects' space.
-    for (WorldText* text : FindObjectsOfType<WorldText>()) {
-        if (!text->isActiveAndEnabled() || !(camera.cullingMask & (1 << text->gameObject()->layer()))) continue;
+    for (WorldText* text : WorldText::FindInScenes()) {
+        if (!text->enabled() || !(camera.cullingMask & (1 << text->gameObject()->layer()))) continue;
         UIDraw draw;
         if (!CanvasGeometryBuilder::BuildWorldText(*text, draw)) continue;
         const Matrix4x4 m = text->transform()->localToWorldMatrix();
@@ -857,10 +1043,20 @@ void GLRenderer::DrawMeshItems(std::vector<Item>& items, size_t begin, size_t en
 }
 
 void GLRenderer::DrawStream(const std::vector<StreamVertex>& vertices, const std::vector<uint32_t>& indices,
-                            GLuint texture, const Matrix4x4& matrix, bool alphaFromRed, bool additive) {
+                            GLuint texture, const Matrix4x4& matrix, bool alphaFromRed, bool additive,
+                            const UIDraw* effects) {
     if (indices.empty()) return;
-    Program& p = Use(ProgramKind::Sprite);
+    // The plain program stays free of the effects' instructions: most draws have none.
+    const bool withEffects = effects && (effects->grayscale > 0 || effects->shine);
+    Program& p = Use(withEffects ? ProgramKind::SpriteEffects : ProgramKind::Sprite);
     SetMatrix(p.U("u_viewProjection"), matrix);
+    if (withEffects) {
+        glUniform1f(p.U("u_grayscale"), effects->grayscale);
+        const Vector4 band = effects->shine ? effects->shineBand : Vector4();
+        glUniform4f(p.U("u_shine"), band.x, band.y, band.z, band.w);
+        glUniform2f(p.U("u_shineDirection"), effects->shineDirection.x, effects->shineDirection.y);
+        SetMatrix(p.U("u_effectSpace"), effects->effectSpace);
+    }
     glUniform1i(p.U("u_alphaFromRed"), alphaFromRed ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : _white);
@@ -883,7 +1079,7 @@ void GLRenderer::DrawStream(const std::vector<StreamVertex>& vertices, const std
     _stats.triangles += static_cast<int>(indices.size() / 3);
 }
 
-void GLRenderer::RenderCamera(Camera& camera, Target& target, float scale, const std::vector<Renderer*>& renderers) {
+void GLRenderer::RenderCamera(Camera& camera, Target& target, float scale) {
     ++_stats.cameras;
     glBindFramebuffer(GL_FRAMEBUFFER, target.msaaFramebuffer ? target.msaaFramebuffer : target.framebuffer);
     const Rect px = camera.pixelRect();
@@ -916,7 +1112,7 @@ void GLRenderer::RenderCamera(Camera& camera, Target& target, float scale, const
     gStream.clear();
     gStreamIndices.clear();
     std::vector<Item> opaque, transparent;
-    CollectItems(camera, renderers, viewProjection, opaque, transparent);
+    CollectItems(camera, viewProjection, opaque, transparent);
     const Rect viewport(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
 
     // Opaque: grouped so that one mesh with one material is one instanced draw.
@@ -966,6 +1162,7 @@ void GLRenderer::RenderCamera(Camera& camera, Target& target, float scale, const
             }
             glDisable(GL_CULL_FACE);
             glDepthMask(GL_FALSE);
+            glDepthFunc(GL_LEQUAL);  // a mesh batch before may have asked for another comparison
             DrawStream(gStream, indices, transparent[i].texture, viewProjection, transparent[i].glyphs,
                        transparent[i].additive);
         }
@@ -1087,15 +1284,19 @@ void GLRenderer::RenderFrame(int width, int height) {
     Target& sceneTarget = direct && samples == 1 ? _final : _scene;
     const float sceneScale = static_cast<float>(sceneTarget.width) / static_cast<float>(std::max(width, 1));
 
-    std::vector<Renderer*> renderers;
-    for (Renderer* r : FindObjectsOfType<Renderer>())
-        if (r->enabled() && r->gameObject() && r->gameObject()->activeInHierarchy()) renderers.push_back(r);
-    _batchStates.clear();
+    // Global state every material's draw depends on: a change makes each state be worked out again.
+    const bool fog = RenderSettings::fog, seeThrough = Shader::GetGlobalFloat("Alpha") > 0;
+    if (fog != _fog || seeThrough != _seeThrough) {
+        _fog = fog;
+        _seeThrough = seeThrough;
+        ++_epoch;
+    }
+    PrepareRenderers();
     _canvases = CanvasGeometryBuilder::BuildAll();
     _light = Ref<Light>(MainLight());
     std::vector<Camera*> cameras;
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    for (Camera* c : Camera::FindInScenes())
+        if (c->enabled()) cameras.push_back(c);
     // Cameras drawing into textures first, so screen cameras can sample them this frame.
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
@@ -1118,9 +1319,9 @@ void GLRenderer::RenderFrame(int width, int height) {
     }
     for (Camera* camera : cameras) {
         if (camera->targetTexture) {
-            if (Target* target = TargetFor(*camera->targetTexture)) RenderCamera(*camera, *target, 1.0f, renderers);
+            if (Target* target = TargetFor(*camera->targetTexture)) RenderCamera(*camera, *target, 1.0f);
         } else {
-            RenderCamera(*camera, sceneTarget, sceneScale, renderers);
+            RenderCamera(*camera, sceneTarget, sceneScale);
         }
     }
     if (!direct) {
@@ -1142,10 +1343,13 @@ void GLRenderer::RenderFrame(int width, int height) {
     DrawCanvases(nullptr, nullptr, width, height);
     _canvases.clear();
     DrawLabels(width, height);
+    _drawables.clear();
     Evict();
 }
 
 void GLRenderer::Evict() {
+    // What goes has been unused for hundreds of frames: a look every so often finds it soon enough.
+    if (_frame % kEvictEveryFrames != 0) return;
     for (auto it = _meshes.begin(); it != _meshes.end();) {
         if (_frame - it->second.lastUsed > kEvictAfterFrames) {
             glDeleteVertexArrays(1, &it->second.vao);
@@ -1164,7 +1368,10 @@ void GLRenderer::Evict() {
             ++it;
         }
     }
-    std::erase_if(_materialStates, [this](auto& entry) { return _frame - entry.second->frame > 1; });
+    // A batch is used whenever a state of its signature is, so it goes no earlier than they do.
+    auto stale = [this](auto& entry) { return _frame - entry.second->lastUsed > kEvictAfterFrames; };
+    std::erase_if(_materialStates, stale);
+    std::erase_if(_batchStates, stale);
 }
 
 }  // namespace engine::gl

@@ -86,6 +86,7 @@ public:
     };
     struct MaterialState;
     struct Item;
+    struct RendererCache;
 
 private:
     struct GpuMesh {
@@ -117,16 +118,19 @@ private:
     void BindForDrawing(RenderTexture* target);
     void Resolve(Target& target);
 
-    const MaterialState& StateFor(const Material& material);
-    // The first state of this frame that draws like `state` but for colour and alpha.
-    const MaterialState& BatchStateFor(const MaterialState& state);
-    void RenderCamera(Camera& camera, Target& target, float scale, const std::vector<Renderer*>& renderers);
-    void CollectItems(Camera& camera, const std::vector<Renderer*>& renderers, const Matrix4x4& viewProjection,
-                      std::vector<Item>& opaque, std::vector<Item>& transparent);
+    MaterialState& StateFor(const Material& material);
+    // The state that draws for every material like `state` but for colour and alpha.
+    MaterialState& BatchStateFor(const MaterialState& state);
+    void PrepareRenderers();
+    void BuildSlots(const Renderer& renderer, const Mesh& mesh, RendererCache& cache);
+    void RenderCamera(Camera& camera, Target& target, float scale);
+    void CollectItems(Camera& camera, const Matrix4x4& viewProjection, std::vector<Item>& opaque,
+                      std::vector<Item>& transparent);
     void DrawMeshItems(std::vector<Item>& items, size_t begin, size_t end, const Matrix4x4& view,
                        const Matrix4x4& viewProjection, Rect viewport);
+    // `effects`: the shader effects of an interface draw, if any.
     void DrawStream(const std::vector<StreamVertex>& vertices, const std::vector<uint32_t>& indices, GLuint texture,
-                    const Matrix4x4& matrix, bool alphaFromRed, bool additive);
+                    const Matrix4x4& matrix, bool alphaFromRed, bool additive, const UIDraw* effects = nullptr);
     void ApplyBlend(const MaterialState& state, bool transparent);
     void AppendInstance(const Matrix4x4& matrix, Color color, float alpha);
     void UploadInstances();
@@ -146,8 +150,14 @@ private:
     std::unordered_map<int, GpuMesh> _meshes;
     std::unordered_map<int, GpuTexture> _textures;
     std::unordered_map<int, Target> _targets;
-    std::unordered_map<int, std::unique_ptr<MaterialState>> _materialStates;  // by material id
-    std::unordered_map<std::string, const MaterialState*> _batchStates;      // this frame's, by signature
+    std::unordered_map<int, std::unique_ptr<MaterialState>> _materialStates;       // by material id
+    std::unordered_map<std::string, std::unique_ptr<MaterialState>> _batchStates;  // by signature
+    // Renderers' kept data names this renderer by its serial; a new serial (a new renderer, or
+    // its states freed) makes them start over.
+    int _serial = 0;
+    uint64_t _epoch = 1;
+    bool _fog = false, _seeThrough = false;
+    std::vector<std::pair<Renderer*, RendererCache*>> _drawables;  // this frame's
     GLuint _instanceBuffer = 0;
     size_t _instanceCapacity = 0;
     GLuint _streamVao = 0, _streamVbo = 0, _streamIbo = 0;

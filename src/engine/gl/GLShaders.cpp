@@ -123,9 +123,16 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_viewProjection;
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef EFFECTS
+uniform mat4 u_effectSpace;
+out vec2 v_effect;
+#endif
 void main() {
     v_uv = a_uv;
     v_color = a_color;
+#ifdef EFFECTS
+    v_effect = (u_effectSpace * vec4(a_position, 1.0)).xy;
+#endif
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
@@ -135,11 +142,31 @@ in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_mainTex;
 uniform int u_alphaFromRed;  // glyph atlases hold coverage in red
+#ifdef EFFECTS
+in vec2 v_effect;  // 0..1 across the graphic
+uniform float u_grayscale;
+uniform vec4 u_shine;  // location, width, softness, brightness; no band when the width is 0
+uniform vec2 u_shineDirection;
+#endif
 out vec4 o_color;
 void main() {
     vec4 t = texture(u_mainTex, v_uv);
     if (u_alphaFromRed != 0) t = vec4(1.0, 1.0, 1.0, t.r);
-    o_color = t * v_color;
+    vec4 c = t * v_color;
+#ifdef EFFECTS
+    c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), u_grayscale);
+    if (u_shine.y > 0.0) {
+        // 0..1 along the band's direction from the graphic's first corner to its last.
+        vec2 d = u_shineDirection;
+        float along = dot(v_effect - 0.5, d) / max(abs(d.x) + abs(d.y), 1e-4) + 0.5;
+        float half_ = u_shine.y * 0.5;
+        float centre = mix(-half_, 1.0 + half_, u_shine.x);
+        float off = abs(along - centre);
+        float band = 1.0 - smoothstep(half_ * (1.0 - u_shine.z), half_ + 1e-4, off);
+        c.rgb = min(c.rgb + band * u_shine.w * c.a, vec3(1.0));
+    }
+#endif
+    o_color = c;
 }
 )";
 
@@ -300,15 +327,17 @@ GLuint BuildProgram(ProgramKind kind, unsigned features) {
     const char* fragment = kMeshFragment;
     switch (kind) {
         case ProgramKind::Mesh: break;
-        case ProgramKind::Sprite: vertex = kSpriteVertex, fragment = kSpriteFragment; break;
+        case ProgramKind::Sprite:
+        case ProgramKind::SpriteEffects: vertex = kSpriteVertex, fragment = kSpriteFragment; break;
         case ProgramKind::Brush: vertex = kBrushVertex, fragment = kBrushFragment; break;
         case ProgramKind::Post: vertex = kFullscreenVertex, fragment = kPostFragment; break;
         case ProgramKind::Bloom: vertex = kFullscreenVertex, fragment = kBloomFragment; break;
         case ProgramKind::Blit: vertex = kFullscreenVertex, fragment = kBlitFragment; break;
     }
-    const std::string header = kind == ProgramKind::Mesh   ? Header(features)
-                               : kind == ProgramKind::Post ? PostHeader(features)
-                                                           : Header(0);
+    const std::string header = kind == ProgramKind::Mesh            ? Header(features)
+                               : kind == ProgramKind::Post          ? PostHeader(features)
+                               : kind == ProgramKind::SpriteEffects ? Header(0) + "#define EFFECTS\n"
+                                                                    : Header(0);
     GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment);
     if (!vs || !fs) {

@@ -38,7 +38,8 @@ enum PostEffect : unsigned {
     kPostLens = 1u << 4,
 };
 
-enum class ProgramKind { Mesh, Sprite, Brush, Post, Bloom, Blit };
+// SpriteEffects: the sprite program with the interface's shader effects (grey, a band of light).
+enum class ProgramKind { Mesh, Sprite, SpriteEffects, Brush, Post, Bloom, Blit };
 
 // Compiles and links one program (`features`: mesh features or post effects); logs and returns 0
 // on failure.

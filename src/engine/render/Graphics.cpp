@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -64,6 +65,7 @@ void GraphicsState::Reset() {
     screenDraws.clear();
     screenClears = 0;
     submitted.clear();
+    drawnSubmissions.clear();
     lastFrame.clear();
     lastFrameNumber = -1;
     recordFrames = true;
@@ -94,16 +96,21 @@ void Graphics::DrawMeshNow(const Mesh& mesh, Vector3 position, Quaternion rotati
     DrawMeshNow(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), subMesh);
 }
 
-void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material, int layer, Camera*,
+void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material, int layer, Camera* camera,
                         int subMesh, const MaterialPropertyBlock* properties) {
     if (!material) {
         Log::Error("Graphics.DrawMesh: no material given; draw skipped");
         return;
     }
     internal::RenderSystem::Ensure();
-    DrawRecord record = internal::GraphicsState::MakeRecord(mesh, matrix, subMesh, material, -1, properties);
-    record.layer = layer;
-    internal::GraphicsState::Get().submitted.push_back(std::move(record));
+    internal::MeshSubmission submission;
+    submission.record = internal::GraphicsState::MakeRecord(mesh, matrix, subMesh, material, -1, properties);
+    submission.record.layer = layer;
+    submission.mesh = Ref<const Mesh>(&mesh);
+    submission.material = Ref<const Material>(material);
+    submission.forOneCamera = camera != nullptr;
+    submission.camera = Ref<Camera>(camera);
+    internal::GraphicsState::Get().submitted.push_back(std::move(submission));
 }
 
 const std::vector<DrawRecord>& Graphics::screenDraws() {

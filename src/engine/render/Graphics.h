@@ -15,14 +15,17 @@ class Material;
 class MaterialPropertyBlock;
 class Mesh;
 
-// Draw submission. Headless: draws are recorded, never rasterised.
+// Draw submission. Headless: draws are recorded, never rasterised; with a display open they are
+// drawn as well.
 class Graphics {
 public:
     // Draws at once into the active render texture (or the screen) with the pass made current
     // by Material::SetPass. Logged and skipped when no pass was set.
     static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMesh = -1);
     static void DrawMeshNow(const Mesh& mesh, Vector3 position, Quaternion rotation, int subMesh = -1);
-    // Submits a mesh to be drawn by this frame's render (every pass of the material).
+    // Submits a mesh to be drawn with this frame by every camera whose culling mask holds `layer`
+    // (only `camera`, when given). The mesh and material are read when the frame is drawn; one
+    // destroyed by then is skipped.
     static void DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material, int layer,
                          Camera* camera = nullptr, int subMesh = 0, const MaterialPropertyBlock* properties = nullptr);
 

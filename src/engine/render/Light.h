@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 enum class LightType { Spot, Directional, Point, Area };
 enum class LightShadows { None, Hard, Soft };
 
-class Light : public Behaviour {
+class Light : public Behaviour, public InstanceList<Light> {
 public:
     LightType type = LightType::Point;
     Color color = Color::white();

@@ -28,6 +28,7 @@ void Material::set_shader(std::shared_ptr<Shader> shader) {
         return;
     }
     _shader = std::move(shader);
+    ++_version;
 }
 
 Color Material::color() const {
@@ -104,6 +105,7 @@ bool Material::SetPass(int pass) {
 void Material::CopyPropertiesFromMaterial(const Material& source) {
     _values = source._values;
     _keywords = source._keywords;
+    ++_version;
 }
 
 MaterialProperties Material::EffectiveValues() const {

@@ -7,6 +7,7 @@
 #include "engine/render/HideFlags.h"
 #include "engine/render/MaterialProperties.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,11 +40,17 @@ public:
     void set_mainTexture(std::shared_ptr<Texture> value);
 
     bool HasProperty(const std::string& name) const;
-    void SetColor(const std::string& name, Color value) { _values.vectors[name] = Vector4(value); }
+    void SetColor(const std::string& name, Color value) { SetVector(name, Vector4(value)); }
     Color GetColor(const std::string& name) const { return Color(GetVector(name)); }
-    void SetVector(const std::string& name, Vector4 value) { _values.vectors[name] = value; }
+    void SetVector(const std::string& name, Vector4 value) {
+        _values.vectors[name] = value;
+        ++_version;
+    }
     Vector4 GetVector(const std::string& name) const;
-    void SetFloat(const std::string& name, float value) { _values.floats[name] = value; }
+    void SetFloat(const std::string& name, float value) {
+        _values.floats[name] = value;
+        ++_version;
+    }
     float GetFloat(const std::string& name) const;
     void SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
     int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
@@ -51,22 +58,36 @@ public:
     int GetInteger(const std::string& name) const { return GetInt(name); }
     void SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
         _values.textures[name] = std::move(value);
+        ++_version;
     }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
-    void SetMatrix(const std::string& name, const Matrix4x4& value) { _values.matrices[name] = value; }
+    void SetMatrix(const std::string& name, const Matrix4x4& value) {
+        _values.matrices[name] = value;
+        ++_version;
+    }
     Matrix4x4 GetMatrix(const std::string& name) const;
 
-    void EnableKeyword(const std::string& keyword) { _keywords.insert(keyword); }
-    void DisableKeyword(const std::string& keyword) { _keywords.erase(keyword); }
+    void EnableKeyword(const std::string& keyword) {
+        _keywords.insert(keyword);
+        ++_version;
+    }
+    void DisableKeyword(const std::string& keyword) {
+        _keywords.erase(keyword);
+        ++_version;
+    }
     bool IsKeywordEnabled(const std::string& keyword) const { return _keywords.count(keyword) != 0; }
     std::vector<std::string> shaderKeywords() const { return {_keywords.begin(), _keywords.end()}; }
     void set_shaderKeywords(const std::vector<std::string>& keywords) {
         _keywords = {keywords.begin(), keywords.end()};
+        ++_version;
     }
 
     // -1 takes the shader's queue.
     int renderQueue() const;
-    void set_renderQueue(int value) { _renderQueue = value; }
+    void set_renderQueue(int value) {
+        _renderQueue = value;
+        ++_version;
+    }
 
     void SetOverrideTag(const std::string& tag, const std::string& value) { _tags[tag] = value; }
     std::string GetTag(const std::string& tag, bool searchFallbacks = false,
@@ -82,6 +103,9 @@ public:
     const MaterialProperties& values() const { return _values; }
     // Every declared property with its current value, then the other set values.
     MaterialProperties EffectiveValues() const;
+    // Changes with every change of shader, value, keyword or queue: what a renderer worked out
+    // from the material holds while it stays the same.
+    uint64_t version() const { return _version; }
 
     HideFlags hideFlags = HideFlags::None;
     bool enableInstancing = false;
@@ -92,6 +116,7 @@ private:
     std::set<std::string> _keywords;
     std::map<std::string, std::string> _tags;
     int _renderQueue = -1;
+    uint64_t _version = 0;
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ std::vector<int> Mesh::triangles() const {
 }
 
 void Mesh::RecalculateBounds() {
+    MarkChanged();  // what was culled by the old box is placed again
     if (_vertices.empty()) {
         _bounds = Bounds();
         return;

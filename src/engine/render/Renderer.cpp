@@ -6,6 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/internal/RenderSystem.h"
 
+#include <cmath>
+
 namespace engine {
 
 Renderer::Renderer() {
@@ -14,6 +16,7 @@ Renderer::Renderer() {
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
+      InstanceList(other),
       shadowCastingMode(other.shadowCastingMode),
       receiveShadows(other.receiveShadows),
       sortingOrder(other.sortingOrder),
@@ -38,12 +41,14 @@ void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
         _materials[0] = std::move(material);
         _instanced[0] = false;
     }
+    ++_drawVersion;
     internal::RenderSystem::Ensure();
 }
 
 void Renderer::set_sharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     _materials = std::move(materials);
     _instanced.assign(_materials.size(), false);
+    ++_drawVersion;
     internal::RenderSystem::Ensure();
 }
 
@@ -54,6 +59,7 @@ std::shared_ptr<Material> Renderer::Instance(size_t index) {
         copy->name = _materials[index]->name + " (Instance)";
         _materials[index] = std::move(copy);
         _instanced[index] = true;
+        ++_drawVersion;
     }
     return _materials[index];
 }
@@ -82,6 +88,7 @@ bool Renderer::IsInstanced(int index) const {
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+    ++_drawVersion;
     if (materialIndex < 0) {
         _block = block;
         _hasBlock = !block.isEmpty();
@@ -121,13 +128,14 @@ Matrix4x4 Renderer::localToWorldMatrix() const {
 }
 
 Bounds Renderer::TransformBounds(const Bounds& local, const Matrix4x4& m) {
-    const Vector3 lo = local.min(), hi = local.max();
-    Bounds out(m.MultiplyPoint3x4(lo), Vector3::zero());
-    for (int i = 1; i < 8; ++i) {
-        Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        out.Encapsulate(m.MultiplyPoint3x4(corner));
-    }
-    return out;
+    // The moved centre, and the extents through the absolute values of the matrix: the same box
+    // as the eight moved corners would span.
+    const Vector3 c = local.center, e = local.extents;
+    const Vector3 centre = m.MultiplyPoint3x4(c);
+    const Vector3 extents(std::abs(m.m00) * e.x + std::abs(m.m01) * e.y + std::abs(m.m02) * e.z,
+                          std::abs(m.m10) * e.x + std::abs(m.m11) * e.y + std::abs(m.m12) * e.z,
+                          std::abs(m.m20) * e.x + std::abs(m.m21) * e.y + std::abs(m.m22) * e.z);
+    return Bounds(centre, extents * 2.0f);
 }
 
 Bounds Renderer::bounds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceList.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Plane.h"
@@ -21,12 +22,13 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 // Base of everything drawn. Materials are shared (sharedMaterials) until `material` or
 // `materials` is read: the renderer then draws with its own copies, named after the original
 // + " (Instance)", which later reads return again.
-class Renderer : public Component {
+class Renderer : public Component, public InstanceList<Renderer> {
 public:
     Renderer();
     // The copy gets copies of the original's own instances, so changing one never changes the other.
     Renderer(const Renderer& other);
     ~Renderer() override = default;
+    Renderer& operator=(const Renderer&) = delete;
 
     bool enabled() const { return _enabled; }
     void set_enabled(bool value) { _enabled = value; }
@@ -70,8 +72,17 @@ public:
     std::string sortingLayerName = "Default";
     int rendererPriority = 0;
 
-    // The box of `local` moved by `matrix` (all eight corners).
+    // The box of `local` moved by `matrix`.
     static Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix);
+
+    // Changes whenever the materials or the property blocks are replaced, so a backend can keep
+    // what it derived from them until then.
+    uint64_t drawVersion() const { return _drawVersion; }
+    // A backend's own per-renderer data, kept across frames; dropped with the renderer.
+    struct BackendData {
+        virtual ~BackendData() = default;
+    };
+    std::unique_ptr<BackendData>& backendData() const { return _backendData; }
 
 private:
     std::shared_ptr<Material> Instance(size_t index);
@@ -81,6 +92,8 @@ private:
     MaterialPropertyBlock _block;
     bool _hasBlock = false;
     std::vector<std::pair<int, MaterialPropertyBlock>> _slotBlocks;
+    uint64_t _drawVersion = 0;
+    mutable std::unique_ptr<BackendData> _backendData;
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 // `time` seconds of game time.
 class TrailRenderer : public Renderer, public InstanceList<TrailRenderer> {
 public:
+    // Trails alone, not every renderer.
+    using InstanceList<TrailRenderer>::FindInScenes;
+
     float time = 5.0f;
     bool emitting = true;
     float minVertexDistance = 0.1f;

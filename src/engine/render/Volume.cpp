@@ -15,6 +15,7 @@ VolumeProfile::VolumeProfile(const VolumeProfile& other) : Object(other) {
 
 Volume::Volume(const Volume& other)
     : Behaviour(other),
+      InstanceList(other),
       isGlobal(other.isGlobal),
       priority(other.priority),
       weight(other.weight),
@@ -32,7 +33,7 @@ std::shared_ptr<VolumeProfile> Volume::profile() {
 
 VolumeProfile VolumeManager::Evaluate() {
     std::vector<Volume*> volumes;
-    for (Volume* v : FindObjectsOfType<Volume>())
+    for (Volume* v : Volume::FindInScenes())
         if (v->isActiveAndEnabled() && v->isGlobal && v->profileRef()) volumes.push_back(v);
     std::stable_sort(volumes.begin(), volumes.end(), [](Volume* a, Volume* b) { return a->priority < b->priority; });
     VolumeProfile stack;

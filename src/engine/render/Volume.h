@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 
 #include <memory>
 
@@ -10,7 +11,7 @@ class VolumeProfile;
 
 // A post-processing volume. `profile` is this volume's own copy of the shared profile (made on
 // first read, named after it + " (Instance)"), so changes at run time leave the shared asset alone.
-class Volume : public Behaviour {
+class Volume : public Behaviour, public InstanceList<Volume> {
 public:
     Volume() = default;
     // The copy gets its own copy of an instantiated profile.

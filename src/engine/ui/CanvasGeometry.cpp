@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/UIEffect.h"
 #include "engine/ui/WorldText.h"
 
 #include <algorithm>
@@ -275,6 +276,32 @@ void ApplyMaterial(const Graphic& graphic, UIDraw& draw) {
         }
         v.color = c;
     }
+    // The texture greys too, in the shader.
+    draw.grayscale = std::max(draw.grayscale, grey);
+}
+
+// The enabled shader effects beside the graphic, with the band placed over its rectangle.
+void ApplyEffects(const Graphic& graphic, const Transform& t, UIDraw& draw) {
+    for (const auto& component : graphic.gameObject()->components()) {
+        const auto* effect = dynamic_cast<const UIEffect*>(component.get());
+        if (!effect || !effect->enabled() || effect->IsDestroyRequested()) continue;
+        if (const auto* colour = dynamic_cast<const UIColorEffect*>(effect)) {
+            draw.grayscale = std::max(draw.grayscale, colour->grayscale());
+            continue;
+        }
+        const auto* shine = dynamic_cast<const UIShineEffect*>(effect);
+        const RectTransform* rt = graphic.rectTransform();
+        if (!shine || !rt || shine->width <= 0 || shine->brightness == 0) continue;
+        const Rect r = rt->rect();
+        if (r.width <= 0 || r.height <= 0) continue;
+        draw.shine = true;
+        draw.shineBand = Vector4(Mathf::Clamp01(shine->location), shine->width, Mathf::Clamp01(shine->softness),
+                                 shine->brightness);
+        const float a = shine->rotation * Mathf::Deg2Rad;
+        draw.shineDirection = Vector2(std::cos(a), std::sin(a));
+        draw.effectSpace = Matrix4x4::Scale(Vector3(1 / r.width, 1 / r.height, 1)) *
+                           Matrix4x4::Translate(Vector3(-r.x, -r.y, 0)) * t.worldToLocalMatrix();
+    }
 }
 
 }  // namespace
@@ -440,6 +467,7 @@ struct Walk {
             UIDraw draw;
             if (CanvasGeometryBuilder::BuildGraphic(*graphic, draw, pixelScale)) {
                 ToWorld(t, draw);
+                ApplyEffects(*graphic, t, draw);
                 const auto* maskable = dynamic_cast<const MaskableGraphic*>(graphic);
                 const bool obeysMasks = !maskable || maskable->maskable;
                 draw.stencilDepth = obeysMasks ? depth : 0;

@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/ui/Font.h"
 
 #include <cstdint>
@@ -40,6 +41,16 @@ struct UIDraw {
     int stencilDepth = 0;              // masks around the draw: shown where the stencil equals it
     bool clipped = false;
     Rect clip;  // in the root canvas's local space (rect masks, intersected)
+    // Shader effects: how grey the draw is (0..1), and a band of light across the graphic.
+    float grayscale = 0;
+    bool shine = false;
+    Vector4 shineBand;  // location, width, softness, brightness
+    Vector2 shineDirection;
+    // From the draw's positions to 0..1 across the graphic's rectangle, for the band.
+    Matrix4x4 effectSpace;
+
+    // Whether the two draw alike in the shader (no effect, or the same effect without a band).
+    bool SameEffects(const UIDraw& other) const { return !shine && !other.shine && grayscale == other.grayscale; }
 };
 
 // One root canvas's draws, in hierarchy order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/TextGenerator.h"
@@ -15,7 +16,7 @@ class Material;
 // Text placed in the world, drawn by the render backend at the object's transform (not on a
 // canvas). One world unit is 10 font pixels times `characterSize`. `anchor` says which point of
 // the text block sits at the object's origin; `alignment` lines up the lines within the block.
-class WorldText : public Behaviour {
+class WorldText : public Behaviour, public InstanceList<WorldText> {
 public:
     enum class Alignment { Left = 0, Center = 1, Right = 2 };
 

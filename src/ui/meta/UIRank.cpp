@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void UIRank::SetState(RankState newState) {
     state = newState;
     if (newState == RankState::None) return;
     const bool shown = newState == RankState::Shiny;
-    if (engine::GameObject* shine = shiny.Get()) shine->SetActive(shown);
+    if (engine::UIShineEffect* shine = shiny.Get()) shine->set_enabled(shown);
     if (engine::Text* label = name.Get()) label->gameObject()->SetActive(shown);
     engine::Image* icon = image.Get();
     if (!icon) return;

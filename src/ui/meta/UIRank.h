@@ -5,10 +5,10 @@
 #include "engine/math/Color.h"
 
 namespace engine {
-class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class UIShineEffect;
 }  // namespace engine
 
 namespace game {
@@ -19,8 +19,8 @@ public:
     enum class RankState { None = 0, Dark = 1, Visible = 2, Shiny = 3, Hide = 4 };
 
     engine::Ref<engine::RectTransform> rectTransform;
-    // The shine drawn over the icon, shown only in the Shiny state.
-    engine::Ref<engine::GameObject> shiny;
+    // The shine effect on the icon, on only in the Shiny state.
+    engine::Ref<engine::UIShineEffect> shiny;
     engine::Ref<engine::Text> name;
     RankState state = RankState::None;
     engine::Ref<engine::Image> image;

@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "engine/ui/UIEffect.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,10 @@ void ClickableBehavior::GetElements() {
     if (!_selectable) _selectable = engine::Ref<engine::Selectable>(GetComponent<engine::Selectable>());
     if (_initialScale == engine::Vector3::zero()) _initialScale = transform()->localScale();
 
+    _materialEffects.clear();
+    for (engine::UIEffect* effect : gameObject()->GetComponentsInChildren<engine::UIEffect>())
+        _materialEffects.emplace_back(effect);
+
     _colorListeners.clear();
     _colorListenersColorNames.clear();
     const UIColorListener* own = GetComponent<UIColorListener>();
@@ -144,16 +149,32 @@ void ClickableBehavior::Disable() {
 
 void ClickableBehavior::EnableColors() {
     SetGrayscale(false);
-    if (!changeElementsColors) return;
-    for (size_t i = 0; i < _colorListeners.size(); ++i)
-        if (UIColorListener* listener = _colorListeners[i].Get()) listener->set_ColorName(_colorListenersColorNames[i]);
+    if (changeElementsColors)
+        for (size_t i = 0; i < _colorListeners.size(); ++i)
+            if (UIColorListener* listener = _colorListeners[i].Get())
+                listener->set_ColorName(_colorListenersColorNames[i]);
+    SwitchEffects(false);
 }
 
 void ClickableBehavior::DisableColors() {
     SetGrayscale(true);
-    if (!changeElementsColors) return;
-    for (const auto& listener : _colorListeners)
-        if (listener) listener->set_ColorName("White");
+    if (changeElementsColors)
+        for (const auto& listener : _colorListeners)
+            if (listener) listener->set_ColorName("White");
+    SwitchEffects(true);
+}
+
+// The greyed look switches grey-scale effects on and shines off; the normal look the reverse.
+void ClickableBehavior::SwitchEffects(bool greyed) {
+    for (const auto& ref : _materialEffects) {
+        engine::UIEffect* effect = ref.Get();
+        if (!effect) continue;
+        if (auto* colour = dynamic_cast<engine::UIColorEffect*>(effect)) {
+            if (colour->effectMode == engine::UIColorEffect::EffectMode::Grayscale) colour->set_enabled(greyed);
+        } else if (dynamic_cast<engine::UIShineEffect*>(effect)) {
+            effect->set_enabled(!greyed);
+        }
+    }
 }
 
 void ClickableBehavior::SetGrayscale(bool on) {

@@ -16,6 +16,7 @@ class Material;
 class RectTransform;
 class Selectable;
 class Text;
+class UIEffect;
 }  // namespace engine
 
 namespace game {
@@ -80,6 +81,7 @@ protected:
 
 private:
     void Awake();
+    void SwitchEffects(bool greyed);
 
     float _duration = 0.2f;
     float _shrinkScale = 0.95f;
@@ -91,6 +93,7 @@ private:
     bool _hasAwake = false;
     engine::Ref<engine::Image> _foregroundImage;
     std::shared_ptr<engine::Material> _initialForegroundMaterial;
+    std::vector<engine::Ref<engine::UIEffect>> _materialEffects;
     std::vector<engine::Ref<UIColorListener>> _colorListeners;
     std::vector<std::string> _colorListenersColorNames;
 };

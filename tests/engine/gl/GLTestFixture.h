@@ -10,13 +10,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/testing/OffscreenDisplay.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace gl_test {
@@ -31,24 +30,14 @@ public:
 
 protected:
     void SetUp() override {
-        if (const char* previous = std::getenv("SDL_VIDEODRIVER")) _previousDriver = previous;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         _engine = std::make_unique<engine::testing::TestEngine>();
-        DisplayOptions options;
-        options.width = kSize;
-        options.height = kSize;
-        options.hidden = true;
-        options.vsync = false;
-        if (!Display::Open(options)) GTEST_SKIP() << "no GL ES 3 context can be made here";
+        _display = std::make_unique<engine::testing::OffscreenDisplay>(kSize, kSize);
+        if (!_display->open()) GTEST_SKIP() << "no GL ES 3 context can be made here";
         RenderSettings::ambientLight = Color::black();
     }
     void TearDown() override {
-        Display::Close();
+        _display.reset();
         _engine.reset();
-        if (_previousDriver)
-            setenv("SDL_VIDEODRIVER", _previousDriver->c_str(), 1);
-        else
-            unsetenv("SDL_VIDEODRIVER");
     }
 
     void Frame() { _engine->StepFrame(); }
@@ -112,8 +101,8 @@ protected:
     }
 
 private:
-    std::optional<std::string> _previousDriver;
     std::unique_ptr<engine::testing::TestEngine> _engine;
+    std::unique_ptr<engine::testing::OffscreenDisplay> _display;
 };
 
 inline void ExpectColor(Color32 actual, Color32 expected, int tolerance = 8) {

@@ -1,5 +1,7 @@
 #include "GLTestFixture.h"
 
+#include "engine/core/Time.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
 #include "engine/ui/WorldText.h"
 
 #include <functional>
@@ -266,6 +269,79 @@ TEST_F(UIRenderTest, InterfaceLabelsDrawAboveTheCanvasesWhereTheirPassPutsThem) 
     GUI::RemovePass(pass);
     Frame();
     ExpectColor(At(50, kSize - 50), Color32(0, 0, 255), 20);
+}
+
+
+TEST_F(UIRenderTest, AGreyScaleEffectGreysTheTextureAndSwitchesWithItsComponent) {
+    auto* image = Add<Image>("Icon", Vector2(160, 160));
+    image->set_sprite(FramedSprite(8, 2, Color(1, 0, 0, 1), Color(0, 1, 0, 1)));
+    auto* grey = image->gameObject()->AddComponent<UIColorEffect>();
+    Frame();
+    // Luma of the texels: green 0.587, red 0.299.
+    ExpectColor(At(kCentre, kCentre), Color32(150, 150, 150));
+    ExpectColor(At(25, kCentre), Color32(76, 76, 76));
+
+    grey->effectFactor = 0.5f;
+    Frame();
+    ExpectColor(At(kCentre, kCentre), Color32(75, 202, 75));
+
+    grey->set_enabled(false);
+    Frame();
+    ExpectColor(At(kCentre, kCentre), kGreen);
+    grey->set_enabled(true);
+    grey->effectMode = UIColorEffect::EffectMode::None;
+    Frame();
+    ExpectColor(At(kCentre, kCentre), kGreen);
+}
+
+TEST_F(UIRenderTest, AShineEffectBrightensABandThatMovesWithItsLocation) {
+    // 160 wide from x = 20; the band runs along x, a quarter of the width, hard-edged.
+    auto* image = Add<Image>("Icon", Vector2(160, 160));
+    image->set_color(Color(0.2f, 0.2f, 0.2f, 1));
+    auto* shine = image->gameObject()->AddComponent<UIShineEffect>();
+    shine->rotation = 0;
+    shine->softness = 0;
+    shine->brightness = 0.5f;
+    shine->location = 0.5f;
+    // A plain neighbour drawn in the same run must stay plain.
+    Add<Image>("Plain", Vector2(10, 10), nullptr, Vector2(0, 90))->set_color(Color(0.2f, 0.2f, 0.2f, 1));
+    Frame();
+    const Color32 dark(51, 51, 51), lit(179, 179, 179);
+    ExpectColor(At(kCentre, kCentre), lit);
+    ExpectColor(At(kCentre, 30), lit);  // across the whole height
+    ExpectColor(At(40, kCentre), dark);
+    ExpectColor(At(160, kCentre), dark);
+    ExpectColor(At(kCentre, 190), dark);
+
+    // Location 0 puts the band just before the graphic; 0.75 near its far end.
+    shine->location = 0;
+    Frame();
+    ExpectColor(At(kCentre, kCentre), dark);
+    ExpectColor(At(22, kCentre), dark);
+    shine->location = 0.75f;
+    Frame();
+    ExpectColor(At(kCentre, kCentre), dark);
+    ExpectColor(At(150, kCentre), lit);
+
+    shine->set_enabled(false);
+    Frame();
+    ExpectColor(At(150, kCentre), dark);
+}
+
+TEST_F(UIRenderTest, APlayingShineSweepsInRealTimeAndWaitsBetweenSweeps) {
+    auto* image = Add<Image>("Icon", Vector2(160, 160));
+    auto* shine = image->gameObject()->AddComponent<UIShineEffect>();
+    shine->play = true;
+    shine->duration = 1;
+    shine->loopDelay = 0.5f;
+    Time::set_timeScale(0);  // a paused game still shines
+    for (int i = 0; i < 25; ++i) Frame();  // 0.5 s of frames
+    EXPECT_NEAR(shine->location, 0.5f, 0.03f);
+    for (int i = 0; i < 35; ++i) Frame();
+    EXPECT_FLOAT_EQ(shine->location, 1.0f);  // waiting
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_LT(shine->location, 0.3f);  // the next sweep
+    Time::set_timeScale(1);
 }
 
 }  // namespace

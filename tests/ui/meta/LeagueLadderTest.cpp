@@ -16,6 +16,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +78,7 @@ protected:
             auto* rank = icon->gameObject()->AddComponent<UIRank>();
             rank->rectTransform = engine::Ref<engine::RectTransform>(icon);
             rank->image = engine::Ref<engine::Image>(icon->gameObject()->AddComponent<engine::Image>());
-            rank->shiny =
-                engine::Ref<engine::GameObject>(AddRect("Shine", icon->transform(), {}, {256, 256})->gameObject());
+            rank->shiny = engine::Ref<engine::UIShineEffect>(icon->gameObject()->AddComponent<engine::UIShineEffect>());
             header->leaguesData.push_back({engine::Ref<UIRank>(rank), nullptr, "League", 0, 0, 1});
         }
         engine::RectTransform* dim = AddRect("Level Up", screen->transform(), {0, 200}, {1125, 2436});

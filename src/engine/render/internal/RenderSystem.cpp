@@ -41,8 +41,9 @@ void StepParticlesAndTrails(float) {
 
 void RecordFrame(float) {
     GraphicsState& state = GraphicsState::Get();
+    state.drawnSubmissions = std::move(state.submitted);
+    state.submitted.clear();
     if (!state.recordFrames) {
-        state.submitted.clear();
         state.lastFrame.clear();
         state.lastFrameNumber = Time::frameCount();
         return;
@@ -52,7 +53,7 @@ void RecordFrame(float) {
     const Camera* camera = Camera::main();
     const std::array<Plane, 6> frustum =
         camera ? GeometryUtility::CalculateFrustumPlanes(*camera) : std::array<Plane, 6>{};
-    for (Renderer* r : camera ? FindObjectsOfType<Renderer>() : std::vector<Renderer*>{}) {
+    for (Renderer* r : camera ? Renderer::FindInScenes() : std::vector<Renderer*>{}) {
         if (!r->IsVisibleIn(frustum)) continue;
         const Mesh* mesh = r->renderMesh();
         const Mesh empty;
@@ -66,8 +67,7 @@ void RecordFrame(float) {
             frame.push_back(std::move(record));
         }
     }
-    for (auto& submitted : state.submitted) frame.push_back(std::move(submitted));
-    state.submitted.clear();
+    for (const MeshSubmission& submitted : state.drawnSubmissions) frame.push_back(submitted.record);
     state.lastFrame = std::move(frame);
     state.lastFrameNumber = Time::frameCount();
 }
