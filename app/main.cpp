@@ -24,9 +24,10 @@ int main(int argc, char** argv) {
     app::InstallQuitSignals();
     const content::RunSummary summary =
         line.run.companion ? content::RunCompanion(line.run) : content::RunGame(line.run);
-    // An unattended run that could not play every match, or a screenshot not written, failed.
+    // An unattended run that could not play every match, a screen not reached or a screenshot
+    // not written, failed.
     const bool unattendedFailed = summary.levelsPlayed < line.run.playLevels || summary.unattendedStopped;
-    const int status = unattendedFailed || summary.screenshotFailed ? 1 : 0;
+    const int status = unattendedFailed || summary.viewMissed || summary.screenshotFailed ? 1 : 0;
     std::printf("%s\n", app::SummaryLine(summary, status).c_str());
     return status;
 }

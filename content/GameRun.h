@@ -39,6 +39,8 @@ struct RunOptions {
     std::string screenshot;
     // Run the LAN companion instead of the game.
     bool companion = false;
+    // A screen to walk the game to (ViewTour's names), then quit; empty: play normally.
+    std::string view;
 };
 
 struct RunSummary {
@@ -64,6 +66,8 @@ struct RunSummary {
     std::string bootWaitingFor;
     // A screenshot was asked for and could not be drawn or written.
     bool screenshotFailed = false;
+    // A screen was asked for (`view`) and the run did not get there.
+    bool viewMissed = false;
 };
 
 // Why an explicitly chosen data folder cannot be used (not a folder, cannot be created, not

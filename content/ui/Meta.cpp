@@ -235,10 +235,16 @@ engine::GameObject* RowTemplate(engine::Transform* ladder) {
 }
 
 void BuildLevelUp(game::UILeagueHeader* header, engine::Transform* ladder) {
-    engine::Image* dim = PlainImage("Level Up", ladder, {}, {1125, 2436}, {0, 0, 0, 0});
+    // Both cover the whole screen, whatever its shape.
+    auto cover = [ladder](const std::string& name, engine::Color color) {
+        auto* image = Stretch(name, ladder)->gameObject()->AddComponent<engine::Image>();
+        image->set_color(color);
+        return image;
+    };
+    engine::Image* dim = cover("Level Up", {0, 0, 0, 0});
     dim->raycastTarget = false;
     header->levelUp = engine::Ref<engine::Image>(dim);
-    engine::Image* flash = PlainImage("Level Up Flash", ladder, {}, {1125, 2436}, {1, 1, 1, 0});
+    engine::Image* flash = cover("Level Up Flash", {1, 1, 1, 0});
     flash->raycastTarget = false;
     header->levelUpFlash = engine::Ref<engine::Image>(flash);
     engine::RectTransform* close = Stretch("Level Up Close", ladder);
@@ -285,7 +291,7 @@ void BuildLeagueLadder(engine::Transform* endView, engine::GameObject* next) {
 game::UIView* BuildMatchmakingView(engine::Transform* canvas) {
     game::UIView* view = View("Matchmaking", canvas);
     engine::Transform* root = view->transform();
-    Panel("Backdrop", root, {}, {1125, 2436}, "Gradient Sky");
+    Backdrop(root, "Gradient Sky");
     Label("Title", root, {0, 600}, {1000, 160}, "FINDING PLAYERS", 96);
     engine::Text* found = Label("Players Found", root, {0, 300}, {1000, 120}, "Players found 1/1", 72, "Yellow");
     engine::RectTransform* row = Rect("Lozenges", root, {0, 0}, {1000, 220});
