@@ -164,7 +164,11 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
         shineRect->set_anchorMin({0.15f, 0.55f});
         shineRect->set_anchorMax({0.85f, 0.85f});
         shine->raycastTarget = false;
-        engine::Text* name = Label("Name", icon->transform(), {0, -190}, {360, 70}, kLeagues[i].name, 48);
+        // Under the icon's bottom edge at any size (the new league's icon grows).
+        engine::Text* name = Label("Name", icon->transform(), {0, -62}, {360, 70}, kLeagues[i].name, 48);
+        auto* nameRect = name->GetComponent<engine::RectTransform>();
+        nameRect->set_anchorMin({0.5f, 0});
+        nameRect->set_anchorMax({0.5f, 0});
         auto* rank = icon->gameObject()->AddComponent<game::UIRank>();
         rank->rectTransform = engine::Ref<engine::RectTransform>(icon);
         rank->image = engine::Ref<engine::Image>(image);

@@ -12,6 +12,7 @@
 #include "debug/DebugButton.h"
 #include "ui/hud/UIUpgrades.h"
 #include "ui/meta/MissionManager.h"
+#include "ui/meta/UILeagueHeader.h"
 #include "ui/meta/UIPopulateLeague.h"
 #include "ui/views/UIButton.h"
 #include "ui/views/UIView.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -172,7 +174,20 @@ engine::Routine ViewTour::Tour() {
             manager->LevelComplete();
             co_await WaitFor([] { return UIView::IsVisible("EndComplete"); }, 10, &held);
             if (!held) co_return co_await Fail("the victory screen");
-            co_await engine::RealSeconds(view == "league" ? 6.0f : 4.0f);
+            if (view == "league") {
+                // The new league's icon comes forward, then the screen waits for a tap.
+                co_await WaitFor(
+                    [] {
+                        for (const game::UILeagueHeader* header : engine::FindObjectsOfType<game::UILeagueHeader>())
+                            if (const engine::Button* close = header->levelUpClickable.Get(); close && close->isActiveAndEnabled())
+                                return true;
+                        return false;
+                    },
+                    20, &held);
+                if (!held) co_return co_await Fail("the new league");
+            }
+            // The ladder's rows and the league's icon settle.
+            co_await engine::RealSeconds(view == "league" ? 2.0f : 4.0f);
         } else if (view == "defeat") {
             manager->LevelFail();
             co_await WaitFor([] { return UIView::IsVisible("EndFail"); }, 10, &held);

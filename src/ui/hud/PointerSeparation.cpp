@@ -1,29 +1,18 @@
 #include "ui/hud/PointerSeparation.h"
 
 #include "ui/widgets/UIPointer.h"
+#include "util/extensions/ScreenSpaceExtensions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace game {
 namespace {
-
-// Screen-space bounds of a rect on an overlay canvas (world units are screen pixels there).
-engine::Rect Bounds(const engine::RectTransform& rect) {
-    const auto corners = rect.GetWorldCorners();
-    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
-    for (const auto& c : corners) {
-        xMin = std::min(xMin, c.x);
-        xMax = std::max(xMax, c.x);
-        yMin = std::min(yMin, c.y);
-        yMax = std::max(yMax, c.y);
-    }
-    return engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
-}
 
 struct Placed {
     engine::RectTransform* rect;
@@ -36,12 +25,12 @@ struct Placed {
 void PointerSeparation::OnLateFrame() {
     auto* area = GetComponent<engine::RectTransform>();
     if (!area) return;
-    const engine::Rect bounds = Bounds(*area);
+    const engine::Rect bounds = TavikExtensions::GetScreenSpaceRect(area);
     std::vector<Placed> shown;
     for (UIPointer* pointer : gameObject()->GetComponentsInChildren<UIPointer>(false)) {
         auto* rect = pointer->GetComponent<engine::RectTransform>();
         if (!rect || !pointer->isVisible()) continue;
-        const engine::Rect r = Bounds(*rect);
+        const engine::Rect r = TavikExtensions::GetScreenSpaceRect(rect);
         if (r.width <= 0 || r.height <= 0) continue;
         shown.push_back({rect, r.center(), {r.width / 2, r.height / 2}});
     }
@@ -77,11 +66,7 @@ void PointerSeparation::OnLateFrame() {
     }
     for (const Placed& p : shown) {
         engine::Transform* t = p.rect->transform();
-        // The pivot keeps its place within the bounds: move by the centre's change.
-        const engine::Rect now = Bounds(*p.rect);
-        const engine::Vector2 delta = p.centre - now.center();
-        const engine::Vector3 position = t->position();
-        t->set_position({position.x + delta.x, position.y + delta.y, position.z});
+        t->set_position({p.centre.x, p.centre.y, t->position().z});
     }
 }
 
