@@ -131,13 +131,17 @@ engine::Routine ViewTour::Tour() {
         co_await WaitFor([] { return LevelReady() && Data()->IsPlaying(); }, 60, &held);
         if (!held) co_return co_await Fail("the tutorial level");
         co_await engine::Seconds(3);
-    } else if (view == "main" || view == "colours" || view == "debug") {
+    } else if (view == "main" || view == "colours") {
         co_await ToMenu(false);
         if (_failed) co_return;
         if (view == "colours") UIView::Show("ColorPicker");
-        if (view == "debug") UIView::Show("Debug");
-        if (auto* fps = engine::AssetRegistry::Find<game::TavikBool>("showFPSDebug"); fps && view == "debug")
-            fps->SetValue(true);
+        co_await engine::RealSeconds(1);
+    } else if (view == "debug") {
+        // Over a match, where every tweakable class has registered its members.
+        co_await ToMatch();
+        if (_failed) co_return;
+        UIView::Show("Debug");
+        if (auto* fps = engine::AssetRegistry::Find<game::TavikBool>("showFPSDebug")) fps->SetValue(true);
         co_await engine::RealSeconds(1);
     } else if (view == "matchmaking") {
         co_await ToMenu(false);

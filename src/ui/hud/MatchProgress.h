@@ -15,7 +15,12 @@ public:
     // The share for a match of `captains` of whom `standing` are alive.
     static float Share(int captains, int standing);
 
+    void OnEnabled() override;
     void OnPhysicsStep() override;
+
+private:
+    // The most captains standing at once in this match (0 outside one).
+    int _captains = 0;
 };
 
 }  // namespace game
