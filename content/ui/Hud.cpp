@@ -146,7 +146,7 @@ void BuildPointers(engine::Transform* root, engine::Transform* templates) {
 }
 
 void BuildToaster(engine::Transform* root) {
-    // Just below the top band, over the field.
+    // Over the field, clear of the top band.
     engine::RectTransform* toast = Rect("Kill Toast", root, {0, 150}, {1000, 110});
     engine::Text* text = Label("Text", toast->transform(), {}, {980, 100}, "", 54);
     auto* toaster = toast->gameObject()->AddComponent<game::UIToaster>();

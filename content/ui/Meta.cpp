@@ -132,7 +132,8 @@ const League kLeagues[] = {
 };
 
 game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
-    engine::RectTransform* bar = Rect("League Header", ladder, {0, 640}, {1000, 460});
+    // Tall enough for the current league's icon and its name under it, inside the icons' mask.
+    engine::RectTransform* bar = Rect("League Header", ladder, {0, 600}, {1000, 520});
     auto* header = bar->gameObject()->AddComponent<game::UILeagueHeader>();
     engine::RectTransform* icons = Stretch("Icons", bar->transform());
     icons->gameObject()->AddComponent<engine::RectMask2D>();
@@ -141,7 +142,7 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
     scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
     scroll->vertical = false;
     engine::RectTransform* content =
-        Rect("Icons Content", icons->transform(), {}, {256.0f * std::size(kLeagues) + 128, 460});
+        Rect("Icons Content", icons->transform(), {}, {256.0f * std::size(kLeagues) + 128, 520});
     content->set_anchorMin({0, 0.5f});
     content->set_anchorMax({0, 0.5f});
     content->set_pivot({0, 0.5f});
@@ -165,7 +166,7 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
         shineRect->set_anchorMax({0.85f, 0.85f});
         shine->raycastTarget = false;
         // Under the icon's bottom edge at any size (the new league's icon grows).
-        engine::Text* name = Label("Name", icon->transform(), {0, -62}, {360, 70}, kLeagues[i].name, 48);
+        engine::Text* name = Label("Name", icon->transform(), {0, -34}, {360, 60}, kLeagues[i].name, 48);
         auto* nameRect = name->GetComponent<engine::RectTransform>();
         nameRect->set_anchorMin({0.5f, 0});
         nameRect->set_anchorMax({0.5f, 0});
@@ -260,7 +261,7 @@ void BuildLevelUp(game::UILeagueHeader* header, engine::Transform* ladder) {
 }
 
 void BuildCollectedTrophies(engine::Transform* ladder) {
-    engine::RectTransform* counter = Rect("Collected Trophies", ladder, {0, 330}, {460, 110});
+    engine::RectTransform* counter = Rect("Collected Trophies", ladder, {0, 280}, {460, 110});
     counter->gameObject()->SetActive(false);
     Panel("Trophy Icon", counter->transform(), {-150, 0}, {90, 90}, "Yellow");
     engine::Text* count = Label("Count", counter->transform(), {50, 0}, {300, 100}, "0", 72, "Yellow");

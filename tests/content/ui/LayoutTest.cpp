@@ -38,11 +38,11 @@ std::vector<ScreenCase> Cases() {
     return cases;
 }
 
-// Widgets made to lie over the others while they show: the touch joystick and the tutorial's
-// pointing hand.
+// Widgets made to lie over the others while they show: a kill toast's moment over the field's
+// pointers.
 engine::LayoutAuditOptions Options() {
     engine::LayoutAuditOptions options;
-    options.mayCover = {"Joystick", "Tutorial Hand"};
+    options.mayCover = {"Kill Toast"};
     return options;
 }
 
