@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "battle/map/MapCommands.h"
+#include "content/ui/ViewTour.h"
 
 #include <CLI/CLI.hpp>
 
@@ -174,6 +175,15 @@ void AddOptions(CLI::App& cli, CommandLine& line) {
     cli.add_option("--window", line.windowText, "The window's size in points (default: about 540x1170, fitted to the screen)")
         ->type_name("WxH")
         ->check(WindowSizeText());
+    // A developer's aid for pictures of each screen (scripts/gallery.sh).
+    cli.add_option("--view", run.view,
+                   "Walk the game to a screen, then quit: " + [] {
+                       std::string names;
+                       for (const std::string& name : content::ViewTour::Names()) names += (names.empty() ? "" : ", ") + name;
+                       return names;
+                   }())
+        ->type_name("NAME")
+        ->check(CLI::IsMember(content::ViewTour::Names()));
     cli.add_option("--screenshot", run.screenshot,
                    "After the last frame, write it as a PNG (drawn offscreen when there is no window)")
         ->type_name("FILE.png")

@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
         line.run.companion ? content::RunCompanion(line.run) : content::RunGame(line.run);
     // Like a bad option value: the log has said which file and which field.
     if (summary.mapRefused) return 2;
-    // An unattended run that could not play every match, or a screenshot not written, failed.
+    // An unattended run that could not play every match, a screen not reached or a screenshot
+    // not written, failed.
     const bool unattendedFailed = summary.levelsPlayed < line.run.playLevels || summary.unattendedStopped;
-    const int status = unattendedFailed || summary.screenshotFailed ? 1 : 0;
+    const int status = unattendedFailed || summary.viewMissed || summary.screenshotFailed ? 1 : 0;
     std::printf("%s\n", app::SummaryLine(summary, status).c_str());
     return status;
 }

@@ -4,6 +4,7 @@
 #include "content/Levels.h"
 #include "content/UnattendedPlay.h"
 #include "content/ui/Hud.h"
+#include "content/ui/ViewTour.h"
 
 #include "core/BaseGameData.h"
 #include "core/GameData.h"
@@ -186,12 +187,23 @@ RunSummary RunGame(const RunOptions& options) {
                 600 + static_cast<long>(options.playLevels) * static_cast<long>((options.levelSeconds + 40) * 60);
     }
 
+    engine::Ref<ViewTour> tour;
+    if (!options.view.empty()) {
+        engine::GameObject* host = engine::GameObject::Create("ViewTour");
+        engine::DontDestroyOnLoad(host);
+        ViewTour* walker = host->AddComponent<ViewTour>();
+        walker->view = options.view;
+        walker->quitWhenShown = true;
+        tour = engine::Ref<ViewTour>(walker);
+    }
+
     OpenDisplay(options);
 
     RunSummary summary;
     SteadyFrameClock wallClock;
     summary.frames = RunFrames(frameLimit, options.headless ? nullptr : &wallClock);
     WriteScreenshot(options, summary);
+    if (const ViewTour* walker = tour.Get()) summary.viewMissed = !walker->shown();
     summary.bootWaitingFor = BootWaitingFor();
     summary.lastScene = engine::SceneManager::GetActiveScene().name();
     summary.gameTime = engine::Time::time();

@@ -43,6 +43,8 @@ struct RunOptions {
     std::string screenshot;
     // Run the LAN companion instead of the game.
     bool companion = false;
+    // A screen to walk the game to (ViewTour's names), then quit; empty: play normally.
+    std::string view;
 };
 
 struct RunSummary {
@@ -71,6 +73,8 @@ struct RunSummary {
     bool screenshotFailed = false;
     // The map file asked for could not be used: the run never started.
     bool mapRefused = false;
+    // A screen was asked for (`view`) and the run did not get there.
+    bool viewMissed = false;
 };
 
 // Why an explicitly chosen data folder cannot be used (not a folder, cannot be created, not

@@ -62,18 +62,6 @@ bool MenuOrPlaying() { return LevelReady() && (game::UIView::IsVisible("Main") |
 bool WinShown() { return game::UIView::IsVisible("EndComplete"); }
 bool FailShown() { return game::UIView::IsVisible("EndFail"); }
 
-// The shown button with that action (and leading to `view`, when given), once its view takes
-// touches (its show animation done).
-game::UIButton* ShownButton(game::UIButton::Action action, const char* view = nullptr) {
-    for (game::UIButton* button : engine::FindObjectsOfType<game::UIButton>(false)) {
-        if (button->action != action || !button->isActiveAndEnabled()) continue;
-        if (view && button->view != view) continue;
-        auto* receiver = button->GetComponentInParent<engine::GraphicRaycaster>();
-        if (receiver && receiver->isActiveAndEnabled()) return button;
-    }
-    return nullptr;
-}
-
 // Long enough for any show animation and the matchmaking screen; a button that never comes ends
 // the run.
 constexpr float kButtonWait = 15;
@@ -120,6 +108,18 @@ int SkillsTaken(const game::CaptainController* captain, const game::GameData* da
 }
 
 }  // namespace
+
+// The shown button with that action (and leading to `view`, when given), once its view takes
+// touches (its show animation done).
+game::UIButton* ShownButton(game::UIButton::Action action, const char* view) {
+    for (game::UIButton* button : engine::FindObjectsOfType<game::UIButton>(false)) {
+        if (button->action != action || !button->isActiveAndEnabled()) continue;
+        if (view && button->view != view) continue;
+        auto* receiver = button->GetComponentInParent<engine::GraphicRaycaster>();
+        if (receiver && receiver->isActiveAndEnabled()) return button;
+    }
+    return nullptr;
+}
 
 const char* MatchStats::WinnerName(Winner winner) {
     switch (winner) {

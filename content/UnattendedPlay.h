@@ -31,6 +31,10 @@ void StartAtLevel(int level);
 // master canvas, as the unattended players give it.
 engine::Routine TapCentreOf(engine::RectTransform& rect);
 
+// The shown button with that action (and leading to `view`, when given), once its view takes
+// touches (its show animation done); none when no such button is shown.
+game::UIButton* ShownButton(game::UIButton::Action action, const char* view = nullptr);
+
 // Plays real matches without a player, walking the real screens as a player's finger would: a
 // simulated touch on the main menu's play button and, after matchmaking, on the match's start
 // (unless the level began by itself, as the tutorial level does), then the match with the player's captain steered by the bot driver until

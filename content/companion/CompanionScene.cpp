@@ -85,7 +85,8 @@ void BuildCompanion(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = engine::GameObject::Create("Companion Canvas");
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
+    // The whole reference layout shows on every portrait screen.
+    canvas->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     canvas->AddComponent<engine::GraphicRaycaster>();
 
     // The stream fills the screen under everything else.

@@ -123,11 +123,28 @@ SwitchBehavior* AddSwitch(engine::RectTransform* row) {
     track->GetComponent<engine::Image>()->raycastTarget = false;
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     slider->set_interactable(false);
+    // On, the track fills green under the knob at its right end; off, it stays grey.
+    engine::RectTransform* fill = Panel("Fill", track->transform(), {}, {}, "Green");
+    fill->GetComponent<engine::Image>()->raycastTarget = false;
+    slider->fillRect = engine::Ref<engine::RectTransform>(fill);
+    // The knob's centre travels a knob's half width in from each end, so it stays on the track;
+    // its height is the track's.
+    constexpr float kKnob = 80;
     engine::RectTransform* area = ui::Stretch("Handle Area", track->transform());
-    engine::RectTransform* knob = Panel("Knob", area->transform(), {}, {80, 80}, "White");
+    area->set_offsetMin({kKnob / 2, 0});
+    area->set_offsetMax({-kKnob / 2, 0});
+    engine::RectTransform* knob = Panel("Knob", area->transform(), {}, {kKnob, 0}, "White");
     knob->GetComponent<engine::Image>()->raycastTarget = false;
     slider->handleRect = engine::Ref<engine::RectTransform>(knob);
-    return object->AddComponent<SwitchBehavior>();
+    // The state in words beside the knob: "ON" at the left while it is on the right, "OFF" at the right.
+    // The free part of the 180-unit track is centred half a knob from the track's centre.
+    const engine::Vector2 free{180 - kKnob - 8, 60};
+    engine::Text* on = Label("On", track->transform(), {-kKnob / 2, 0}, free, "ON", 30, "Outline");
+    engine::Text* off = Label("Off", track->transform(), {kKnob / 2, 0}, free, "OFF", 30, "Outline");
+    auto* behaviour = object->AddComponent<SwitchBehavior>();
+    behaviour->enableIcon = engine::Ref<engine::GameObject>(on->gameObject());
+    behaviour->disableIcon = engine::Ref<engine::GameObject>(off->gameObject());
+    return behaviour;
 }
 
 engine::GameObject* SwitchTemplate(engine::Transform* templates) {
@@ -203,7 +220,8 @@ engine::Slider* FontSlider(engine::Transform* page, engine::Vector2 position) {
     engine::RectTransform* track = Panel("Font Size", page, position + engine::Vector2(170, 0), {600, 60}, "Grey");
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     engine::RectTransform* area = ui::Stretch("Handle Area", track->transform());
-    slider->handleRect = engine::Ref<engine::RectTransform>(Panel("Handle", area->transform(), {}, {60, 80}, "White"));
+    // A handle as wide as it is tall, standing a little over the track.
+    slider->handleRect = engine::Ref<engine::RectTransform>(Panel("Handle", area->transform(), {}, {60, 20}, "White"));
     return slider;
 }
 
@@ -237,7 +255,11 @@ engine::GameObject* BuildOverlay(engine::Transform* canvas) {
     overlayCanvas->overrideSorting = true;
     overlayCanvas->sortingOrder = 100;
 
-    engine::RectTransform* stats = Panel("Stats Monitor", overlay->transform(), {-380, 1100}, {340, 180}, "Background");
+    // In the bottom-left corner beside the shortcut button.
+    engine::RectTransform* stats = Panel("Stats Monitor", overlay->transform(), {192, 16}, {340, 180}, "Background");
+    stats->set_anchorMin({0, 0});
+    stats->set_anchorMax({0, 0});
+    stats->set_pivot({0, 0});
     stats->GetComponent<engine::Image>()->raycastTarget = false;
     auto* monitor = stats->gameObject()->AddComponent<StatsMonitor>();
     monitor->text = engine::Ref<engine::Text>(Label("FPS", stats->transform(), {0, 40}, {320, 80}, "FPS", 48));
@@ -268,7 +290,10 @@ game::UIView* BuildDebugView(engine::Transform* canvas) {
     root->gameObject()->AddComponent<EventSystemSelection>();
     root->gameObject()->AddComponent<EventSystemTAB>();
 
-    engine::RectTransform* panel = Panel("Debug Menu", root, {0, -150}, {1125, 2000}, "Background");
+    // The panel is over the game: a backdrop dims what it covers. The screen's bottom band
+    // stays clear for the shortcut button and the frame-rate monitor.
+    ui::Backdrop(root, "Background");
+    engine::RectTransform* panel = Panel("Debug Menu", root, {0, -50}, {1125, 1900}, "Background");
     engine::GameObject* panelObject = panel->gameObject();
     panelObject->SetActive(false);
 
@@ -358,8 +383,13 @@ game::UIView* BuildDebugView(engine::Transform* canvas) {
 
     BuildOverlay(canvas);
     // The shortcut: its own small canvas above the views, shown by its own rule.
-    engine::GameObject* shortcut = ui::PushButton("Debug Button", canvas, {-470, 1120}, {160, 90}, "DBG", "Red", "None",
+    // In the bottom-left corner, where no screen puts anything.
+    engine::GameObject* shortcut = ui::PushButton("Debug Button", canvas, {16, 16}, {160, 90}, "DBG", "Red", "None",
                                                   game::UIButton::Action::None);
+    auto* corner = shortcut->GetComponent<engine::RectTransform>();
+    corner->set_anchorMin({0, 0});
+    corner->set_anchorMax({0, 0});
+    corner->set_pivot({0, 0});
     auto* shortcutCanvas = shortcut->AddComponent<engine::Canvas>();
     shortcutCanvas->overrideSorting = true;
     shortcutCanvas->sortingOrder = 60;

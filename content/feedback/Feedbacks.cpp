@@ -127,6 +127,8 @@ public:
         entry.color = color;
         entry.initialText = initial;
         entry.positionOffset = {0, 1.5f};
+        // About half a soldier high: a number reads at the match camera's distance.
+        entry.scaleFactor = 0.5f;
         return entry;
     }
     // The glow adds to the lit colour: a part of white brightens a unit or tower without washing

@@ -5,6 +5,7 @@
 #include "content/ui/Widgets.h"
 
 #include "ui/hud/Leaderboard.h"
+#include "ui/hud/PointerSeparation.h"
 #include "ui/hud/PointerSpawner.h"
 #include "ui/hud/UIMinimapGenerator.h"
 #include "ui/hud/UIToaster.h"
@@ -41,14 +42,18 @@ using ui::Panel;
 using ui::Rect;
 using ui::Stretch;
 
-// Leaderboard geometry: the table hangs from the screen's right edge; a bar's left edge sits at
-// its anchored x from the table's left edge, so the leader's bar shows most and a captain at
-// strength 0 shows none.
-constexpr float kBoardWidth = 800;
+// Leaderboard geometry: the table hangs from the screen's right edge, beside the minimap; a
+// bar's left edge sits at its anchored x from the table's left edge, so the leader's bar shows
+// whole and a captain at strength 0 shows the part that holds its name and count.
+constexpr float kBoardWidth = 640;
 constexpr float kRowHeight = 64;
 constexpr float kRowStep = 72;
 constexpr int kRankSlots = 5;
-constexpr Vector2 kBarSize{420, 60};
+constexpr Vector2 kBarSize{640, 60};
+constexpr float kBarTextsWidth = 400;
+// The band at the top that the level, its progress, the minimap, the table and the mission
+// hold; the pointers keep below it.
+constexpr float kTopBand = 980;
 
 // An image whose colour the HUD sets at run time (no theme listener to override it).
 engine::Image* Plain(engine::RectTransform* rect, Color color) {
@@ -90,9 +95,9 @@ engine::GameObject* ScoreRowTemplate(engine::Transform* templates) {
     outline->effectColor = Color(1, 1, 1, 1);
     outline->effectDistance = {4, -4};
     outline->set_enabled(false);
-    // Both texts within the leader's visible 300 units (800 - 500) from the bar's left edge.
-    LeftLabel("Name", bar->transform(), {-110, 0}, {180, 56}, "Player", 34);
-    LeftLabel("Count", bar->transform(), {40, 0}, {90, 56}, "0", 34);
+    // Both texts in the bar's first `kBarTextsWidth` units, which always show.
+    LeftLabel("Name", bar->transform(), {20 + 125 - kBarSize.x / 2, 0}, {250, 56}, "Player", 34);
+    LeftLabel("Count", bar->transform(), {280 + 60 - kBarSize.x / 2, 0}, {120, 56}, "0", 34);
     return row->gameObject();
 }
 
@@ -109,6 +114,7 @@ void BuildLeaderboard(engine::Transform* root, engine::Transform* templates) {
         AnchorTopLeft(slot);
     }
     auto* leaderboard = board->gameObject()->AddComponent<game::Leaderboard>();
+    leaderboard->positionRange = {0, kBoardWidth - kBarTextsWidth};
     leaderboard->scoreTemplate = engine::Ref<engine::GameObject>(ScoreRowTemplate(templates));
 }
 
@@ -135,7 +141,10 @@ engine::GameObject* PointerTemplate(const std::string& name, engine::Transform* 
 }
 
 void BuildPointers(engine::Transform* root, engine::Transform* templates) {
+    // Kept under the top band, so that no pointer covers what it holds.
     engine::RectTransform* holder = Stretch("Pointers", root);
+    holder->set_offsetMax({0, -kTopBand});
+    holder->gameObject()->AddComponent<game::PointerSeparation>();
     auto* spawner = holder->gameObject()->AddComponent<game::PointerSpawner>();
     spawner->captainPointerTemplate =
         engine::Ref<engine::GameObject>(PointerTemplate("Captain Pointer", templates, false, Color(1, 1, 1, 1)));
@@ -145,7 +154,8 @@ void BuildPointers(engine::Transform* root, engine::Transform* templates) {
 }
 
 void BuildToaster(engine::Transform* root) {
-    engine::RectTransform* toast = Rect("Kill Toast", root, {0, 560}, {1000, 110});
+    // Over the field, clear of the top band.
+    engine::RectTransform* toast = Rect("Kill Toast", root, {0, 150}, {1000, 110});
     engine::Text* text = Label("Text", toast->transform(), {}, {980, 100}, "", 54);
     auto* toaster = toast->gameObject()->AddComponent<game::UIToaster>();
     toaster->textMesh = engine::Ref<engine::Text>(text);
@@ -181,7 +191,7 @@ void BuildSkillChoice(engine::Transform* root) {
     auto* upgrades = holder->gameObject()->AddComponent<game::UIUpgrades>();
     // The panel: the cards are its direct children, so a card's click closes it.
     engine::RectTransform* panel = Stretch("Skill Panel", holder->transform());
-    Panel("Backdrop", panel->transform(), {}, {1125, 2436}, "Background");
+    ui::Backdrop(panel->transform(), "Background");
     Label("Title", panel->transform(), {0, 420}, {900, 120}, "CHOOSE A SKILL", 72);
     for (int i = 0; i < game::UIUpgrades::kCards; ++i)
         upgrades->upgrades[static_cast<std::size_t>(i)] =

@@ -133,7 +133,8 @@ const League kLeagues[] = {
 };
 
 game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
-    engine::RectTransform* bar = Rect("League Header", ladder, {0, 640}, {1000, 460});
+    // Tall enough for the current league's icon and its name under it, inside the icons' mask.
+    engine::RectTransform* bar = Rect("League Header", ladder, {0, 600}, {1000, 520});
     auto* header = bar->gameObject()->AddComponent<game::UILeagueHeader>();
     engine::RectTransform* icons = Stretch("Icons", bar->transform());
     icons->gameObject()->AddComponent<engine::RectMask2D>();
@@ -142,7 +143,7 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
     scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
     scroll->vertical = false;
     engine::RectTransform* content =
-        Rect("Icons Content", icons->transform(), {}, {256.0f * std::size(kLeagues) + 128, 460});
+        Rect("Icons Content", icons->transform(), {}, {256.0f * std::size(kLeagues) + 128, 520});
     content->set_anchorMin({0, 0.5f});
     content->set_anchorMax({0, 0.5f});
     content->set_pivot({0, 0.5f});
@@ -167,7 +168,11 @@ game::UILeagueHeader* BuildHeader(engine::Transform* ladder) {
         shine->loopDelay = 2;
         shine->brightness = 0.6f;
         shine->set_enabled(false);
-        engine::Text* name = Label("Name", icon->transform(), {0, -190}, {360, 70}, kLeagues[i].name, 48);
+        // Under the icon's bottom edge at any size (the new league's icon grows).
+        engine::Text* name = Label("Name", icon->transform(), {0, -34}, {360, 60}, kLeagues[i].name, 48);
+        auto* nameRect = name->GetComponent<engine::RectTransform>();
+        nameRect->set_anchorMin({0.5f, 0});
+        nameRect->set_anchorMax({0.5f, 0});
         auto* rank = icon->gameObject()->AddComponent<game::UIRank>();
         rank->rectTransform = engine::Ref<engine::RectTransform>(icon);
         rank->image = engine::Ref<engine::Image>(image);
@@ -238,10 +243,16 @@ engine::GameObject* RowTemplate(engine::Transform* ladder) {
 }
 
 void BuildLevelUp(game::UILeagueHeader* header, engine::Transform* ladder) {
-    engine::Image* dim = PlainImage("Level Up", ladder, {}, {1125, 2436}, {0, 0, 0, 0});
+    // Both cover the whole screen, whatever its shape.
+    auto cover = [ladder](const std::string& name, engine::Color color) {
+        auto* image = Stretch(name, ladder)->gameObject()->AddComponent<engine::Image>();
+        image->set_color(color);
+        return image;
+    };
+    engine::Image* dim = cover("Level Up", {0, 0, 0, 0});
     dim->raycastTarget = false;
     header->levelUp = engine::Ref<engine::Image>(dim);
-    engine::Image* flash = PlainImage("Level Up Flash", ladder, {}, {1125, 2436}, {1, 1, 1, 0});
+    engine::Image* flash = cover("Level Up Flash", {1, 1, 1, 0});
     flash->raycastTarget = false;
     header->levelUpFlash = engine::Ref<engine::Image>(flash);
     engine::RectTransform* close = Stretch("Level Up Close", ladder);
@@ -253,7 +264,7 @@ void BuildLevelUp(game::UILeagueHeader* header, engine::Transform* ladder) {
 }
 
 void BuildCollectedTrophies(engine::Transform* ladder) {
-    engine::RectTransform* counter = Rect("Collected Trophies", ladder, {0, 330}, {460, 110});
+    engine::RectTransform* counter = Rect("Collected Trophies", ladder, {0, 280}, {460, 110});
     counter->gameObject()->SetActive(false);
     Panel("Trophy Icon", counter->transform(), {-150, 0}, {90, 90}, "Yellow");
     engine::Text* count = Label("Count", counter->transform(), {50, 0}, {300, 100}, "0", 72, "Yellow");
@@ -288,7 +299,7 @@ void BuildLeagueLadder(engine::Transform* endView, engine::GameObject* next) {
 game::UIView* BuildMatchmakingView(engine::Transform* canvas) {
     game::UIView* view = View("Matchmaking", canvas);
     engine::Transform* root = view->transform();
-    Panel("Backdrop", root, {}, {1125, 2436}, "Gradient Sky");
+    Backdrop(root, "Gradient Sky");
     Label("Title", root, {0, 600}, {1000, 160}, "FINDING PLAYERS", 96);
     engine::Text* found = Label("Players Found", root, {0, 300}, {1000, 120}, "Players found 1/1", 72, "Yellow");
     engine::RectTransform* row = Rect("Lozenges", root, {0, 0}, {1000, 220});

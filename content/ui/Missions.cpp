@@ -55,26 +55,45 @@ std::vector<game::MissionManager::MissionData> AuthoredMissions(game::GameData& 
 
 }  // namespace
 
+void MissionBody::OnLateFrame() {
+    const game::UIMission* panel = mission.Get();
+    if (auto* group = GetComponent<engine::CanvasGroup>(); group && panel) group->set_alpha(panel->isOpened ? 1.0f : 0.0f);
+}
+
 engine::GameObject* BuildMissionPanel(engine::Transform* parent) {
-    // Open at its authored place near the left edge; closed it leaves only its tab showing.
-    engine::RectTransform* panel = Panel("Mission Panel", parent, {-330, 820}, {460, 200}, "Background");
+    // Open, it hangs from the left edge under the minimap; closed (slid left by the mission's
+    // slide) only its tab shows, with the count left or "DONE!".
+    constexpr float kWidth = 400, kHeight = 220;
+    constexpr float kBody = kWidth - game::UIMission::kSlideDistance;
+    engine::RectTransform* panel = Panel("Mission Panel", parent, {0, -740}, {kWidth, kHeight}, "Background");
+    panel->set_anchorMin({0, 1});
+    panel->set_anchorMax({0, 1});
+    panel->set_pivot({0, 1});
     engine::GameObject* object = panel->gameObject();
     object->SetActive(false);
     auto* group = object->AddComponent<engine::CanvasGroup>();
-    engine::Text* caption = Label("Caption", panel->transform(), {0, 50}, {420, 70}, "", 40);
-    engine::RectTransform* track = Panel("Track", panel->transform(), {0, -20}, {400, 36}, "Outline");
-    engine::RectTransform* fill = Panel("Fill", track->transform(), {}, {400, 36}, "Green");
+    // Positions from the panel's centre: the body on the left, the tab on the right.
+    const float bodyX = (game::UIMission::kSlideDistance - kWidth) / 2, tabX = kWidth / 2 - kBody / 2;
+    engine::RectTransform* body = Rect("Body", panel->transform(), {bodyX, 0}, {game::UIMission::kSlideDistance, kHeight});
+    body->gameObject()->AddComponent<engine::CanvasGroup>();
+    engine::Text* caption =
+        Label("Caption", body->transform(), {0, 45}, {game::UIMission::kSlideDistance - 24, 110}, "", 40);
+    engine::RectTransform* track =
+        Panel("Track", body->transform(), {0, -60}, {game::UIMission::kSlideDistance - 24, 32}, "Outline");
+    engine::RectTransform* fill = Panel("Fill", track->transform(), {}, {game::UIMission::kSlideDistance - 24, 32}, "Green");
     auto* fillImage = fill->GetComponent<engine::Image>();
     fillImage->set_type(engine::Image::Type::Filled);
     fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
     fillImage->set_fillAmount(0);
-    engine::RectTransform* left = Rect("Left", panel->transform(), {0, -70}, {420, 60});
-    engine::Text* number = Label("Number Left", left->transform(), {0, 0}, {420, 60}, "", 36);
-    engine::RectTransform* done = Rect("Done", panel->transform(), {0, -70}, {420, 60});
-    Label("Done Label", done->transform(), {}, {420, 60}, "DONE!", 40, "Yellow");
+    Panel("Tab", panel->transform(), {tabX, 0}, {kBody - 12, kHeight - 12}, "DarkBlue");
+    engine::RectTransform* left = Rect("Left", panel->transform(), {tabX, 0}, {kBody - 24, 100});
+    engine::Text* number = Label("Number Left", left->transform(), {}, {kBody - 24, 100}, "", 64);
+    engine::RectTransform* done = Rect("Done", panel->transform(), {tabX, 0}, {kBody - 24, 80});
+    Label("Done Label", done->transform(), {}, {kBody - 24, 80}, "DONE!", 36, "Yellow");
     done->gameObject()->SetActive(false);
 
     auto* mission = object->AddComponent<game::UIMission>();
+    body->gameObject()->AddComponent<MissionBody>()->mission = engine::Ref<game::UIMission>(mission);
     mission->textMesh = engine::Ref<engine::Text>(caption);
     mission->slider = engine::Ref<engine::Image>(fillImage);
     mission->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
@@ -86,7 +105,7 @@ engine::GameObject* BuildMissionPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildAdsToaster(engine::Transform* canvas) {
-    engine::RectTransform* holder = Rect("Ads Toaster", canvas, {}, {1125, 2436});
+    engine::RectTransform* holder = ui::Stretch("Ads Toaster", canvas);
     // Above every view, and never in the way of a touch.
     auto* layer = holder->gameObject()->AddComponent<engine::Canvas>();
     layer->overrideSorting = true;

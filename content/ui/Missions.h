@@ -1,11 +1,30 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace game {
+class UIMission;
+}  // namespace game
+
 namespace content {
+
+// The mission panel's body (caption and fill) shows while the panel is open; closed, the body
+// lies off the screen's edge and only the tab beside it reads.
+class MissionBody : public engine::Behaviour {
+public:
+    MissionBody() = default;
+    MissionBody(const MissionBody&) = default;
+
+    engine::Ref<game::UIMission> mission;
+
+    void OnLateFrame() override;
+};
 
 // The mission panel (caption, fill, count left), placed in a view.
 engine::GameObject* BuildMissionPanel(engine::Transform* parent);

@@ -11,6 +11,7 @@
 #include "core/TavikFloat.h"
 #include "ui/Splash.h"
 #include "ui/UICanvas.h"
+#include "ui/hud/MatchProgress.h"
 #include "ui/views/UIButton.h"
 #include "ui/views/UITheme.h"
 #include "ui/views/UIView.h"
@@ -48,7 +49,9 @@ game::GameData* Data() { return dynamic_cast<game::GameData*>(game::BaseGameData
 engine::GameObject* MasterCanvas(const std::string& name) {
     engine::GameObject* canvas = engine::GameObject::Create(name);
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
+    // The whole reference layout shows on every portrait screen: a wider or taller screen than
+    // the reference gets room at its sides or its ends, where the edge-anchored widgets go.
+    canvas->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     canvas->AddComponent<engine::GraphicRaycaster>();
     return canvas;
 }
@@ -88,9 +91,11 @@ void LevelStrip(engine::Transform* parent, engine::Vector2 position) {
     engine::RectTransform* track = Panel("Track", strip->transform(), {}, {0, 24}, "Outline");
     track->set_anchorMin({0, 0.5f});
     track->set_anchorMax({1, 0.5f});
+    // Grows from the strip's left end toward the current square, whose x the squares' row
+    // measures from that end too.
     engine::RectTransform* fill = Panel("Fill", strip->transform(), {}, {0, 24}, "Green");
-    fill->set_anchorMin({0.5f, 0.5f});
-    fill->set_anchorMax({0.5f, 0.5f});
+    fill->set_anchorMin({0, 0.5f});
+    fill->set_anchorMax({0, 0.5f});
     fill->set_pivot({0, 0.5f});
     engine::RectTransform* row = Stretch("Squares", strip->transform());
     auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
@@ -151,7 +156,10 @@ game::UIView* BuildMainView(engine::Transform* canvas) {
 game::UIView* BuildGameView(engine::Transform* canvas) {
     game::UIView* view = ui::View("Game", canvas);
     engine::Transform* root = view->transform();
-    engine::RectTransform* level = Rect("Level", root, {0, 1080}, {600, 100});
+    // The level and its progress head the top band, from the screen's top edge.
+    engine::RectTransform* level = Rect("Level", root, {0, -138}, {600, 100});
+    level->set_anchorMin({0.5f, 1});
+    level->set_anchorMax({0.5f, 1});
     level->gameObject()->SetActive(false);
     auto* levelText = level->gameObject()->AddComponent<engine::Text>();
     levelText->set_fontSize(64);
@@ -159,16 +167,21 @@ game::UIView* BuildGameView(engine::Transform* canvas) {
     level->gameObject()->AddComponent<game::LevelNumberText>();
     level->gameObject()->SetActive(true);
 
-    engine::RectTransform* progress = Rect("Level Progress", root, {0, 960}, {800, 60});
+    engine::RectTransform* progress = Rect("Level Progress", root, {0, -258}, {800, 60});
+    progress->set_anchorMin({0.5f, 1});
+    progress->set_anchorMax({0.5f, 1});
     progress->gameObject()->SetActive(false);
+    // In a match the level's progress is the share of rival captains knocked out.
+    progress->gameObject()->AddComponent<game::MatchProgress>();
     Panel("Background", progress->transform(), {}, {800, 60}, "Background");
     engine::Slider* slider = Bar("Progress Bar", progress->transform(), {}, {800, 60}, "Yellow");
     auto* bars = progress->gameObject()->AddComponent<game::LevelProgression>();
     if (game::GameData* data = Data())
         bars->sliders.push_back({true, engine::Ref<engine::Slider>(slider), data->levelProgression});
     progress->gameObject()->SetActive(true);
-    BuildHud(root);
+    // Under the HUD: the skill choice covers the mission too.
     BuildMissionPanel(root);
+    BuildHud(root);
     return view;
 }
 
@@ -177,11 +190,11 @@ game::UIView* BuildEndView(engine::Transform* canvas, const std::string& name, c
     game::UIView* view = ui::View(name, canvas);
     view->showAnimation = game::UIView::AnimationType::Scale;
     engine::Transform* root = view->transform();
-    Panel("Backdrop", root, {}, {1125, 2436}, "Background");
+    ui::Backdrop(root, "Background");
     // The victory screen holds the league ladder below its banner.
     const float bannerY = won ? 1010 : 500;
-    Panel("Banner", root, {0, bannerY}, {1000, 320}, gradient);
-    Label("Title", root, {0, bannerY}, {950, 260}, title, 140);
+    engine::RectTransform* banner = Panel("Banner", root, {0, bannerY}, {1000, 320}, gradient);
+    Label("Title", banner->transform(), {}, {950, 260}, title, 140);
     if (won) {
         engine::GameObject* next =
             PushButton("Next Button", root, {0, -900}, {620, 220}, "NEXT", "Green", "None", UIButton::Action::Next);
@@ -201,7 +214,7 @@ game::UIView* BuildLoadingView(engine::Transform* canvas) {
     OnTop(view, 20);
     view->hideAnimation = game::UIView::AnimationType::Fade;
     engine::Transform* root = view->transform();
-    Panel("Backdrop", root, {}, {1125, 2436}, "Gradient Sky");
+    ui::Backdrop(root, "Gradient Sky");
     Label("Loading", root, {0, -900}, {800, 120}, "LOADING...", 72);
     return view;
 }
@@ -212,7 +225,7 @@ game::UIView* BuildColorPickerView(engine::Transform* canvas) {
     OnTop(view, 10);
     view->showAnimation = game::UIView::AnimationType::Scale;
     engine::Transform* root = view->transform();
-    Panel("Backdrop", root, {}, {1125, 2436}, "Background");
+    ui::Backdrop(root, "Background");
     Label("Title", root, {0, 600}, {900, 160}, "TEAM COLOUR", 96);
     PushButton("Close Button", root, {0, -700}, {460, 170}, "CLOSE", "Red", "None", UIButton::Action::Close);
     ui::BuildColorPicker(root, canvas);
@@ -224,7 +237,7 @@ game::UIView* BuildColorPickerView(engine::Transform* canvas) {
 engine::GameObject* BuildBootScreen() {
     engine::GameObject* canvas = MasterCanvas("Splash Canvas");
     canvas->AddComponent<engine::CanvasGroup>();
-    Panel("Backdrop", canvas->transform(), {}, {1125, 2436}, "Gradient Sky");
+    ui::Backdrop(canvas->transform(), "Gradient Sky");
     Label("Title", canvas->transform(), {0, 300}, {1000, 220}, "CROWD BATTLE", 130);
     engine::RectTransform* background = Panel("Progress Background", canvas->transform(), {0, -800}, {800, 48}, "Outline");
     engine::RectTransform* bar = Panel("Progress Bar", background->transform(), {}, {0, 48}, "Yellow");

@@ -15,6 +15,8 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UIEffect.h"
 
+#include <algorithm>
+
 namespace content::ui {
 
 engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 position,
@@ -66,11 +68,21 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
     auto* label = rect->gameObject()->AddComponent<engine::Text>();
     label->set_text(text);
     label->set_fontSize(fontSize);
+    // A text that outgrows its box (a long name, a large number) shrinks rather than losing lines.
+    label->set_resizeTextForBestFit(true);
+    label->set_resizeTextMaxSize(fontSize);
+    label->set_resizeTextMinSize(std::max(1, fontSize / 2));
     label->set_alignment(engine::TextAnchor::MiddleCenter);
     label->raycastTarget = false;
     Colour(rect->gameObject(), colorName);
     rect->gameObject()->AddComponent<game::UIFontListener>();
     return label;
+}
+
+engine::RectTransform* Backdrop(engine::Transform* parent, const std::string& colorName) {
+    engine::RectTransform* rect = Stretch("Backdrop", parent);
+    Fill(rect, colorName);
+    return rect;
 }
 
 game::UIView* View(const std::string& name, engine::Transform* canvas) {
@@ -101,7 +113,8 @@ engine::GameObject* PushButton(const std::string& name, engine::Transform* paren
     base->gameObject()->AddComponent<engine::UIColorEffect>()->set_enabled(false);
     engine::RectTransform* face = Stretch("Button Foreground", rect->transform());
     Fill(face, colorName);
-    Label("Label", face->transform(), {}, size - engine::Vector2(40, 60), text, static_cast<int>(size.y * 0.4f));
+    // The face's lower band is its shade: the label sits in the rest, a line of the font high.
+    Label("Label", face->transform(), {}, size - engine::Vector2(24, 16), text, static_cast<int>(size.y * 0.4f));
     object->AddComponent<engine::Button>()->targetGraphic = engine::Ref<engine::Graphic>(hit);
     object->AddComponent<game::ButtonBehavior>();
     auto* button = object->AddComponent<game::UIButton>();

@@ -29,8 +29,11 @@ engine::RectTransform* Stretch(const std::string& name, engine::Transform* paren
 // An image coloured by a theme colour (or gradient) name.
 engine::RectTransform* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                              engine::Vector2 size, const std::string& colorName);
+// A centred label at `fontSize`, made smaller (down to half) where its text would not fit its box.
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 position, engine::Vector2 size,
                     const std::string& text, int fontSize, const std::string& colorName = "White");
+// A panel stretched over its parent: a screen's backdrop covers every screen shape.
+engine::RectTransform* Backdrop(engine::Transform* parent, const std::string& colorName);
 // A view "View - <name>" over the whole master canvas, hidden until shown by name.
 game::UIView* View(const std::string& name, engine::Transform* canvas);
 // A push button (outline, background, foreground and label) that shows `view` and runs

@@ -558,7 +558,11 @@ void DebugPopulate::SetFontSize(float size) {
     CompactDead(_submitTexts);
     CompactDead(_scrollingTexts);
     const int points = static_cast<int>(std::lround(size));
-    for (const engine::Ref<engine::Text>& text : _submitTexts) text->set_fontSize(points);
+    for (const engine::Ref<engine::Text>& text : _submitTexts) {
+        text->set_fontSize(points);
+        // A label that best-fits its box takes the size as its largest, so a long name shrinks.
+        if (text->resizeTextForBestFit()) text->set_resizeTextMaxSize(points);
+    }
     for (const engine::Ref<ScrollingText>& marquee : _scrollingTexts) marquee->Refresh();
     PlayerPrefs::SetFloat(kFontSizeKey, size);
     for (const engine::Ref<engine::Slider>& slider : fontSizeSliders)

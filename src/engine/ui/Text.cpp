@@ -103,6 +103,29 @@ const TextLayout& Text::layout() const {
     return _cache->layout;
 }
 
+bool Text::FitsRect() const {
+    const RectTransform* rt = rectTransform();
+    return TextGenerator::Fits(layout(), GetGenerationSettings(rt ? rt->rect().size() : Vector2::zero()));
+}
+
+Rect Text::TextRect() const {
+    const RectTransform* rt = rectTransform();
+    const Rect box = rt ? rt->rect() : Rect();
+    const TextLayout& shown = layout();
+    if (shown.lines.empty()) return Rect(box.center().x, box.center().y, 0, 0);
+    float left = box.width, right = 0, height = 0;
+    for (const TextLine& line : shown.lines) {
+        const float x = line.glyphCount > 0 ? shown.glyphs[static_cast<size_t>(line.firstGlyph)].position.x
+                                            : (box.width - line.width) * HorizontalAlignment(_alignment);
+        left = Mathf::Min(left, x);
+        right = Mathf::Max(right, x + line.width);
+        height += line.height;
+    }
+    // The shown lines stack from a top that the vertical alignment places in the box.
+    const float top = box.yMax() - (box.height - height) * VerticalAlignment(_alignment);
+    return Rect::MinMaxRect(box.xMin() + left, top - height, box.xMin() + right, top);
+}
+
 float Text::preferredWidth() const { return TextGenerator::GetPreferredWidth(_text, GetGenerationSettings({})); }
 
 float Text::preferredHeight() const {

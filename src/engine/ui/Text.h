@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/TextGenerator.h"
@@ -51,6 +52,11 @@ public:
     const TextLayout& layout() const;
     // The size best fit chose (the font size without best fit).
     float cachedFontSizeUsed() const { return layout().fontSizeUsed; }
+    // Whether the whole text shows inside the rectangle: no line cut off, no word split across
+    // lines, no line past an edge (overflow modes let text run past; that does not fit either).
+    bool FitsRect() const;
+    // The box the shown lines take, in the rectangle's local space.
+    Rect TextRect() const;
 
     float minWidth() const override { return 0; }
     float preferredWidth() const override;

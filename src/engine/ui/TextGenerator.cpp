@@ -72,11 +72,14 @@ TextLayout Layout(const std::string& text, const TextGenerationSettings& s, floa
         if (wrap && ch.c != U' ' && x + a > maxWidth + 0.001f && !line.glyphs.empty()) {
             // Break after the last space, else inside the word.
             size_t breakAt = line.glyphs.size();
+            bool atSpace = false;
             for (size_t k = line.glyphs.size(); k > 0; --k)
                 if (line.glyphs[k - 1].character == U' ') {
                     breakAt = k;
+                    atSpace = true;
                     break;
                 }
+            if (!atSpace) layout.wordBroken = true;
             Pending next;
             if (breakAt < line.glyphs.size()) {
                 const float shift = line.glyphs[breakAt].position.x;
@@ -158,12 +161,6 @@ TextLayout Layout(const std::string& text, const TextGenerationSettings& s, floa
     return layout;
 }
 
-bool Fits(const TextLayout& layout, const TextGenerationSettings& s) {
-    if (layout.truncated) return false;
-    if (s.extents.y > 0 && layout.height > s.extents.y + 0.001f) return false;
-    return !(s.extents.x > 0 && layout.width > s.extents.x + 0.001f);
-}
-
 }  // namespace
 
 TextLayout TextGenerator::Generate(const std::string& text, const TextGenerationSettings& settings) {
@@ -177,7 +174,7 @@ TextLayout TextGenerator::Generate(const std::string& text, const TextGeneration
     int best = low;
     while (low <= high) {
         const int mid = (low + high) / 2;
-        if (Fits(Layout(text, fit, static_cast<float>(mid)), fit)) {
+        if (TextGenerator::Fits(Layout(text, fit, static_cast<float>(mid)), fit)) {
             best = mid;
             low = mid + 1;
         } else {
@@ -185,6 +182,12 @@ TextLayout TextGenerator::Generate(const std::string& text, const TextGeneration
         }
     }
     return Layout(text, fit, static_cast<float>(best));
+}
+
+bool TextGenerator::Fits(const TextLayout& layout, const TextGenerationSettings& s) {
+    if (layout.truncated || layout.wordBroken) return false;
+    if (s.extents.y > 0 && layout.height > s.extents.y + 0.01f) return false;
+    return !(s.extents.x > 0 && layout.width > s.extents.x + 0.01f);
 }
 
 float TextGenerator::GetPreferredWidth(const std::string& text, TextGenerationSettings settings) {

@@ -61,6 +61,8 @@ struct TextLayout {
     float height = 0;
     float fontSizeUsed = 0;
     bool truncated = false;
+    // A word longer than its line was split across lines.
+    bool wordBroken = false;
 };
 
 // Lays text out: rich-text spans, explicit and wrapped line breaks (at spaces, or inside a word
@@ -73,6 +75,9 @@ public:
     static float GetPreferredWidth(const std::string& text, TextGenerationSettings settings);
     // Height of all lines, wrapped to the settings' width, untruncated.
     static float GetPreferredHeight(const std::string& text, TextGenerationSettings settings);
+    // Whether a layout shows its whole text inside the settings' box: no line cut off, no word
+    // split, nothing past the box's edges (a zero extent does not limit).
+    static bool Fits(const TextLayout& layout, const TextGenerationSettings& settings);
 };
 
 }  // namespace engine
