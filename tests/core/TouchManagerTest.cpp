@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
-#include <memory>
 
 namespace game::testing {
 namespace {
@@ -101,13 +100,11 @@ TEST_F(TouchManagerTest, DynamicOriginIsDraggedVerticallyInNormalizedUnits) {
 
 TEST_F(TouchManagerTest, AStillFingerRewritesPositionsWithoutMoving) {
     Down({0.5f, 0.5f});
-    // The listener stays bound past the test (the teardown writes the variable once more), so it
-    // owns its counter rather than pointing into this frame.
-    auto writes = std::make_shared<int>(0);
-    data->touchPositionViewport->BindListener(TavikAction::Static([writes] { ++*writes; }));
+    int writes = 0;
+    data->touchPositionViewport->BindListener(TavikAction::Static([&] { ++writes; }));
     journal.clear();
     engine.StepFrames(3);
-    EXPECT_EQ(*writes, 3);
+    EXPECT_EQ(writes, 3);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "onTouchMoved"), 0);
     ExpectNear(data->touchDeltaPosition->value(), {0, 0}, "delta");
 }
