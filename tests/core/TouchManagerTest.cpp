@@ -101,9 +101,12 @@ TEST_F(TouchManagerTest, DynamicOriginIsDraggedVerticallyInNormalizedUnits) {
 TEST_F(TouchManagerTest, AStillFingerRewritesPositionsWithoutMoving) {
     Down({0.5f, 0.5f});
     int writes = 0;
-    data->touchPositionViewport->BindListener(TavikAction::Static([&] { ++writes; }));
+    // Unbound before the count goes: the variable outlives this test's frame.
+    const TavikAction counting = TavikAction::Static([&] { ++writes; });
+    data->touchPositionViewport->BindListener(counting);
     journal.clear();
     engine.StepFrames(3);
+    data->touchPositionViewport->UnbindListener(counting);
     EXPECT_EQ(writes, 3);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "onTouchMoved"), 0);
     ExpectNear(data->touchDeltaPosition->value(), {0, 0}, "delta");
