@@ -18,6 +18,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -205,6 +207,19 @@ template <class T>
 BaseGameData::ManagerQuery BaseGameData::ManagerQuery::For() {
     return ManagerQuery{typeid(T), engine::TypeName(typeid(T)), [](bool includeInactive) {
                             std::vector<engine::Object*> objects;
+                            if constexpr (std::is_base_of_v<engine::InstanceList<T>, T>) {
+                                // A listed manager is found without walking the scene (a lookup that
+                                // finds none runs again for every spawned character). The list is in
+                                // creation order, so when several are found the walk still decides
+                                // which comes first.
+                                if (!includeInactive) {
+                                    std::vector<T*> listed = T::FindInScenes();
+                                    if (listed.size() <= 1) {
+                                        for (T* found : listed) objects.push_back(found);
+                                        return objects;
+                                    }
+                                }
+                            }
                             for (T* found : engine::FindObjectsOfType<T>(includeInactive)) objects.push_back(found);
                             return objects;
                         }};

@@ -3,6 +3,7 @@
 #include "core/TavikBehavior.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -23,7 +24,7 @@ class BaseVirtualCamera;
 // Owns the real camera rig (root -> spring -> shake -> camera), keeps the virtual cameras by
 // name and carries the rig to the active one: a tweened blend on a switch, then a short
 // smoothing after all frame work.
-class BaseCameraManager : public TavikBehavior {
+class BaseCameraManager : public TavikBehavior, public engine::InstanceList<BaseCameraManager> {
 public:
     // The real rig at the last switch; a blend starts from it.
     struct CameraData {

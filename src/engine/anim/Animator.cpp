@@ -33,6 +33,7 @@ Animator::Animator() {
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
+      InstanceList(other),
       avatar(other.avatar),
       speed(other.speed),
       applyRootMotion(other.applyRootMotion),

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 #include "engine/math/Mathf.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ struct AnimatorRuntime;
 // posing; a cross-fade enters the new state at its start and exits the old one at its end.
 // Each posing: pending enter/exit notices, transitions, time advance with clip events,
 // OnStateUpdate.
-class Animator : public Behaviour {
+class Animator : public Behaviour, public InstanceList<Animator> {
 public:
     Animator();
     // Copies the settings, not the playing state: the copy starts from the default states.

@@ -252,3 +252,58 @@ TEST(AnimatorTest, HumanoidBonesAreFoundByName) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string>* posed = nullptr;
+struct PoseSink : Behaviour {
+    void Step(const std::string&) { posed->push_back(gameObject()->name); }
+};
+}  // namespace
+
+// Animation events of one frame fire in the order a walk of the scenes meets the animators, not
+// in the order they were made: the hierarchy is rearranged after creation here.
+TEST(AnimatorTest, AnimatorsArePosedInSceneOrder) {
+    engine::testing::TestEngine engine;
+    AnimationEventReceivers::Register<PoseSink>("Step", &PoseSink::Step);
+    auto clip = std::make_shared<AnimationClip>("Step", 1.0f, true);
+    clip->AddEvent({0.0f, "Step", ""});
+    auto controller = std::make_shared<AnimatorController>("Stepper");
+    controller->AddLayer("Base Layer").stateMachine.AddState("Step", clip);
+    std::vector<std::string> log;
+    posed = &log;
+    auto make = [&](const char* name, Transform* parent = nullptr) {
+        auto* go = GameObject::Create(name);
+        if (parent) go->transform()->SetParent(parent);
+        go->AddComponent<Animator>()->set_runtimeAnimatorController(controller);
+        go->AddComponent<PoseSink>();
+        return go;
+    };
+    GameObject* a = make("A");
+    GameObject* b = make("B");
+    GameObject* c = make("C");
+    GameObject* childOfA = make("A1", a->transform());
+    make("A0", a->transform())->transform()->SetSiblingIndex(0);
+    c->transform()->SetSiblingIndex(0);  // roots: C A B
+    b->transform()->SetParent(childOfA->transform());
+    GameObject* late = make("D");
+    late->transform()->SetSiblingIndex(1);  // roots: C D A
+    GameObject* survivor = make("S");
+    DontDestroyOnLoad(survivor);
+    make("E");
+
+    std::vector<std::string> walked;
+    for (Animator* found : FindObjectsOfType<Animator>()) walked.push_back(found->gameObject()->name);
+    engine.StepFrame();
+    EXPECT_EQ(log, walked);
+    EXPECT_EQ(log, (std::vector<std::string>{"C", "D", "A", "A0", "A1", "B", "E", "S"}));
+
+    // Reordered again between frames, with one gone and one switched off.
+    log.clear();
+    b->transform()->SetParent(nullptr);
+    b->transform()->SetSiblingIndex(0);
+    Destroy(late);
+    c->GetComponent<Animator>()->set_enabled(false);
+    engine.StepFrames(51);  // the loop comes round to its start once
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "A", "A0", "A1", "E", "S"}));
+    posed = nullptr;
+}
