@@ -13,6 +13,8 @@
 // Printed per 30 s of match time: the headless frame, the drawn frame, the driver's time, the
 // renderer's own CPU time (the draw stage less the driver) and the ratio of the drawn frame to
 // the headless frame plus the driver. DRAWNMATCH_SECONDS caps the match time (default 130 s).
+#include "MapMatch.h"
+
 #include "content/Content.h"
 #include "content/UnattendedPlay.h"
 #include "content/ui/Hud.h"
@@ -172,19 +174,13 @@ TIMED_GL(void, glViewport, (GLint a, GLint b, GLsizei c, GLsizei d), (a, b, c, d
 
 namespace {
 
-constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr float kFrameTime = bench::kMatchFrameTime;
 constexpr int kWidth = 540;
 constexpr int kHeight = 1170;
 constexpr int kWindowFrames = 30 * 60;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void ResetBattleStatics() {
-    game::Feedback::ResetForTests();
-    game::Attackable::ResetForTests();
-    game::CaptainController::ResetForTests();
-    game::CrowdInputs::ResetForTests();
-}
+using bench::Milliseconds;
+using bench::ResetBattleStatics;
 
 struct Frame {
     double frameMs = 0;

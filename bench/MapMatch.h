@@ -29,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ namespace bench {
 
 inline constexpr float kMatchFrameTime = 1.0f / 60.0f;
 inline constexpr int kMatchCaptains = 5;
+
+inline double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 inline void ResetBattleStatics() {
     game::Feedback::ResetForTests();

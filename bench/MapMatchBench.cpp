@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kGameTimeCap = 15 * 60;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Milliseconds;
 
 // Times the physics steps of each frame through the frame's own stages: a step runs from the end
 // of the input stage (first step) or of the previous step to the end of its physics stage.

@@ -41,7 +41,7 @@ using Clock = std::chrono::steady_clock;
 constexpr float kStep = 0.02f;
 constexpr int kSettleFrames = 60;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Milliseconds;
 
 double EnvNumber(const char* name, double fallback) {
     const char* text = std::getenv(name);
