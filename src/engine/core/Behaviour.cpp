@@ -7,7 +7,7 @@
 namespace engine {
 
 Behaviour::Behaviour(const Behaviour& other)
-    : Component(other), _physicsNotices(other._physicsNotices), _enabled(other._enabled) {}
+    : Component(other), _physicsNotices(other._physicsNotices), _frameMoments(other._frameMoments), _enabled(other._enabled) {}
 
 Behaviour::~Behaviour() {
     Routines::StopAll(this);

@@ -72,18 +72,32 @@ public:
     template <class T>
     static constexpr uint8_t PhysicsNoticesOf();
 
+    // The per-frame moments a class overrides, as bits: the world calls a moment only on those
+    // that have it. Set like the notice bits; any other way counts as having all.
+    enum FrameMoment : uint8_t {
+        kPhysicsStepMoment = 1 << 0,
+        kFrameMoment = 1 << 1,
+        kLateFrameMoment = 1 << 2,
+        kAllFrameMoments = (1 << 3) - 1,
+    };
+    template <class T>
+    static constexpr uint8_t FrameMomentsOf();
+
 private:
     friend class World;
+    friend class MomentList;
     friend class GameObject;
     uint8_t _physicsNotices = kAllPhysicsNotices;
+    uint8_t _frameMoments = kAllFrameMoments;
     bool _enabled = true;
     bool _created = false;
     bool _enabledCalled = false;  // OnEnabled ran without a matching OnDisabled
     bool _firstFrameDone = false;
     bool _firstFramePending = false;
     uint64_t _sequence = 0;  // attach order among equal execution orders
-    int _listIndex = -1;     // position in the world's behaviour list, -1 when not listed
-    int _pendingIndex = -1;  // position among those waiting to join it, -1 when not waiting
+    int _order = 0;          // ExecutionOrder() when it joined the world's lists
+    bool _listed = false;    // in the world's lists
+    int _pendingIndex = -1;  // position among those waiting to join them, -1 when not waiting
 };
 
 // A moment counts as overridden unless naming it through T still names Behaviour's own (an
@@ -99,6 +113,16 @@ constexpr uint8_t Behaviour::PhysicsNoticesOf() {
     if constexpr (!requires { { &T::OnOverlapEnter } -> std::same_as<OverlapMoment>; }) bits |= kOverlapEnter;
     if constexpr (!requires { { &T::OnOverlapStay } -> std::same_as<OverlapMoment>; }) bits |= kOverlapStay;
     if constexpr (!requires { { &T::OnOverlapExit } -> std::same_as<OverlapMoment>; }) bits |= kOverlapExit;
+    return bits;
+}
+
+template <class T>
+constexpr uint8_t Behaviour::FrameMomentsOf() {
+    using Moment = void (Behaviour::*)();
+    uint8_t bits = 0;
+    if constexpr (!requires { { &T::OnPhysicsStep } -> std::same_as<Moment>; }) bits |= kPhysicsStepMoment;
+    if constexpr (!requires { { &T::OnFrame } -> std::same_as<Moment>; }) bits |= kFrameMoment;
+    if constexpr (!requires { { &T::OnLateFrame } -> std::same_as<Moment>; }) bits |= kLateFrameMoment;
     return bits;
 }
 

@@ -102,7 +102,10 @@ T* GameObject::AddComponent(Args&&... args) {
             return std::make_unique<T>(static_cast<const T&>(source));
         };
     }
-    if constexpr (std::is_base_of_v<Behaviour, T>) component->_physicsNotices = T::template PhysicsNoticesOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        component->_physicsNotices = T::template PhysicsNoticesOf<T>();
+        component->_frameMoments = T::template FrameMomentsOf<T>();
+    }
     return static_cast<T*>(AttachComponent(std::move(component)));
 }
 

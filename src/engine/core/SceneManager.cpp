@@ -125,6 +125,7 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
         return;
     }
     if (auto* current = world.FindScene(object->sceneId())) current->roots.erase(object);
+    world.ActivationChanged();
     bool wasActive = object->activeInHierarchy();
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {

@@ -119,41 +119,83 @@ void World::OnComponentAttached(GameObject* owner, Component* component) {
 }
 
 void World::RegisterBehaviour(Behaviour* behaviour) {
-    behaviour->_listIndex = -1;
     behaviour->_pendingIndex = static_cast<int>(_pendingBehaviours.size());
     _pendingBehaviours.push_back(behaviour);
 }
 
 void World::UnregisterBehaviour(Behaviour* behaviour) {
-    auto listedAt = [behaviour](std::vector<Behaviour*>& list, int index) {
-        return index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<size_t>(index)] == behaviour;
-    };
-    if (listedAt(_behaviours, behaviour->_listIndex)) {
-        _behaviours[static_cast<size_t>(behaviour->_listIndex)] = nullptr;
-        _behavioursDirty = true;
-    } else if (listedAt(_pendingBehaviours, behaviour->_pendingIndex)) {
-        _pendingBehaviours[static_cast<size_t>(behaviour->_pendingIndex)] = nullptr;
+    if (behaviour->_listed) {
+        _behaviours.Remove(behaviour);
+        const uint8_t moments = behaviour->_frameMoments;
+        if (moments & Behaviour::kPhysicsStepMoment) _physicsStepBehaviours.Remove(behaviour);
+        if (moments & Behaviour::kFrameMoment) _frameBehaviours.Remove(behaviour);
+        if (moments & Behaviour::kLateFrameMoment) _lateFrameBehaviours.Remove(behaviour);
+        behaviour->_listed = false;
+    } else if (int index = behaviour->_pendingIndex;
+               index >= 0 && index < static_cast<int>(_pendingBehaviours.size()) &&
+               _pendingBehaviours[static_cast<size_t>(index)] == behaviour) {
+        _pendingBehaviours[static_cast<size_t>(index)] = nullptr;
     }
-    behaviour->_listIndex = -1;
     behaviour->_pendingIndex = -1;
 }
 
 void World::MergePendingBehaviours() {
     std::erase(_pendingBehaviours, nullptr);
-    if (_pendingBehaviours.empty() && !_behavioursDirty) return;
-    if (_behavioursDirty) std::erase(_behaviours, nullptr);
-    auto key = [](const Behaviour* b) { return std::pair(b->ExecutionOrder(), b->_sequence); };
-    std::sort(_pendingBehaviours.begin(), _pendingBehaviours.end(),
-              [&](const Behaviour* a, const Behaviour* b) { return key(a) < key(b); });
-    std::vector<Behaviour*> merged;
-    merged.reserve(_behaviours.size() + _pendingBehaviours.size());
-    std::merge(_behaviours.begin(), _behaviours.end(), _pendingBehaviours.begin(), _pendingBehaviours.end(),
-               std::back_inserter(merged), [&](const Behaviour* a, const Behaviour* b) { return key(a) < key(b); });
-    _behaviours.swap(merged);
-    for (Behaviour* b : _pendingBehaviours) b->_pendingIndex = -1;
+    for (Behaviour* b : _pendingBehaviours) {
+        b->_pendingIndex = -1;
+        b->_order = b->ExecutionOrder();
+    }
+    std::sort(_pendingBehaviours.begin(), _pendingBehaviours.end(), [](const Behaviour* a, const Behaviour* b) {
+        return std::pair(a->_order, a->_sequence) < std::pair(b->_order, b->_sequence);
+    });
+    for (MomentList* list : {&_behaviours, &_physicsStepBehaviours, &_frameBehaviours, &_lateFrameBehaviours})
+        list->Compact();
+    for (Behaviour* b : _pendingBehaviours) {
+        b->_listed = true;
+        _behaviours.Add(b);
+        const uint8_t moments = b->_frameMoments;
+        if (moments & Behaviour::kPhysicsStepMoment) _physicsStepBehaviours.Add(b);
+        if (moments & Behaviour::kFrameMoment) _frameBehaviours.Add(b);
+        if (moments & Behaviour::kLateFrameMoment) _lateFrameBehaviours.Add(b);
+    }
     _pendingBehaviours.clear();
-    for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_listIndex = static_cast<int>(i);
-    _behavioursDirty = false;
+}
+
+// ---------------------------------------------------------------- moment lists
+
+void MomentList::Add(Behaviour* behaviour) {
+    auto run = std::lower_bound(_runs.begin(), _runs.end(), behaviour->_order,
+                                [](const Run& r, int order) { return r.order < order; });
+    if (run == _runs.end() || run->order != behaviour->_order) run = _runs.insert(run, Run{behaviour->_order, {}, 0});
+    std::vector<Entry>& entries = run->entries;
+    const Entry entry{behaviour->_sequence, behaviour};
+    if (entries.empty() || entries.back().sequence < entry.sequence) {
+        entries.push_back(entry);
+        return;
+    }
+    // Attached before others that were created first (an object activated late).
+    auto at = std::lower_bound(entries.begin(), entries.end(), entry.sequence,
+                               [](const Entry& e, uint64_t sequence) { return e.sequence < sequence; });
+    entries.insert(at, entry);
+}
+
+void MomentList::Remove(const Behaviour* behaviour) {
+    auto run = std::lower_bound(_runs.begin(), _runs.end(), behaviour->_order,
+                                [](const Run& r, int order) { return r.order < order; });
+    if (run == _runs.end() || run->order != behaviour->_order) return;
+    auto at = std::lower_bound(run->entries.begin(), run->entries.end(), behaviour->_sequence,
+                               [](const Entry& e, uint64_t sequence) { return e.sequence < sequence; });
+    if (at == run->entries.end() || at->behaviour != behaviour) return;
+    at->behaviour = nullptr;
+    ++run->holes;
+}
+
+void MomentList::Compact() {
+    for (Run& run : _runs) {
+        if (run.holes == 0) continue;
+        std::erase_if(run.entries, [](const Entry& e) { return e.behaviour == nullptr; });
+        run.holes = 0;
+    }
 }
 
 void World::CollectBehaviours(GameObject* root, std::vector<Behaviour*>& out, bool activeOnly) const {
@@ -217,6 +259,7 @@ void World::SwitchOff(const std::vector<Ref<Behaviour>>& behaviours, bool onlyIf
 
 void World::SetActive(GameObject* object, bool active) {
     if (object->_activeSelf == active) return;
+    ++_activationChanges;
     bool wasActive = object->activeInHierarchy();
     object->_activeSelf = active;
     bool isActive = object->activeInHierarchy();
@@ -226,6 +269,7 @@ void World::SetActive(GameObject* object, bool active) {
 
 void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
     if (b->_enabled == enabled) return;
+    ++_activationChanges;
     b->_enabled = enabled;
     if (!b->_created || !b->gameObject() || !b->gameObject()->activeInHierarchy()) return;
     if (enabled && !b->_enabledCalled) {
@@ -242,6 +286,7 @@ void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
 }
 
 void World::OnParentChanged(GameObject* object, bool wasActive) {
+    ++_activationChanges;
     Transform* parent = object->transform()->parent();
     if (parent) {
         if (SceneData* scene = FindScene(object->_sceneId)) scene->roots.erase(object);
@@ -390,32 +435,30 @@ void World::RunFirstFrames() {
 }
 
 template <class Fn>
-void World::ForEachRunning(Fn&& fn) {
+void World::ForEachRunning(MomentList& list, Fn&& fn) {
     MergePendingBehaviours();
-    size_t count = _behaviours.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = _behaviours[i];
-        if (b && b->_firstFrameDone && b->_enabledCalled && !b->IsDestroyRequested()) fn(b);
-    }
+    list.ForEach([&fn](Behaviour* b) {
+        if (b->_firstFrameDone && b->_enabledCalled && !b->IsDestroyRequested()) fn(b);
+    });
 }
 
 void World::RunPhysicsStepMoments() {
-    ForEachRunning([](Behaviour* b) { b->OnPhysicsStep(); });
+    ForEachRunning(_physicsStepBehaviours, [](Behaviour* b) { b->OnPhysicsStep(); });
 }
 
 void World::RunFrameMoments() {
-    ForEachRunning([](Behaviour* b) { b->OnFrame(); });
+    ForEachRunning(_frameBehaviours, [](Behaviour* b) { b->OnFrame(); });
 }
 
 void World::RunLateFrameMoments() {
-    ForEachRunning([](Behaviour* b) { b->OnLateFrame(); });
+    ForEachRunning(_lateFrameBehaviours, [](Behaviour* b) { b->OnLateFrame(); });
 }
 
 void World::RunAppPause(bool paused) {
     MergePendingBehaviours();
-    size_t count = _behaviours.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Behaviour* b = _behaviours[i]; b && b->_enabledCalled) b->OnAppPause(paused);
+    _behaviours.ForEach([paused](Behaviour* b) {
+        if (b->_enabledCalled) b->OnAppPause(paused);
+    });
 }
 
 void World::RunEndOfFrame() {
@@ -452,7 +495,8 @@ void World::RunEndOfFrame() {
 
 void World::Shutdown() {
     MergePendingBehaviours();
-    std::vector<Ref<Behaviour>> all(_behaviours.begin(), _behaviours.end());
+    std::vector<Ref<Behaviour>> all;
+    _behaviours.ForEach([&all](Behaviour* b) { all.emplace_back(b); });
     for (auto& ref : all)
         if (Behaviour* b = ref.Get(); b && b->_enabledCalled) b->OnAppQuit();
     std::vector<uint32_t> scenes = openScenes;
@@ -466,7 +510,8 @@ void World::Shutdown() {
         DestroyObjectNow(any->transform()->root()->gameObject());
     }
     Routines::Shutdown();
-    _behaviours.clear();
+    for (MomentList* list : {&_behaviours, &_physicsStepBehaviours, &_frameBehaviours, &_lateFrameBehaviours})
+        list->Clear();
     _pendingBehaviours.clear();
     _firstFrameQueue.clear();
     _timedDestroys.clear();

@@ -41,6 +41,38 @@ private:
     mutable size_t _gaps = 0;
 };
 
+// Behaviours that take part in one moment, in execution order: one run per execution order, each
+// in attach order, so a newcomer normally joins at the end of its run. A removed one leaves a
+// hole, closed by the next Compact; entries keep their attach number so a run stays searchable.
+class MomentList {
+public:
+    void Add(Behaviour* behaviour);
+    void Remove(const Behaviour* behaviour);
+    void Compact();
+    void Clear() { _runs.clear(); }
+    // Over those listed when it starts; Add and Compact must not run meanwhile (Remove may).
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (size_t r = 0; r < _runs.size(); ++r) {
+            const std::vector<Entry>& entries = _runs[r].entries;
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (Behaviour* b = entries[i].behaviour) fn(b);
+        }
+    }
+
+private:
+    struct Entry {
+        uint64_t sequence;
+        Behaviour* behaviour;  // null: removed
+    };
+    struct Run {
+        int order;
+        std::vector<Entry> entries;
+        size_t holes = 0;
+    };
+    std::vector<Run> _runs;  // by execution order
+};
+
 // The runtime behind scenes, objects and moments: owns every GameObject, keeps the behaviour
 // list in execution order, and carries out creation, activation and deferred destruction.
 // Only the engine's own code talks to it; everyone else uses GameObject, SceneManager and the
@@ -66,6 +98,12 @@ public:
     // Changes whenever any object gains or loses a component: caches over components check it
     // before looking at each object's own version.
     uint64_t componentChanges() const { return _componentChanges; }
+    // Changes whenever an existing behaviour may have been enabled or disabled, or its object
+    // activated or deactivated in the hierarchy (its own or an ancestor's activity, its parent or
+    // its scene). Until it changes, isActiveAndEnabled() answers as before for any behaviour
+    // still alive and not marked for destruction.
+    uint64_t activationChanges() const { return _activationChanges; }
+    void ActivationChanged() { ++_activationChanges; }
 
     // --- scenes
     struct SceneData {
@@ -105,7 +143,7 @@ public:
     // --- frame moments (called by the frame loop)
     void RunFirstFrames();
     template <class Fn>
-    void ForEachRunning(Fn&& fn);
+    void ForEachRunning(MomentList& list, Fn&& fn);
     void RunPhysicsStepMoments();
     void RunFrameMoments();
     void RunLateFrameMoments();
@@ -134,11 +172,15 @@ private:
     void ProcessSceneOperations();
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> _objects;
-    std::vector<Behaviour*> _behaviours;  // created behaviours, sorted by (order, sequence); null = removed
+    // Created behaviours: all of them, and those whose class has each per-frame moment.
+    MomentList _behaviours;
+    MomentList _physicsStepBehaviours;
+    MomentList _frameBehaviours;
+    MomentList _lateFrameBehaviours;
     std::vector<Behaviour*> _pendingBehaviours;  // null = removed before the merge
     std::vector<Ref<Behaviour>> _firstFrameQueue;
-    bool _behavioursDirty = false;
     uint64_t _componentChanges = 0;
+    uint64_t _activationChanges = 1;
     uint64_t _nextSequence = 1;
     uint32_t _nextSceneId = 1;
     std::vector<SceneData> _scenes;

@@ -31,29 +31,61 @@ uint8_t NoticeBit(NoticeKind kind, bool trigger) {
     return 0;
 }
 
-// Calls one notice on every receiver that hears it; handles are looked up again before each call
-// because a callback may destroy anything.
+void Call(Behaviour* b, NoticeKind kind, bool trigger, Collider* other, const Collision& record) {
+    if (trigger) {
+        switch (kind) {
+            case NoticeKind::Enter: b->OnOverlapEnter(other); break;
+            case NoticeKind::Stay: b->OnOverlapStay(other); break;
+            case NoticeKind::Exit: b->OnOverlapExit(other); break;
+        }
+    } else {
+        switch (kind) {
+            case NoticeKind::Enter: b->OnContactEnter(record); break;
+            case NoticeKind::Stay: b->OnContactStay(record); break;
+            case NoticeKind::Exit: b->OnContactExit(record); break;
+        }
+    }
+}
+
+// Calls one notice on every receiver from `first` on that hears it; handles are looked up again
+// before each call because a callback may destroy anything.
 void Notify(const std::vector<Ref<Behaviour>>& receivers, NoticeKind kind, bool trigger, const Ref<Collider>& other,
-            const Collision& record) {
+            const Collision& record, size_t first = 0) {
     const uint8_t bit = NoticeBit(kind, trigger);
     // By index: nothing a callback does may rebuild the list, but a reallocation must not bite.
-    for (size_t i = 0; i < receivers.size(); ++i) {
+    for (size_t i = first; i < receivers.size(); ++i) {
         Behaviour* b = receivers[i].Get();
         if (!b || !(b->physicsNotices() & bit) || !b->isActiveAndEnabled()) continue;
-        if (trigger) {
-            Collider* o = other.Get();
-            if (!o) return;
-            switch (kind) {
-                case NoticeKind::Enter: b->OnOverlapEnter(o); break;
-                case NoticeKind::Stay: b->OnOverlapStay(o); break;
-                case NoticeKind::Exit: b->OnOverlapExit(o); break;
-            }
-        } else {
-            switch (kind) {
-                case NoticeKind::Enter: b->OnContactEnter(record); break;
-                case NoticeKind::Stay: b->OnContactStay(record); break;
-                case NoticeKind::Exit: b->OnContactExit(record); break;
-            }
+        Collider* o = trigger ? other.Get() : nullptr;
+        if (trigger && !o) return;
+        Call(b, kind, trigger, o, record);
+    }
+}
+
+// The same over a collider's receivers: which of them are active and enabled is remembered until
+// something is activated, deactivated, enabled or disabled; each is still looked up by handle, as
+// one may have been destroyed or marked for destruction since. After a callback changes who is
+// active, the rest are asked one by one.
+void Notify(NoticeReceivers& r, NoticeKind kind, bool trigger, const Ref<Collider>& other, const Collision& record) {
+    const World& world = World::Get();
+    const uint64_t stamp = world.activationChanges();
+    const uint8_t bit = NoticeBit(kind, trigger);
+    if (r.runningStamp != stamp) {
+        r.running.clear();
+        for (size_t i = 0; i < r.behaviours.size(); ++i)
+            if (Behaviour* b = r.behaviours[i].Get(); b && b->isActiveAndEnabled()) r.running.push_back(i);
+        r.runningStamp = stamp;
+    }
+    for (size_t k = 0; k < r.running.size(); ++k) {
+        const size_t index = r.running[k];
+        Behaviour* b = r.behaviours[index].Get();
+        if (!b || !(b->physicsNotices() & bit) || b->IsDestroyRequested()) continue;
+        Collider* o = trigger ? other.Get() : nullptr;
+        if (trigger && !o) return;
+        Call(b, kind, trigger, o, record);
+        if (world.activationChanges() != stamp) {
+            Notify(r.behaviours, kind, trigger, other, record, index + 1);
+            return;
         }
     }
 }
@@ -160,6 +192,7 @@ NoticeReceivers& PhysicsWorld::ReceiversOf(ColliderProxy& proxy) {
     GameObject* object = collider ? collider->gameObject() : nullptr;
     if (!object) {
         r.behaviours.clear();
+        r.runningStamp = 0;
         r.heard = 0;
         r.built = false;
         return r;
@@ -175,6 +208,7 @@ NoticeReceivers& PhysicsWorld::ReceiversOf(ColliderProxy& proxy) {
     r.objectVersion = objectVersion;
     r.bodyObjectVersion = bodyObjectVersion;
     r.behaviours.clear();
+    r.runningStamp = 0;
     r.heard = 0;
     for (GameObject* go : {object, bodyObject}) {
         if (!go) continue;
@@ -339,8 +373,14 @@ void PhysicsWorld::GatherContacts() {
 void PhysicsWorld::FillRecord(const ContactPair& pair, NoticeKind kind, bool toA) {
     Collision& record = _record;
     record._collider = toA ? pair.b : pair.a;
-    Collider* other = record._collider.Get();
-    record._rigidbody = other ? other->attachedRigidbody() : nullptr;
+    // Placed in the world, the other collider's body is the one its proxy holds.
+    const ColliderProxy& otherProxy = toA ? *pair.pb : *pair.pa;
+    if (otherProxy.mode != ColliderProxy::Mode::None)
+        record._rigidbody = otherProxy.body ? otherProxy.body->owner : Ref<Rigidbody>();
+    else if (Collider* other = record._collider.Get())
+        record._rigidbody = other->attachedRigidbody();
+    else
+        record._rigidbody = nullptr;
     record.contacts.clear();
     if (kind == NoticeKind::Exit) {
         record.relativeVelocity = record.impulse = Vector3::zero();
@@ -365,7 +405,7 @@ void PhysicsWorld::DeliverPair(ContactPair& pair, NoticeKind kind, bool trigger)
         NoticeReceivers& receivers = ReceiversOf(toA ? *pair.pa : *pair.pb);
         if (!(receivers.heard & bit)) continue;
         if (!trigger) FillRecord(pair, kind, toA);
-        Notify(receivers.behaviours, kind, trigger, other, _record);
+        Notify(receivers, kind, trigger, other, _record);
     }
 }
 

@@ -70,6 +70,10 @@ public:
     explicit BroadphaseFilter(const PhysicsWorld& world) : _world(world) {}
 
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        // Layers first, from the broadphase's own data (every object in the world carries its
+        // layers and what they meet; the rule below reads the same matrix).
+        if (!(static_cast<uint32_t>(p0->m_collisionFilterMask) & static_cast<uint32_t>(p1->m_collisionFilterGroup)))
+            return false;
         auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
         auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
@@ -469,7 +473,8 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     proxy.object->setActivationState(DISABLE_DEACTIVATION);
     RefreshTag(proxy);
     SyncOwnPose(proxy);
-    _world->addCollisionObject(proxy.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    _world->addCollisionObject(proxy.object.get(), static_cast<int>(proxy.tag.layerBits),
+                               static_cast<int>(MetBy(proxy.tag.layerBits)));
 }
 
 void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
@@ -582,7 +587,7 @@ void PhysicsWorld::RebuildBodyShape(BodyProxy& body) {
     ApplyBodyMaterial(body);
     ApplyBodySettings(body);
     body.shapeDirty = false;
-    _world->addRigidBody(rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    _world->addRigidBody(rb, static_cast<int>(body.tag.layerBits), static_cast<int>(MetBy(body.tag.layerBits)));
     body.inWorld = true;
     ApplyBodySettings(body);  // addRigidBody resets gravity
     _world->updateSingleAabb(rb);  // a kinematic body's bounds are refreshed only when it moves
@@ -878,8 +883,19 @@ btCollisionObject* PhysicsWorld::ObjectOf(const ColliderProxy& proxy) const {
     return nullptr;
 }
 
+uint32_t PhysicsWorld::MetBy(uint32_t layerBits) {
+    uint32_t met = 0;
+    for (uint32_t bits = layerBits; bits; bits &= bits - 1) met |= _layerMasks[__builtin_ctz(bits)];
+    return met;
+}
+
 void PhysicsWorld::RefreshPairs(btCollisionObject* object) {
     if (!object || !object->getBroadphaseHandle()) return;
+    // Its layers, or what they meet, may have changed: the new proxy takes these.
+    if (const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer())) {
+        object->getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(tag->layerBits);
+        object->getBroadphaseHandle()->m_collisionFilterMask = static_cast<int>(MetBy(tag->layerBits));
+    }
     _world->refreshBroadphaseProxy(object);
     _world->updateSingleAabb(object);  // with the contact margin the sync gives it
 }
@@ -1045,16 +1061,33 @@ void PhysicsWorld::WriteBack() {
                          [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
         _writeOrderDirty = false;
     }
+    // A body whose transform only the step wrote, and the colliders it carries in its shape, are
+    // where a sync would find them: those the last sync had read need not be read again by the
+    // next. (Own objects that follow it are placed by that sync.)
+    std::vector<ColliderProxy*>& current = _writtenChildren;
+    auto before = [&current](BodyProxy& body) {
+        current.clear();
+        for (ColliderProxy* child : body.children)
+            if (child->built && child->poseStamp >= child->transform->hierarchyStamp()) current.push_back(child);
+        return body.poseStamp >= body.transform->hierarchyStamp();
+    };
+    auto written = [&current](BodyProxy& body, bool bodyWasRead) {
+        const uint64_t now = Transform::changeCount();
+        if (bodyWasRead) body.poseStamp = now;
+        for (ColliderProxy* child : current) child->poseStamp = now;
+    };
     for (BodyProxy* body : _writeOrder) {
         Rigidbody& r = *body->rigidbody;
-        Transform* t = r.transform();
+        Transform* t = const_cast<Transform*>(body->transform);  // the body's own, held to spare a look-up
         if (r.isKinematic()) {
             if (r._hasMovePosition || r._hasMoveRotation) {
+                const bool wasRead = before(*body);
                 const btTransform& pose = body->body->getWorldTransform();
                 t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
                 r._hasMovePosition = r._hasMoveRotation = false;
                 body->lastPosition = t->position();
                 body->lastRotation = t->rotation();
+                written(*body, wasRead);
             }
             continue;
         }
@@ -1063,9 +1096,11 @@ void PhysicsWorld::WriteBack() {
         Quaternion q = FromBt(pose.getRotation());
         if (!(p.x == body->lastPosition.x && p.y == body->lastPosition.y && p.z == body->lastPosition.z) ||
             !SameRotation(q, body->lastRotation)) {
+            const bool wasRead = before(*body);
             t->SetPositionAndRotation(p, q);
             body->lastPosition = t->position();
             body->lastRotation = t->rotation();
+            written(*body, wasRead);
         }
     }
 }

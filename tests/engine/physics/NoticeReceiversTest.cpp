@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 using namespace physics_test;
 
@@ -161,6 +163,78 @@ TEST(PhysicsReceiversTest, ManyPairsOfOneColliderEndOnceEach) {
     ground->GetComponent<Collider>()->set_enabled(false);
     engine.StepFrame();
     EXPECT_EQ(groundLog->Count("ContactExit"), 20);
+}
+
+// Who hears is remembered between steps until something is enabled, disabled, activated,
+// deactivated or destroyed; each of these, between steps or inside another listener's notice,
+// takes effect at once.
+TEST(PhysicsReceiversTest, ListenersSwitchedOnOffOrDestroyedHearExactlyWhileTheyRun) {
+    struct Case {
+        const char* what;
+        // Called once, in the first listener's stay notice or between steps.
+        std::function<void(NoticeRecorder* first, NoticeRecorder* second)> change;
+        bool insideNotice;
+        bool secondHearsAfter;
+    };
+    const Case cases[] = {
+        {"disabled between steps", [](NoticeRecorder*, NoticeRecorder* b) { b->set_enabled(false); }, false, false},
+        {"destroyed now between steps", [](NoticeRecorder*, NoticeRecorder* b) { DestroyImmediate(b); }, false, false},
+        {"destroyed at the frame's end", [](NoticeRecorder*, NoticeRecorder* b) { Destroy(b); }, false, false},
+        {"disabled by an earlier listener", [](NoticeRecorder*, NoticeRecorder* b) { b->set_enabled(false); }, true, false},
+        {"destroyed by an earlier listener", [](NoticeRecorder*, NoticeRecorder* b) { DestroyImmediate(b); }, true, false},
+        {"an unrelated object deactivated by an earlier listener",
+         [](NoticeRecorder*, NoticeRecorder*) { GameObject::Create("elsewhere")->SetActive(false); }, true, true},
+    };
+    for (const Case& c : cases) {
+        engine::testing::TestEngine engine;
+        MakeGround();
+        auto* ball = MakeBall({0, 0.52f, 0});
+        auto* first = ball->AddComponent<NoticeRecorder>();
+        auto* second = ball->AddComponent<NoticeRecorder>();
+        Ref<NoticeRecorder> secondRef(second);
+        engine.StepFrames(5);
+        const int secondBefore = second->Count("ContactStay");
+        ASSERT_GT(secondBefore, 0) << c.what;
+        bool done = false;
+        if (c.insideNotice) {
+            first->onNotice = [&](const std::string& kind) {
+                if (kind != "ContactStay" || done) return;
+                done = true;
+                c.change(first, second);
+            };
+        } else {
+            c.change(first, second);
+        }
+        const int firstBefore = first->Count("ContactStay");
+        engine.StepFrames(2);
+        EXPECT_EQ(first->Count("ContactStay"), firstBefore + 2) << c.what;
+        if (NoticeRecorder* kept = secondRef.Get(); kept && kept->isActiveAndEnabled())
+            EXPECT_EQ(kept->Count("ContactStay"), secondBefore + (c.secondHearsAfter ? 2 : 0)) << c.what;
+        else
+            EXPECT_FALSE(c.secondHearsAfter) << c.what;
+        if (NoticeRecorder* kept = secondRef.Get(); kept && !kept->enabled()) {
+            kept->set_enabled(true);
+            engine.StepFrame();
+            EXPECT_EQ(kept->Count("ContactStay"), secondBefore + 1) << c.what << ", then enabled again";
+        }
+    }
+}
+
+// A listener that an earlier one enables inside the same notice hears that notice too.
+TEST(PhysicsReceiversTest, AListenerEnabledByAnEarlierOneHearsTheSameNotice) {
+    engine::testing::TestEngine engine;
+    MakeGround();
+    auto* ball = MakeBall({0, 0.52f, 0});
+    auto* first = ball->AddComponent<NoticeRecorder>();
+    auto* second = ball->AddComponent<NoticeRecorder>();
+    second->set_enabled(false);
+    engine.StepFrames(5);
+    ASSERT_GT(first->Count("ContactStay"), 0);
+    first->onNotice = [&](const std::string& kind) {
+        if (kind == "ContactStay") second->set_enabled(true);
+    };
+    engine.StepFrame();
+    EXPECT_EQ(second->Count("ContactStay"), 1);
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ struct NoticeReceivers {
     uint64_t objectVersion = 0;
     uint64_t bodyObjectVersion = 0;
     uint64_t checkedStep = 0;  // validated during this step's gathering
+    // Positions in `behaviours` of those active and enabled at World::activationChanges()
+    // `runningStamp`: until the count moves, they still are, unless destroyed meanwhile.
+    std::vector<size_t> running;
+    uint64_t runningStamp = 0;
 };
 
 // Proxies in the order they were added. Removing one leaves a gap that the next Compact closes,
@@ -277,6 +281,9 @@ public:
     btDiscreteDynamicsWorld& world() { return *_world; }
     ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
     bool LayersCollide(int a, int b) const { return (_layerMasks[a] & (1u << b)) != 0; }
+    // The layers that objects of these layers meet: an object's broadphase mask, beside its
+    // layers as its group, so that the pair rule rejects most pairs on the broadphase's own data.
+    static uint32_t MetBy(uint32_t layerBits);
     // Read on the step's first contact of the collider: only colliders that touch read theirs.
     const SurfaceMaterial& MaterialOf(ColliderProxy& proxy) {
         if (proxy.materialEpoch != _materialEpoch) {
@@ -382,6 +389,7 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> _retired;
     std::vector<std::unique_ptr<JointProxy>> _joints;
     std::vector<BodyProxy*> _writeOrder;
+    std::vector<ColliderProxy*> _writtenChildren;  // WriteBack's scratch
     bool _writeOrderDirty = true;
     bool _hierarchyDirty = true;  // every collider looks for its body again
     std::vector<ColliderProxy*> _attachQueue;  // those that look again at the next sync
