@@ -177,7 +177,8 @@ void CrowdInputs::SetRotation() {
     engine::GameObject* leaderObject = _target.Get();
     if (!leaderObject || !Crowd) return;
     const engine::Vector3 leaderPosition = leaderObject->transform()->position();
-    const CrowdList list = *Crowd;
+    // Turning bodies never changes the crowd: no copy of it is needed.
+    const CrowdList& list = *Crowd;
     for (const auto& ref : list) {
         CrowdInputs* f = ref.Get();
         if (!ActiveInScene(f)) continue;

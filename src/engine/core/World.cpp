@@ -13,6 +13,17 @@
 namespace engine {
 namespace {
 
+// A moment list's run of one execution order, and an entry's place in a run, by binary search.
+template <class Runs>
+auto RunAt(Runs& runs, int order) {
+    return std::lower_bound(runs.begin(), runs.end(), order, [](const auto& run, int o) { return run.order < o; });
+}
+template <class Entries>
+auto EntryAt(Entries& entries, uint64_t sequence) {
+    return std::lower_bound(entries.begin(), entries.end(), sequence,
+                            [](const auto& entry, uint64_t s) { return entry.sequence < s; });
+}
+
 void SubtreePostOrder(GameObject* root, std::vector<GameObject*>& out) {
     for (Transform* child : root->transform()->children()) SubtreePostOrder(child->gameObject(), out);
     out.push_back(root);
@@ -164,8 +175,7 @@ void World::MergePendingBehaviours() {
 // ---------------------------------------------------------------- moment lists
 
 void MomentList::Add(Behaviour* behaviour) {
-    auto run = std::lower_bound(_runs.begin(), _runs.end(), behaviour->_order,
-                                [](const Run& r, int order) { return r.order < order; });
+    auto run = RunAt(_runs, behaviour->_order);
     if (run == _runs.end() || run->order != behaviour->_order) run = _runs.insert(run, Run{behaviour->_order, {}, 0});
     std::vector<Entry>& entries = run->entries;
     const Entry entry{behaviour->_sequence, behaviour};
@@ -174,17 +184,13 @@ void MomentList::Add(Behaviour* behaviour) {
         return;
     }
     // Attached before others that were created first (an object activated late).
-    auto at = std::lower_bound(entries.begin(), entries.end(), entry.sequence,
-                               [](const Entry& e, uint64_t sequence) { return e.sequence < sequence; });
-    entries.insert(at, entry);
+    entries.insert(EntryAt(entries, entry.sequence), entry);
 }
 
 void MomentList::Remove(const Behaviour* behaviour) {
-    auto run = std::lower_bound(_runs.begin(), _runs.end(), behaviour->_order,
-                                [](const Run& r, int order) { return r.order < order; });
+    auto run = RunAt(_runs, behaviour->_order);
     if (run == _runs.end() || run->order != behaviour->_order) return;
-    auto at = std::lower_bound(run->entries.begin(), run->entries.end(), behaviour->_sequence,
-                               [](const Entry& e, uint64_t sequence) { return e.sequence < sequence; });
+    auto at = EntryAt(run->entries, behaviour->_sequence);
     if (at == run->entries.end() || at->behaviour != behaviour) return;
     at->behaviour = nullptr;
     ++run->holes;

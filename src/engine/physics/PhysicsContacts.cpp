@@ -188,7 +188,9 @@ NoticeReceivers& PhysicsWorld::ReceiversOf(ColliderProxy& proxy) {
     const uint64_t changes = World::Get().componentChanges();
     if (r.built && r.componentChanges == changes && proxy.mode != ColliderProxy::Mode::None) return r;
     r.componentChanges = changes;
-    Collider* collider = proxy.owner.Get();
+    // Placed in the world, the collider is alive and its body is the one it was placed with.
+    const bool placed = proxy.mode != ColliderProxy::Mode::None;
+    Collider* collider = placed ? proxy.collider : proxy.owner.Get();
     GameObject* object = collider ? collider->gameObject() : nullptr;
     if (!object) {
         r.behaviours.clear();
@@ -197,7 +199,7 @@ NoticeReceivers& PhysicsWorld::ReceiversOf(ColliderProxy& proxy) {
         r.built = false;
         return r;
     }
-    Rigidbody* body = collider->attachedRigidbody();
+    Rigidbody* body = placed ? (proxy.body ? proxy.body->rigidbody : nullptr) : collider->attachedRigidbody();
     GameObject* bodyObject = body && body->gameObject() != object ? body->gameObject() : nullptr;
     uint64_t objectVersion = object->componentVersion();
     uint64_t bodyObjectVersion = bodyObject ? bodyObject->componentVersion() : 0;

@@ -67,13 +67,16 @@ bool IsDynamic(const BodyProxy* body) { return body && body->dynamic; }
 // Whatever changes the rule for an object refreshes its pairs (RefreshPairs, RefreshPair).
 class BroadphaseFilter final : public btOverlapFilterCallback {
 public:
-    explicit BroadphaseFilter(const PhysicsWorld& world) : _world(world) {}
+    BroadphaseFilter(const PhysicsWorld& world, btOverlappingPairCache& pairs) : _world(world), _pairs(pairs) {}
 
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         // Layers first, from the broadphase's own data (every object in the world carries its
         // layers and what they meet; the rule below reads the same matrix).
         if (!(static_cast<uint32_t>(p0->m_collisionFilterMask) & static_cast<uint32_t>(p1->m_collisionFilterGroup)))
             return false;
+        // The broadphase asks again about every pair it keeps, at every step while they overlap:
+        // a kept pair was allowed, and a change of the rule drops it first.
+        if (_pairs.findPair(p0, p1)) return true;
         auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
         auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
@@ -84,6 +87,7 @@ public:
 
 private:
     const PhysicsWorld& _world;
+    btOverlappingPairCache& _pairs;
 };
 
 // Asked by Bullet before it pairs a compound's child with the other side (or with a child of the
@@ -199,7 +203,7 @@ PhysicsWorld::PhysicsWorld() {
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    _filter = std::make_unique<BroadphaseFilter>(*this);
+    _filter = std::make_unique<BroadphaseFilter>(*this, *_broadphase->getOverlappingPairCache());
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
@@ -945,6 +949,7 @@ void PhysicsWorld::SyncAll(bool forStep) {
     constexpr size_t kAhead = 4;
     const bool readAll = layersChanged || fieldsChanged;
     _movedStatics.clear();
+    _ownMovers.clear();
     if (readAll) {
         const size_t count = _colliders.size();
         for (size_t i = 0; i < count; ++i) {
@@ -964,11 +969,13 @@ void PhysicsWorld::SyncAll(bool forStep) {
             if (i + 2 * kAhead < movers) __builtin_prefetch(_movers[i + 2 * kAhead]);
             if (i + kAhead < movers) __builtin_prefetch(_movers[i + kAhead]->transform);
             SyncCollider(*_movers[i], false, false);
+            if (_movers[i]->object) _ownMovers.push_back(_movers[i]);
         }
         // Nothing but a move of its transform (or an ancestor) changes a static collider here.
         const size_t statics = _statics.size();
         for (size_t i = 0; i < statics; ++i) {
-            if (i + kAhead < statics) __builtin_prefetch(_statics[i + kAhead].transform);
+            // Little work per entry: the memory must be asked for further ahead.
+            if (i + 4 * kAhead < statics) __builtin_prefetch(_statics[i + 4 * kAhead].transform);
             StaticEntry& entry = _statics[i];
             if (entry.transform->hierarchyStamp() <= entry.poseStamp) continue;
             SyncCollider(*entry.proxy, false, false);
@@ -976,6 +983,8 @@ void PhysicsWorld::SyncAll(bool forStep) {
             _movedStatics.push_back(entry.proxy);
         }
     }
+    // Attachments may add, remove or reorder the movers and give them objects.
+    const bool attachmentsChanged = _hierarchyDirty || !_attachQueue.empty();
     if (_hierarchyDirty) {
         _hierarchyDirty = false;
         for (auto& body : _bodies) body->depth = DepthOf(body->transform);
@@ -996,10 +1005,12 @@ void PhysicsWorld::SyncAll(bool forStep) {
     if (readAll) {
         for (auto& proxy : _colliders) SyncOwnPose(*proxy);
     } else {
-        for (ColliderProxy* proxy : _movers) SyncOwnPose(*proxy);
+        // Only those with an object of their own have anything to place.
+        for (ColliderProxy* proxy : attachmentsChanged ? _movers : _ownMovers) SyncOwnPose(*proxy);
         for (ColliderProxy* proxy : _movedStatics) SyncOwnPose(*proxy);
     }
     _movedStatics.clear();
+    _ownMovers.clear();
     SyncJoints();
     _syncedInputs = CurrentSyncInputs();
 }

@@ -383,6 +383,7 @@ private:
     std::vector<StaticEntry> _statics;
     std::vector<ColliderProxy*> _movers;
     std::vector<ColliderProxy*> _movedStatics;  // found moved by the sync's walk
+    std::vector<ColliderProxy*> _ownMovers;     // movers with an object of their own, as walked
     uint64_t _materialEpoch = 1;
     ProxyList<BodyProxy> _bodies;
     // Removed while stepping or delivering: pairs of this step may still point at them.
