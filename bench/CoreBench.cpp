@@ -1,5 +1,6 @@
 // Costs of the engine core: frames, object churn, template copies and routine resumes.
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "engine/testing/TestEngine.h"

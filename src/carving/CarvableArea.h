@@ -6,6 +6,8 @@
 #include "carving/CarveType.h"
 #include "carving/ICarver.h"
 #include "core/TavikBehavior.h"
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Renderer.h"

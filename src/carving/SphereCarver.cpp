@@ -2,6 +2,8 @@
 
 #include "carving/CarvableArea.h"
 
+#include "engine/core/Transform.h"
+
 namespace game {
 
 void SphereCarver::OnCreate() {

@@ -6,6 +6,7 @@
 #include "core/TavikEvent.h"
 #include "core/TavikVector2.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "characters/camera/BaseCameraManager.h"
 #include "core/GameData.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

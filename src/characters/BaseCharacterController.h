@@ -6,7 +6,9 @@
 #include "core/TavikBehavior.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 #include <map>

@@ -4,6 +4,7 @@
 #include "characters/BaseMoveAbility.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

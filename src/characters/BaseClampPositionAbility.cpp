@@ -1,5 +1,8 @@
 #include "characters/BaseClampPositionAbility.h"
 
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+
 namespace game {
 
 void BaseClampPositionAbility::Refresh() {

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/TavikLayerMask.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"

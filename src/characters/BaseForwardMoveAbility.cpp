@@ -3,6 +3,8 @@
 #include "battle/units/CharacterController.h"
 #include "core/TavikBool.h"
 
+#include "engine/core/Transform.h"
+
 namespace game {
 
 void BaseForwardMoveAbility::OnValidate() {

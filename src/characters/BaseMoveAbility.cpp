@@ -3,6 +3,7 @@
 #include "battle/units/CharacterController.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>

@@ -21,7 +21,6 @@
 #include "engine/core/InstanceList.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 
 #include <functional>
 #include <map>
@@ -36,8 +35,10 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Material;
 class Sprite;
+class Transform;
 }  // namespace engine
 
 namespace game {

@@ -13,6 +13,7 @@
 #include "util/utilities/ObjectFinders.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,7 @@
 #include "core/GameData.h"
 
+#include "core/TavikSceneObject.h"
+
 namespace game {
 
 engine::Ref<GameData>& GameData::StoredInstance() {

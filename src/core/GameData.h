@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/BaseGameData.h"
-#include "core/TavikSceneObject.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Material;
 class Sprite;
 }  // namespace engine
@@ -28,6 +27,7 @@ class MapObject;
 class ReferenceSetter;
 class SoldierController;
 class Spline;
+class TavikSceneObject;
 
 // The game's blackboard: the framework's data plus the game's tuning values, counters and
 // references. The type components actually hold.

@@ -8,6 +8,7 @@
 #include "util/TavikCoroutiner.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SerializedBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 
 #include <functional>
 #include <type_traits>
+
+namespace engine {
+class Transform;
+struct Quaternion;
+struct Vector3;
+}  // namespace engine
 
 namespace game {
 

@@ -3,7 +3,6 @@
 #include "core/TavikAsset.h"
 #include "core/TavikBehavior.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 #include <map>
@@ -13,9 +12,11 @@
 
 // Kept light: the game data's header includes this one for the category record.
 namespace engine {
+class GameObject;
 class LayoutGroup;
 class Slider;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {

@@ -2,6 +2,8 @@
 
 #include "battle/ai/BotInputs.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 // Every class with members for the debug tools, in the order the tools scan them. A class joins

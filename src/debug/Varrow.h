@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cursor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"

@@ -2,6 +2,7 @@
 
 #include "debug/Varrow.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/WorldText.h"
 

@@ -2,11 +2,14 @@
 
 #include "core/TavikBool.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
 #include <string>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 

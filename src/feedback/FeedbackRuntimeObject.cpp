@@ -1,6 +1,7 @@
 #include "feedback/FeedbackRuntimeObject.h"
 
 #include "feedback/FeedbackObject.h"
+#include "engine/core/GameObject.h"
 
 #include <typeinfo>
 

@@ -2,9 +2,7 @@
 
 #include "feedback/FeedbackData.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -16,7 +14,9 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Renderer;
+class Transform;
 }
 
 namespace game {

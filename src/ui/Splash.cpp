@@ -5,6 +5,7 @@
 #include "core/LevelManager.h"
 #include "core/RemoteVariablesManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"

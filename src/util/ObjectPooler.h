@@ -3,7 +3,6 @@
 #include "util/PooledObject.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -15,6 +14,10 @@
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 

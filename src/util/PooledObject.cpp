@@ -1,5 +1,6 @@
 #include "util/PooledObject.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace game {

@@ -2,12 +2,15 @@
 
 #include "core/TavikBehavior.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <cstdint>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 

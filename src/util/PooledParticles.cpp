@@ -1,5 +1,6 @@
 #include "util/PooledParticles.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
 
 namespace game {

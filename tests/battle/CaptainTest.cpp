@@ -1,6 +1,7 @@
 #include "BattleTestWorld.h"
 
 #include "battle/units/ShootAbility.h"
+#include "core/TavikSceneObject.h"
 #include "ui/hud/UIUpgrades.h"
 
 #include "engine/ui/Text.h"

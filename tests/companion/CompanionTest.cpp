@@ -33,7 +33,44 @@
 namespace game {
 namespace {
 
-using glimmet::testing::FreePort;
+// A port the system chose (bound as port 0 and read back), held for TCP and UDP while this lives,
+// so no other process is given it, and handed to the ends that must know their port before they
+// open: the companion dials a fixed server port and hears beacons on a fixed port. The holders let
+// reusing sockets (the LAN link's, on a given port) join them; the TCP one never listens and the
+// UDP one is connected to itself, so they take no connection and no datagram from anyone else.
+class HeldPort {
+public:
+    HeldPort() : _tcp(_context), _udp(_context) {
+        // Refused ports stay bound until the choice is made, or the system would offer them again.
+        std::vector<asio::ip::tcp::socket> refused;
+        for (int attempt = 0; attempt < 50 && _port == 0; ++attempt) {
+            asio::ip::tcp::socket tcp(_context, asio::ip::tcp::v4());
+            tcp.bind(asio::ip::tcp::endpoint(asio::ip::address_v4::any(), 0));
+            const std::uint16_t port = tcp.local_endpoint().port();
+            asio::ip::udp::socket udp(_context, asio::ip::udp::v4());
+            std::error_code error;
+            udp.bind(asio::ip::udp::endpoint(asio::ip::address_v4::any(), port), error);
+            if (error) {
+                refused.push_back(std::move(tcp));
+                continue;
+            }
+            // Turned on after binding: the system's choice was exclusive, later binds may share it.
+            tcp.set_option(asio::socket_base::reuse_address(true));
+            udp.set_option(asio::socket_base::reuse_address(true));
+            udp.connect(asio::ip::udp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+            _tcp = std::move(tcp);
+            _udp = std::move(udp);
+            _port = port;
+        }
+    }
+    std::uint16_t port() const { return _port; }
+
+private:
+    asio::io_context _context;
+    asio::ip::tcp::socket _tcp;
+    asio::ip::udp::socket _udp;
+    std::uint16_t _port = 0;
+};
 
 // A LAN server as the companion meets it: beacons to 127.0.0.1, its name on every connection,
 // and the two channels of the companion.
@@ -96,9 +133,10 @@ protected:
     CompanionTest() {
         engine::Haptics::ClearRecordForTests();
         engine::Screen::SetResolution(720, 1280);
-        port = FreePort();
-        beaconPort = FreePort();
-        udpPort = FreePort();
+        EXPECT_NE(heldServerPort.port(), 0);
+        EXPECT_NE(heldBeaconPort.port(), 0);
+        port = heldServerPort.port();
+        beaconPort = heldBeaconPort.port();
 
         listParent = engine::GameObject::Create("Server List Panel");
         auto* list = engine::GameObject::Create("Servers");
@@ -126,7 +164,7 @@ protected:
         companion->exitButtonParent = engine::Ref<engine::Transform>(exit->transform());
         companion->beaconPort = beaconPort;
         companion->serverPort = port;
-        companion->udpPort = udpPort;
+        companion->udpPort = 0;  // the system's choice: the server learns it in the handshake
         companion->AutoRefreshList = false;
     }
 
@@ -172,9 +210,10 @@ protected:
 
     engine::testing::TestEngine world;
     glimmet::testing::DispatcherScope dispatcher;
+    HeldPort heldServerPort;
+    HeldPort heldBeaconPort;
     std::uint16_t port = 0;
     std::uint16_t beaconPort = 0;
-    std::uint16_t udpPort = 0;
     engine::GameObject* listParent = nullptr;
     engine::GameObject* exit = nullptr;
     engine::GameObject* buttonTemplate = nullptr;

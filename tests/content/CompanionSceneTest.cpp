@@ -10,6 +10,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/RawImage.h"

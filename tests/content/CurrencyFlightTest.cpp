@@ -2,6 +2,7 @@
 
 #include "util/TavikUtilities.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -8,6 +8,7 @@
 #include "ui/Splash.h"
 #include "ui/views/UIView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"

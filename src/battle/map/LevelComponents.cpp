@@ -4,6 +4,7 @@
 #include "core/TavikBool.h"
 #include "core/TavikEvent.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshSurface.h"

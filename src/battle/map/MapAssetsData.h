@@ -3,7 +3,6 @@
 #include "battle/map/TileData.h"
 
 #include "engine/core/Asset.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 #include <array>
@@ -12,6 +11,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Material;
 }
 

@@ -3,6 +3,8 @@
 #include "battle/units/CaptainController.h"
 #include "core/GameData.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
 namespace game {

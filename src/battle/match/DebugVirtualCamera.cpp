@@ -2,6 +2,8 @@
 
 #include "characters/camera/BaseCameraComponent.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void DebugVirtualCamera::OnCreate() {

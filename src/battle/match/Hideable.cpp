@@ -2,6 +2,7 @@
 
 #include "battle/match/AlphaFade.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 

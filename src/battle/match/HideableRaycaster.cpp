@@ -3,6 +3,8 @@
 #include "characters/BaseCharacterController.h"
 #include "core/GameData.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

@@ -7,6 +7,8 @@
 #include "core/GameData.h"
 #include "ui/views/UIView.h"
 
+#include "engine/core/Transform.h"
+
 namespace game {
 
 namespace {

@@ -4,6 +4,7 @@
 #include "battle/units/ColorData.h"
 #include "core/GameData.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"

@@ -8,6 +8,9 @@
 #include "ui/hud/Leaderboard.h"
 #include "util/utilities/ObjectFinders.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 namespace game {
 
 namespace {

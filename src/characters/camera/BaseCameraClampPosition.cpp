@@ -1,5 +1,7 @@
 #include "characters/camera/BaseCameraClampPosition.h"
 
+#include "engine/core/Transform.h"
+
 namespace game {
 
 void BaseCameraClampPosition::Refresh() {

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/TavikEvent.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace game {

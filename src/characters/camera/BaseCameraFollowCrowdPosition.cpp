@@ -1,5 +1,8 @@
 #include "characters/camera/BaseCameraFollowCrowdPosition.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 #include <algorithm>
 
 namespace game {

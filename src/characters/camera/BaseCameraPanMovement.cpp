@@ -6,6 +6,8 @@
 #include "core/TavikVector2.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

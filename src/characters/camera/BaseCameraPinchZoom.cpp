@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "characters/camera/BaseCameraRotateAround.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "characters/camera/BaseCameraZoom.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 

@@ -9,6 +9,8 @@
 #include "util/TavikUtilities.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
 namespace game {

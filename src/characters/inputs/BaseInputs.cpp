@@ -3,6 +3,8 @@
 #include "battle/units/CharacterController.h"
 #include "core/GameData.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void BaseInputs::OnCreate() { _characterController = GetComponentInParent<CharacterController>(true); }

@@ -4,6 +4,9 @@
 #include "characters/inputs/CrowdInputs.h"
 #include "debug/TavikDebug.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 namespace game {
 
 CrowdLeader::CrowdLeader() : Crowd(std::make_shared<CrowdList>()) {}

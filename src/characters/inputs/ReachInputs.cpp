@@ -2,6 +2,9 @@
 
 #include "characters/inputs/BaseInputsData.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 namespace game {
 
 void ReachInputs::OnFrame() {

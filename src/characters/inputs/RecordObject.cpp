@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/TavikFloat.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/text/NumberFormat.h"
 

@@ -5,6 +5,7 @@
 #include "core/TavikFloat.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <cmath>

@@ -3,6 +3,8 @@
 #include "characters/inputs/BaseInputsData.h"
 #include "util/splines/Spline.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void SplineInputs::OnCreate() {

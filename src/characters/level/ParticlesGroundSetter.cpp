@@ -2,6 +2,7 @@
 
 #include "util/TavikUtilities.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace game {

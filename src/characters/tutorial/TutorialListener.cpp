@@ -1,5 +1,7 @@
 #include "characters/tutorial/TutorialListener.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 TutorialListener::TutorialListener(const TutorialListener& other)

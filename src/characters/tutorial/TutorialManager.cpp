@@ -7,6 +7,7 @@
 #include "core/TavikString.h"
 #include "util/TavikUtilities.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {

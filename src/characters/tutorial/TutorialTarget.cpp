@@ -4,6 +4,7 @@
 #include "characters/tutorial/TutorialManager.h"
 #include "core/TavikSceneObject.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {

@@ -11,6 +11,20 @@ namespace engine {
 class GameObject;
 class Transform;
 
+namespace detail {
+// Dependent on T, so GameObject needs to be complete only where a query is instantiated.
+template <class T, class G = GameObject>
+struct ComponentQuery {
+    static T* Of(const G* go) { return go ? go->template GetComponent<T>() : nullptr; }
+    static T* InChildren(const G* go, bool includeInactive) {
+        return go ? go->template GetComponentInChildren<T>(includeInactive) : nullptr;
+    }
+    static T* InParent(const G* go, bool includeInactive) {
+        return go ? go->template GetComponentInParent<T>(includeInactive) : nullptr;
+    }
+};
+}  // namespace detail
+
 // Base of everything attached to a GameObject. The object owns its components.
 class Component : public Object {
 public:
@@ -25,12 +39,20 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
+    // Need GameObject.h where they are used: this header leaves it out, so that a component's
+    // header does not bring in the object, its Transform and the math behind them.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return detail::ComponentQuery<T>::Of(_gameObject);
+    }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return detail::ComponentQuery<T>::InChildren(_gameObject, includeInactive);
+    }
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return detail::ComponentQuery<T>::InParent(_gameObject, includeInactive);
+    }
 
     // Calls every component on this object that registered a parameterless operation of this name.
     void SendMessage(const std::string& operation) const;
@@ -47,9 +69,3 @@ private:
 };
 
 }  // namespace engine
-
-// The component query templates are defined with GameObject. Transform.h, which GameObject.h
-// needs complete, brings GameObject.h in itself once Transform is defined.
-#ifndef ENGINE_INCLUDING_TRANSFORM
-#include "engine/core/GameObject.h"
-#endif

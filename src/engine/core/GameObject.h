@@ -174,17 +174,4 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     return out;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-    return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return _gameObject ? _gameObject->GetComponentInChildren<T>(includeInactive) : nullptr;
-}
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
-    return _gameObject ? _gameObject->GetComponentInParent<T>(includeInactive) : nullptr;
-}
-
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/core/Input.h"
+#include "engine/math/Vector3.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
+
+struct Vector3;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
+#include "engine/core/Component.h"
 
 #include <functional>
 #include <type_traits>
 #include <vector>
 
 namespace engine {
+
+class GameObject;
+class Transform;
+struct Quaternion;
+struct Vector3;
 
 // Destruction is carried out at the end of the frame: children first, OnDisabled then
 // OnDestroyed. Destroying an already destroyed or empty object does nothing.
@@ -47,7 +49,8 @@ void VisitSceneObjects(bool includeInactive, const std::function<void(GameObject
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    detail::VisitSceneObjects(includeInactive, [&found](GameObject* go) {
+    // Generic, so that GameObject needs to be complete only where this is used.
+    detail::VisitSceneObjects(includeInactive, [&found](auto* go) {
         for (auto& c : go->components()) {
             if (c->IsDestroyRequested()) continue;
             if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);

@@ -1,4 +1,6 @@
 #include "engine/core/Random.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <cmath>
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "engine/math/Quaternion.h"
 
 #include <cstdint>
 
 namespace engine {
+
+struct Quaternion;
+struct Vector3;
 
 // The one process-wide uniform generator. Its state is a single 32-bit word, readable as `seed`:
 // re-seeding with the value read continues the sequence instead of repeating it.

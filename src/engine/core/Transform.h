@@ -1,8 +1,6 @@
 #pragma once
 
-#define ENGINE_INCLUDING_TRANSFORM
 #include "engine/core/Component.h"
-#undef ENGINE_INCLUDING_TRANSFORM
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -127,5 +125,3 @@ private:
 };
 
 }  // namespace engine
-
-#include "engine/core/GameObject.h"

@@ -2,9 +2,12 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
+
+#include <type_traits>
 
 namespace engine {
+
+struct Vector3;
 
 struct Vector4 {
     float x = 0;
@@ -19,9 +22,17 @@ struct Vector4 {
     constexpr Vector4(float x_, float y_, float z_) : x(x_), y(y_), z(z_), w(0.0f) {}
     constexpr Vector4(float x_, float y_) : x(x_), y(y_), z(0.0f), w(0.0f) {}
     // From Vector3 / Vector2 with the missing components 0.
-    explicit constexpr Vector4(Vector3 v) : x(v.x), y(v.y), z(v.z), w(0.0f) {}
+    // The Vector3 forms are templates so that colours and other Vector4 users need not include
+    // Vector3.h; they are instantiated only where a Vector3 is at hand.
+    template <class V>
+        requires std::is_same_v<V, Vector3>
+    explicit constexpr Vector4(V v) : x(v.x), y(v.y), z(v.z), w(0.0f) {}
     explicit constexpr Vector4(Vector2 v) : x(v.x), y(v.y), z(0.0f), w(0.0f) {}
-    explicit constexpr operator Vector3() const { return {x, y, z}; }
+    template <class V>
+        requires std::is_same_v<V, Vector3>
+    explicit constexpr operator V() const {
+        return V{x, y, z};
+    }
     explicit constexpr operator Vector2() const { return {x, y}; }
 
     static constexpr Vector4 zero() { return {0.0f, 0.0f, 0.0f, 0.0f}; }

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/ui/Canvas.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/ui/Mask.h"
 
 #include "engine/ui/RectMask2D.h"

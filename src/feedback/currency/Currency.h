@@ -3,7 +3,6 @@
 #include "core/TavikInt.h"
 
 #include "engine/core/Asset.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +10,10 @@
 
 #include <memory>
 #include <string>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 

@@ -3,7 +3,6 @@
 #include "core/TavikBehavior.h"
 #include "feedback/currency/Currency.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -13,6 +12,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "feedback/currency/CurrencyManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 

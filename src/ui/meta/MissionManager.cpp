@@ -4,6 +4,7 @@
 #include "ui/analytics/AnalyticsJson.h"
 #include "util/extensions/RandomExtensions.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/JsonCodec.h"

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "util/splines/ISpline.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 

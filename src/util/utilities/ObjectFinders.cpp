@@ -1,5 +1,9 @@
 #include "util/utilities/ObjectFinders.h"
 
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+
 namespace game::TavikUtilities::detail {
 namespace {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/core/Asset.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/Object.h"
 
 #include <map>
 #include <type_traits>

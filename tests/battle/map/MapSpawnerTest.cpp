@@ -11,6 +11,7 @@
 #include "core/TavikEvent.h"
 #include "core/TavikInt.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshSurface.h"

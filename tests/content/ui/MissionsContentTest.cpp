@@ -10,6 +10,7 @@
 #include "ui/meta/UIMission.h"
 #include "ui/views/UIView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PublisherSdk.h"

@@ -1,8 +1,11 @@
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Messages.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>

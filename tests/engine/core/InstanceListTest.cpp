@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"

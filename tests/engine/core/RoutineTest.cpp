@@ -1,4 +1,5 @@
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/render/internal/RenderSystem.h"
 
 #include "engine/core/Engine.h"
