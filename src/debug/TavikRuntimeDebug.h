@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+// The build sets this only for the sources that read it (crowd_debug_build_sources), so that the
+// rest compile alike with the debug tools on and off.
+#ifndef ENGINE_DEBUG_BUILD
+#error "a source that includes TavikRuntimeDebug.h needs crowd_debug_build_sources() in its CMakeLists.txt"
+#endif
+
 namespace engine {
 class Camera;
 class Material;
