@@ -97,7 +97,8 @@ const std::vector<std::string>& LevelPaths::Onboarding() {
     // The first is the tutorial level: its name makes the tutorial's rules apply, and it stays an
     // onboarding level.
     static const std::vector<std::string> paths = {"Levels/Onboarding/Onboarding " + TutorialSceneWord,
-                                                   "Levels/Onboarding/Onboarding 2"};
+                                                   "Levels/Onboarding/Onboarding 2",
+                                                   "Levels/Onboarding/Onboarding 3"};
     return paths;
 }
 

@@ -137,6 +137,23 @@ TEST(MatchRulesTest, TheHistoryReadsOnlyResultsAndKeepsTheLastSample) {
     }
 }
 
+// A budget of -1 is the early levels': no bot comes back.
+TEST(MatchRulesTest, ABudgetBelowZeroRespawnsNoBot) {
+    BattleWorld world;
+    world.data->maxRespawnCount = -1;
+    world.data->playerCount = 5;
+    world.data->spawnCount = 0;
+    auto* respawner = engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
+    Match match(world, 4);
+    world.Tower({0, 0, 40}, -1, 100);
+    world.engine.StepFrame();
+    int respawned = 0;
+    game::CaptainController::OnCaptainSpawn().Subscribe([&](game::CaptainController*) { ++respawned; });
+    Match::Kill(match.bots[0]);
+    world.engine.StepSeconds(respawner->delay.y + 0.5f);
+    EXPECT_EQ(respawned, 0);
+}
+
 TEST(MatchRulesTest, BotRespawnsStayWithinTheBudgetAndSwapHuesInMemoryOnly) {
     BattleWorld world;
     world.data->maxRespawnCount = 3;
