@@ -50,11 +50,14 @@ std::string& MapFileAssetName() {
     return name;
 }
 
-std::vector<engine::Ref<game::MapObject>> LevelMaps() {
+// An onboarding level's duel plays on a smaller map: on a map made for five captains the two
+// spent minutes crossing it, and a beaten rival brought back by its second life was hunted for
+// minutes more.
+std::vector<engine::Ref<game::MapObject>> LevelMaps(bool onboarding) {
     if (!MapFileAssetName().empty())
         if (auto* map = engine::AssetRegistry::Find<game::MapObject>(MapFileAssetName()))
             return {engine::Ref<game::MapObject>(map)};
-    return BuiltInMapObjects();
+    return BuiltInMapObjects(onboarding ? BuiltInMapKind::Onboarding : BuiltInMapKind::Match);
 }
 
 // The navigation mesh of the map's walkable cells; the manager bakes it once the level has
@@ -70,11 +73,11 @@ void BuildNavigation() {
 }
 
 // Set up before it wakes: the builder begins at its creation with what it holds then.
-void BuildMapBuilder() {
+void BuildMapBuilder(bool onboarding) {
     engine::GameObject* builder = engine::GameObject::Create("Map");
     builder->SetActive(false);
     auto* spawner = builder->AddComponent<game::MapSpawner>();
-    spawner->maps = LevelMaps();
+    spawner->maps = LevelMaps(onboarding);
     spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(MapAssets());
     builder->SetActive(true);
 }
@@ -120,7 +123,8 @@ void BuildLevelScene(const std::string& path) {
     engine::GameObject::Create(NameOf(path));
     engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
     // The builder first: it clears the last level's generated flag before the bake manager looks.
-    BuildMapBuilder();
+    const auto& onboarding = LevelPaths::Onboarding();
+    BuildMapBuilder(std::find(onboarding.begin(), onboarding.end(), path) != onboarding.end());
     BuildNavigation();
     BuildFollowCamera();
 }
