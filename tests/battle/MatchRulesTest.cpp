@@ -110,6 +110,11 @@ TEST(MatchRulesTest, ABotWithTheRespawnSkillKeepsTheMatchGoing) {
     ASSERT_TRUE(back);
     EXPECT_NE(back->GetInstanceID(), destroyedId);
     EXPECT_FALSE(back->isDead);
+    // Its second life is spent for the match: its merges offer every other skill, never that one.
+    const game::ProcAbility* skills = back->procAbility.Get();
+    ASSERT_TRUE(skills);
+    EXPECT_EQ(skills->SkillsOnOffer(), static_cast<int>(skills->skills.size()) - 1);
+    for (int i = 0; i < skills->SkillsOnOffer(); ++i) EXPECT_NE(skills->GetSkill(i)->key, "respawn");
     (void)respawner;
 }
 
