@@ -50,9 +50,16 @@ std::string& MapFileAssetName() {
     return name;
 }
 
-// An onboarding level's duel plays on a smaller map: on a map made for five captains the two
+// The first two onboarding duels play on a smaller map: on a map made for five captains the two
 // spent minutes crossing it, and a beaten rival brought back by its second life was hunted for
-// minutes more.
+// minutes more. The third, the last before the matches of many captains, already plays on their
+// maps: its rival starts on a nearby island, and on the small maps the first skirmish decided
+// that duel against the player more often.
+bool PlaysOnAnOnboardingMap(const std::string& path) {
+    const auto& onboarding = LevelPaths::Onboarding();
+    return std::find(onboarding.begin(), onboarding.begin() + 2, path) != onboarding.begin() + 2;
+}
+
 std::vector<engine::Ref<game::MapObject>> LevelMaps(bool onboarding) {
     if (!MapFileAssetName().empty())
         if (auto* map = engine::AssetRegistry::Find<game::MapObject>(MapFileAssetName()))
@@ -123,8 +130,7 @@ void BuildLevelScene(const std::string& path) {
     engine::GameObject::Create(NameOf(path));
     engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
     // The builder first: it clears the last level's generated flag before the bake manager looks.
-    const auto& onboarding = LevelPaths::Onboarding();
-    BuildMapBuilder(std::find(onboarding.begin(), onboarding.end(), path) != onboarding.end());
+    BuildMapBuilder(PlaysOnAnOnboardingMap(path));
     BuildNavigation();
     BuildFollowCamera();
 }

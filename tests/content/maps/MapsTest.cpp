@@ -58,9 +58,9 @@ protected:
     game::MapAssetsData* assets = nullptr;
 };
 
-// The onboarding levels' duels play on the smaller onboarding maps, every later level on the
-// others; each kind holds maps, and every map is of one kind only.
-TEST_F(MapAssetsTest, OnboardingLevelsPlayOnTheOnboardingMaps) {
+// The first two onboarding levels' duels play on the smaller onboarding maps, the third and every
+// later level on the others; each kind holds maps, and every map is of one kind only.
+TEST_F(MapAssetsTest, TheFirstTwoDuelsPlayOnTheOnboardingMaps) {
     auto names = [](const std::vector<engine::Ref<game::MapObject>>& maps) {
         std::vector<std::string> list;
         for (const auto& map : maps) list.push_back(map ? map->name : "");
@@ -84,7 +84,11 @@ TEST_F(MapAssetsTest, OnboardingLevelsPlayOnTheOnboardingMaps) {
         EXPECT_EQ(name.rfind("Onboarding", 0), 0u) << name;
         EXPECT_EQ(std::count(match.begin(), match.end(), name), 0) << name;
     }
-    for (const std::string& path : content::LevelPaths::Onboarding()) EXPECT_EQ(spawnerMaps(path), onboarding) << path;
+    const std::vector<std::string>& duels = content::LevelPaths::Onboarding();
+    ASSERT_EQ(duels.size(), 3u);
+    EXPECT_EQ(spawnerMaps(duels[0]), onboarding);
+    EXPECT_EQ(spawnerMaps(duels[1]), onboarding);
+    EXPECT_EQ(spawnerMaps(duels[2]), match);
     for (const std::string& path : content::LevelPaths::Looping()) EXPECT_EQ(spawnerMaps(path), match) << path;
 }
 
