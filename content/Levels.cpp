@@ -50,11 +50,21 @@ std::string& MapFileAssetName() {
     return name;
 }
 
-std::vector<engine::Ref<game::MapObject>> LevelMaps() {
+// The first two onboarding duels play on a smaller map: on a map made for five captains the two
+// spent minutes crossing it, and a beaten rival brought back by its second life was hunted for
+// minutes more. The third, the last before the matches of many captains, already plays on their
+// maps: its rival starts on a nearby island, and on the small maps the first skirmish decided
+// that duel against the player more often.
+bool PlaysOnAnOnboardingMap(const std::string& path) {
+    const auto& onboarding = LevelPaths::Onboarding();
+    return std::find(onboarding.begin(), onboarding.begin() + 2, path) != onboarding.begin() + 2;
+}
+
+std::vector<engine::Ref<game::MapObject>> LevelMaps(bool onboarding) {
     if (!MapFileAssetName().empty())
         if (auto* map = engine::AssetRegistry::Find<game::MapObject>(MapFileAssetName()))
             return {engine::Ref<game::MapObject>(map)};
-    return BuiltInMapObjects();
+    return BuiltInMapObjects(onboarding ? BuiltInMapKind::Onboarding : BuiltInMapKind::Match);
 }
 
 // The navigation mesh of the map's walkable cells; the manager bakes it once the level has
@@ -70,11 +80,11 @@ void BuildNavigation() {
 }
 
 // Set up before it wakes: the builder begins at its creation with what it holds then.
-void BuildMapBuilder() {
+void BuildMapBuilder(bool onboarding) {
     engine::GameObject* builder = engine::GameObject::Create("Map");
     builder->SetActive(false);
     auto* spawner = builder->AddComponent<game::MapSpawner>();
-    spawner->maps = LevelMaps();
+    spawner->maps = LevelMaps(onboarding);
     spawner->mapAssetsData = engine::Ref<game::MapAssetsData>(MapAssets());
     builder->SetActive(true);
 }
@@ -97,7 +107,8 @@ const std::vector<std::string>& LevelPaths::Onboarding() {
     // The first is the tutorial level: its name makes the tutorial's rules apply, and it stays an
     // onboarding level.
     static const std::vector<std::string> paths = {"Levels/Onboarding/Onboarding " + TutorialSceneWord,
-                                                   "Levels/Onboarding/Onboarding 2"};
+                                                   "Levels/Onboarding/Onboarding 2",
+                                                   "Levels/Onboarding/Onboarding 3"};
     return paths;
 }
 
@@ -119,7 +130,7 @@ void BuildLevelScene(const std::string& path) {
     engine::GameObject::Create(NameOf(path));
     engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
     // The builder first: it clears the last level's generated flag before the bake manager looks.
-    BuildMapBuilder();
+    BuildMapBuilder(PlaysOnAnOnboardingMap(path));
     BuildNavigation();
     BuildFollowCamera();
 }

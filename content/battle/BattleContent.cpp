@@ -40,7 +40,9 @@
 #include "engine/render/Shader.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace content {
 
@@ -287,6 +289,15 @@ engine::AnimationCurve Line(float t0, float v0, float t1, float v1) {
     return curve;
 }
 
+// A value for each level number listed, the last one holding past it. Flat at every key: smoothed
+// tangents dipped between two equal keys, and a level read just under a whole number truncates
+// one lower.
+engine::AnimationCurve Steps(std::initializer_list<std::pair<float, float>> levels) {
+    engine::AnimationCurve curve;
+    for (const auto& [level, value] : levels) curve.AddKey(engine::Keyframe(level, value, 0, 0));
+    return curve;
+}
+
 }  // namespace
 
 int NavigationLayerMask() { return 1 << kMapGroundLayer | 1 << kBuildingLayer; }
@@ -341,11 +352,17 @@ void RegisterBattleContent(game::GameData* data) {
     data->captainDamage = Line(0, 1, top, data->captainMaxDamage);
     data->captainShootDelay = Line(0, 0.6f, top, 0.25f);
     data->captainSpeed = Line(0, 5, top, data->captainMaxSpeed);
-    data->noobShield = Line(1, 0.5f, 5, 1);
+    // Read in the onboarding levels only (1 to 3): the player's captain takes a quarter to a third
+    // of the damage there, so a learner's duel is won by fighting rather than lost to the first
+    // crowd met.
+    data->noobShield = Steps({{1, 0.25f}, {3, 0.35f}, {5, 1}});
     data->buildingAbsorbDelay = Line(0, 0.3f, 5, 0.1f);
     data->buildingInitialHealth = 100;
-    data->playerCounts = Line(1, 2, 6, 5);
-    data->maxRespawnCounts = Line(1, 1, 6, 3);
+    // The first levels are duels that teach; the crowd of captains grows from the fourth level
+    // and is whole from the sixth. A budget of -1 respawns no bot (0 still allows one), so the
+    // early matches end with their last bot's first fall.
+    data->playerCounts = Steps({{1, 2}, {3, 2}, {4, 3}, {5, 4}, {6, 5}});
+    data->maxRespawnCounts = Steps({{1, -1}, {4, -1}, {5, 2}, {6, 3}});
     // ---- End of battle tuning ----------------------------------------------------------
 }
 

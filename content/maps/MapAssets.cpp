@@ -20,10 +20,13 @@
 #include "engine/render/Shader.h"
 
 #include <memory>
+#include <string_view>
 
 namespace content {
 
 namespace {
+
+constexpr std::string_view kOnboardingMapPrefix = "Onboarding";
 
 engine::GameObject* Template(const std::string& name) {
     engine::GameObject* root = engine::GameObject::CreateDetached(name);
@@ -126,9 +129,10 @@ game::MapAssetsData* MapAssets() {
     return assets;
 }
 
-std::vector<engine::Ref<game::MapObject>> BuiltInMapObjects() {
+std::vector<engine::Ref<game::MapObject>> BuiltInMapObjects(BuiltInMapKind kind) {
     std::vector<engine::Ref<game::MapObject>> maps;
     for (const std::string& name : MapNames()) {
+        if ((name.rfind(kOnboardingMapPrefix, 0) == 0) != (kind == BuiltInMapKind::Onboarding)) continue;
         if (auto* registered = engine::AssetRegistry::Find<game::MapObject>(name)) {
             maps.emplace_back(registered);
             continue;

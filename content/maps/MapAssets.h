@@ -20,7 +20,10 @@ inline constexpr int kMapWallLayer = 17;
 // What map levels are built of: a walkable tile per land, tower, merge-zone and bridge cell (the
 // tower and the merge zone on top of theirs) and a wall per blocking cell. Registered once.
 game::MapAssetsData* MapAssets();
-// Every built-in map as a map asset, registered once; refused files are left out (and logged).
-std::vector<engine::Ref<game::MapObject>> BuiltInMapObjects();
+// The built-in maps of one kind as map assets, registered once; refused files are left out (and
+// logged). The onboarding maps (named "Onboarding...") are smaller, for the first levels' duels;
+// the others hold the later levels.
+enum class BuiltInMapKind { Onboarding, Match };
+std::vector<engine::Ref<game::MapObject>> BuiltInMapObjects(BuiltInMapKind kind);
 
 }  // namespace content

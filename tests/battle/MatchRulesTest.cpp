@@ -110,6 +110,11 @@ TEST(MatchRulesTest, ABotWithTheRespawnSkillKeepsTheMatchGoing) {
     ASSERT_TRUE(back);
     EXPECT_NE(back->GetInstanceID(), destroyedId);
     EXPECT_FALSE(back->isDead);
+    // Its second life is spent for the match: its merges offer every other skill, never that one.
+    const game::ProcAbility* skills = back->procAbility.Get();
+    ASSERT_TRUE(skills);
+    EXPECT_EQ(skills->SkillsOnOffer(), static_cast<int>(skills->skills.size()) - 1);
+    for (int i = 0; i < skills->SkillsOnOffer(); ++i) EXPECT_NE(skills->GetSkill(i)->key, "respawn");
     (void)respawner;
 }
 
@@ -135,6 +140,23 @@ TEST(MatchRulesTest, TheHistoryReadsOnlyResultsAndKeepsTheLastSample) {
         for (char k : c.kept) ones += k == '1';
         EXPECT_DOUBLE_EQ(world.data->gameInstance->winRate, ones / 15) << c.stored;
     }
+}
+
+// A budget of -1 is the early levels': no bot comes back.
+TEST(MatchRulesTest, ABudgetBelowZeroRespawnsNoBot) {
+    BattleWorld world;
+    world.data->maxRespawnCount = -1;
+    world.data->playerCount = 5;
+    world.data->spawnCount = 0;
+    auto* respawner = engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
+    Match match(world, 4);
+    world.Tower({0, 0, 40}, -1, 100);
+    world.engine.StepFrame();
+    int respawned = 0;
+    game::CaptainController::OnCaptainSpawn().Subscribe([&](game::CaptainController*) { ++respawned; });
+    Match::Kill(match.bots[0]);
+    world.engine.StepSeconds(respawner->delay.y + 0.5f);
+    EXPECT_EQ(respawned, 0);
 }
 
 TEST(MatchRulesTest, BotRespawnsStayWithinTheBudgetAndSwapHuesInMemoryOnly) {

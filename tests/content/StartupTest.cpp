@@ -50,9 +50,23 @@ TEST_F(StartupTest, TheGameDataHoldsEveryFrameworkAssetWithItsKind) {
     EXPECT_EQ(data->winCount->type, Type::SmartSaved);
     EXPECT_EQ(data->soundEnabled->type, Type::SmartSaved);
     ASSERT_TRUE(data->levels);
-    EXPECT_EQ(data->levels->onboardingLevels.size(), 2u);
+    EXPECT_EQ(data->levels->onboardingLevels.size(), 3u);
     EXPECT_EQ(data->levels->loopingLevels.size(), 3u);
     EXPECT_EQ(data->levels->environmentScenes.size(), 2u);
+}
+
+// The first levels are duels without bot respawns, read at whole level numbers as the levels are;
+// the crowd of captains and the respawn budget reach their full size at the sixth level and stay.
+TEST_F(StartupTest, TheLevelsGrowFromDuelsToFiveCaptains) {
+    struct Case {
+        int level, players, respawns;
+    };
+    for (Case c : {Case{1, 2, -1}, Case{2, 2, -1}, Case{3, 2, -1}, Case{4, 3, -1}, Case{5, 4, 2}, Case{6, 5, 3},
+                   Case{40, 5, 3}}) {
+        const auto level = static_cast<float>(c.level);
+        EXPECT_EQ(static_cast<int>(data->playerCounts.Evaluate(level)), c.players) << c.level;
+        EXPECT_EQ(static_cast<int>(data->maxRespawnCounts.Evaluate(level)), c.respawns) << c.level;
+    }
 }
 
 TEST_F(StartupTest, TheBuiltInConfigurationIsValid) {

@@ -154,7 +154,9 @@ AIBehavior::Result AIFleaBehavior::Eval(BotInputs& bot, CharacterController& cap
     for (const engine::Ref<Building>& ref : match->buildings) {
         Building* tower = ref.Get();
         if (!tower) continue;
-        const float gap = DistanceTo(tower) - Distance(enemy, tower);
+        // The refuge lies farther from the enemy than from the bot: the gap taken the other way
+        // round picked the towers behind the enemy, and a fleeing bot ran into the fire.
+        const float gap = Distance(enemy, tower) - DistanceTo(tower);
         if (!refuge || gap > bestGap) {
             refuge = tower;
             bestGap = gap;

@@ -3,6 +3,7 @@
 #include "battle/buildings/Building.h"
 #include "battle/units/ColorData.h"
 #include "battle/units/PlayerController.h"
+#include "battle/units/ProcAbility.h"
 #include "characters/BaseCharacterController.h"
 #include "core/GameData.h"
 #include "util/TavikExtensions.h"
@@ -16,6 +17,7 @@ namespace {
 
 // Beyond this distance from the player's captain a tower may take a respawning bot.
 constexpr float kRespawnDistanceFromPlayer = 25;
+constexpr const char* kSecondLifeSkill = "respawn";
 
 }  // namespace
 
@@ -75,6 +77,10 @@ engine::Routine Respawner::RespawnFromAbilityRoutine(int team) {
     PlayerController::continuesMatch() = true;
     tower->SpawnCaptain();
     PlayerController::continuesMatch() = false;
+    // A second life is had once a match: a captain made anew would be offered it again at its
+    // next merges, and two duellists trading second lives kept a match going for many minutes.
+    if (CaptainController* back = CaptainController::LiveCaptain(team))
+        if (ProcAbility* skills = back->procAbility.Get()) skills->Withdraw(kSecondLifeSkill);
 }
 
 }  // namespace game

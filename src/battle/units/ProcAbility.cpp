@@ -54,6 +54,10 @@ void ProcAbility::Choose(int index) {
     SetValue(key, value);
 }
 
+void ProcAbility::Withdraw(const std::string& key) {
+    std::erase_if(_skills, [&key](const std::shared_ptr<Skill>& skill) { return skill && skill->key == key; });
+}
+
 void ProcAbility::Upgrade() {
     const int onOffer = static_cast<int>(_skills.size());
     if (onOffer == 0) return;

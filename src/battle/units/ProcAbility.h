@@ -40,6 +40,8 @@ public:
     virtual Skill* GetSkill(int index) const;
     int SkillsOnOffer() const { return static_cast<int>(_skills.size()); }
     virtual void Choose(int index);
+    // Takes the skill with that key off the offer, its values kept (what was authored still counts).
+    void Withdraw(const std::string& key);
     virtual void Upgrade();
 
 private:

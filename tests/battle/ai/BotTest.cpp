@@ -157,6 +157,27 @@ TEST(BotDriverTest, APathLeadsRoundATowerStandingInTheWay) {
         << "held at " << bot.captain->transform()->position().x;
 }
 
+// A bot shot by a stronger captain runs to the tower on its own side of the fight, away from the
+// enemy, not to the one behind it.
+TEST(BotBehaviourTest, AFleeingBotRunsAwayFromItsAttacker) {
+    BattleWorld world;
+    Bot bot = MakeBot(world, {0, 0, 0});
+    game::PlayerController* enemy = world.Player({6, 0, 0});
+    for (int i = 0; i < 20; ++i) world.Soldier(enemy, {7, 0, static_cast<float>(i % 5) - 2});
+    game::Building* behindEnemy = world.Tower({14, 0, 0}, -1, 100);
+    game::Building* besideBoth = world.Tower({3, 0, 12}, -1, 100);
+    game::Building* behindBot = world.Tower({-12, 0, 0}, -1, 100);
+    world.engine.StepFrame();
+    bot.captain->Attackable()->attackers.emplace_back(engine::Ref<game::CharacterController>(enemy), 0.0);
+    auto* flee = GameObject::Create("Flee")->AddComponent<game::AIFleaBehavior>();
+    flee->transform()->SetParent(bot.captain->transform(), false);
+    const auto result = flee->Eval(*bot.inputs, *bot.captain);
+    EXPECT_GT(result.score, 0.0f) << "the weaker one flees";
+    EXPECT_EQ(result.target.Get(), behindBot);
+    (void)behindEnemy;
+    (void)besideBoth;
+}
+
 // The first level starts before its towers wake, so its bots are made during the level: their
 // drifts start when they are made.
 TEST(BotDriverTest, ABotMadeDuringTheLevelDriftsFromItsCreation) {

@@ -1,16 +1,20 @@
 #include "content/Content.h"
+#include "content/Levels.h"
 #include "content/battle/BattleContent.h"
 #include "content/maps/MapAssets.h"
 #include "content/maps/Maps.h"
 
 #include "battle/map/MapAssetFile.h"
 #include "battle/map/MapAssetsData.h"
+#include "battle/map/MapObject.h"
+#include "battle/map/MapSpawner.h"
 #include "util/StartupHooks.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -20,6 +24,8 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +57,40 @@ protected:
     engine::testing::TestEngine engine;
     game::MapAssetsData* assets = nullptr;
 };
+
+// The first two onboarding levels' duels play on the smaller onboarding maps, the third and every
+// later level on the others; each kind holds maps, and every map is of one kind only.
+TEST_F(MapAssetsTest, TheFirstTwoDuelsPlayOnTheOnboardingMaps) {
+    auto names = [](const std::vector<engine::Ref<game::MapObject>>& maps) {
+        std::vector<std::string> list;
+        for (const auto& map : maps) list.push_back(map ? map->name : "");
+        return list;
+    };
+    auto spawnerMaps = [&](const std::string& path) {
+        content::BuildLevelScene(path);
+        std::vector<std::string> list;
+        for (game::MapSpawner* spawner : engine::FindObjectsOfType<game::MapSpawner>(true))
+            if (spawner->gameObject()->scene() == engine::SceneManager::GetActiveScene()) list = names(spawner->maps);
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            engine::DestroyImmediate(root);
+        return list;
+    };
+    const auto onboarding = names(content::BuiltInMapObjects(content::BuiltInMapKind::Onboarding));
+    const auto match = names(content::BuiltInMapObjects(content::BuiltInMapKind::Match));
+    ASSERT_FALSE(onboarding.empty());
+    ASSERT_FALSE(match.empty());
+    EXPECT_EQ(onboarding.size() + match.size(), content::MapNames().size());
+    for (const std::string& name : onboarding) {
+        EXPECT_EQ(name.rfind("Onboarding", 0), 0u) << name;
+        EXPECT_EQ(std::count(match.begin(), match.end(), name), 0) << name;
+    }
+    const std::vector<std::string>& duels = content::LevelPaths::Onboarding();
+    ASSERT_EQ(duels.size(), 3u);
+    EXPECT_EQ(spawnerMaps(duels[0]), onboarding);
+    EXPECT_EQ(spawnerMaps(duels[1]), onboarding);
+    EXPECT_EQ(spawnerMaps(duels[2]), match);
+    for (const std::string& path : content::LevelPaths::Looping()) EXPECT_EQ(spawnerMaps(path), match) << path;
+}
 
 // What a unit stands on is what is drawn: each walkable tile's slab ends at its collider's top.
 TEST_F(MapAssetsTest, TilesAreDrawnUpToTheGroundTheyWalkOn) {
