@@ -75,6 +75,34 @@ TEST(TowerTest, ACaptainStandingInItsFullTowerFeedsItOnceItIsHit) {
     EXPECT_FLOAT_EQ(tower->Health(), world.data->buildingHealth) << "two soldiers fill it again";
 }
 
+// A captain feeding its tower when the tower changes hands stops feeding it, and is met anew as
+// the new side's captain or the old one coming back.
+TEST(TowerTest, ATowerChangingHandsForgetsTheCaptainItFedFrom) {
+    BattleWorld world;
+    game::BotController* captain = world.Captain(1, {0, 0, -20});
+    world.Captain(2, {30, 0, 30});
+    game::Building* tower = world.Tower({0, 0, 0}, 1, world.data->buildingHealth);
+    world.engine.StepFrame();
+    for (int i = 0; i < 8; ++i) world.Soldier(captain, {-3.0f + 0.8f * static_cast<float>(i), 0, -3});
+    captain->rigidbody()->set_position({0, 0, -1.9f});
+    captain->transform()->set_position({0, 0, -1.9f});
+    world.engine.StepFrames(3);
+    world.Pack(captain);
+    const size_t pack = captain->soldiersPack.size();
+    ASSERT_EQ(pack, 8u);
+
+    tower->SetTeam(2);
+    tower->set_Health(world.data->buildingHealth - 200);
+    world.engine.StepSeconds(3);
+    EXPECT_EQ(captain->soldiersPack.size(), pack) << "no soldier of the old side feeds the new side's tower";
+    EXPECT_LE(tower->Health(), world.data->buildingHealth - 200) << "its soldiers may shoot it, not feed it";
+
+    tower->SetTeam(1);
+    world.engine.StepSeconds(3);
+    EXPECT_LT(captain->soldiersPack.size(), pack) << "its own again: the captain standing in it feeds it";
+    EXPECT_GT(tower->Health(), world.data->buildingHealth - 200);
+}
+
 TEST(TowerTest, ANeutralTowerAboveZeroIgnoresCaptains) {
     BattleWorld world;
     game::PlayerController* player = world.Player({0, 0, 0});

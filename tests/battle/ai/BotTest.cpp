@@ -157,6 +157,31 @@ TEST(BotDriverTest, APathLeadsRoundATowerStandingInTheWay) {
         << "held at " << bot.captain->transform()->position().x;
 }
 
+// A bot feeding its damaged tower comes to a stand beside it, whichever side it comes from, and
+// feeds it from there. A stop closer than the tower's wall allows was never reached: the bot
+// pressed on into the wall, neither standing to shoot nor asking for a new aim.
+TEST(BotDriverTest, ABotInvestingInItsTowerStandsBesideIt) {
+    for (const Vector3 from : {Vector3(-9, 0, 0), Vector3(-7, 0, -7)}) {
+        BattleWorld world;
+        game::Building* tower = world.Tower({0, 0, 0}, 1, 100);
+        ASSERT_TRUE(world.LevelGround({0, 0, 0}, {30, 1, 30})->hasNavMeshData());
+        Bot bot = MakeBot(world, from);
+        GameObject* holder = GameObject::Create("Invest");
+        holder->transform()->SetParent(bot.captain->transform(), false);
+        holder->AddComponent<game::AIInvestTower>();
+        world.engine.StepFrame();
+        for (int i = 0; i < 12; ++i)
+            world.Soldier(bot.captain, from + Vector3(-1.0f - 0.6f * static_cast<float>(i % 4), 0, 0.7f * static_cast<float>(i / 4)));
+        world.Pack(bot.captain);
+        const float before = tower->Health();
+        EXPECT_TRUE(world.engine.StepUntil([&] { return bot.inputs->isStopped(); }, 60 * 8))
+            << "from " << from.x << ", " << from.z << ": held at "
+            << Vector3::Distance(bot.captain->transform()->position(), tower->transform()->position());
+        world.engine.StepSeconds(2);
+        EXPECT_GT(tower->Health(), before) << "fed from where it stands";
+    }
+}
+
 // The first level starts before its towers wake, so its bots are made during the level: their
 // drifts start when they are made.
 TEST(BotDriverTest, ABotMadeDuringTheLevelDriftsFromItsCreation) {
