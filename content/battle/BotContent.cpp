@@ -68,6 +68,9 @@ void DriveThePlayerByBot(engine::GameObject* playerTemplate) {
     driver->defendCrowd = 1;
     driver->investCaptain = 1.5f;
     driver->investTower = 1;
+    // It steps aside from captains that outweigh it and merges whenever its zone is near.
+    driver->avoidStronger = true;
+    driver->investCaptainSparsely = true;
 }
 
 }  // namespace content

@@ -165,12 +165,15 @@ AIBehavior::Result AIFleaBehavior::Eval(BotInputs& bot, CharacterController& cap
         if (candidate && (!enemy || StrengthOf(candidate) > StrengthOf(enemy))) enemy = candidate;
     }
     if (!enemy) return {0, {}, {}};
+    // The refuge is the tower that lies farthest on the bot's side of the enemy. Measured the other
+    // way round (from the bot less from the enemy), the pick lay beyond the enemy, and a fleeing
+    // captain ran through the crowd it fled from.
     Building* refuge = nullptr;
     float bestGap = 0;
     for (const engine::Ref<Building>& ref : match->buildings) {
         Building* tower = ref.Get();
         if (!tower) continue;
-        const float gap = DistanceTo(tower) - Distance(enemy, tower);
+        const float gap = Distance(enemy, tower) - DistanceTo(tower);
         if (!refuge || gap > bestGap) {
             refuge = tower;
             bestGap = gap;

@@ -182,6 +182,26 @@ TEST(BotDriverTest, ABotInvestingInItsTowerStandsBesideIt) {
     }
 }
 
+// A bot hit by a stronger captain runs for a tower on its own side, away from the enemy.
+TEST(BotDriverTest, AFleeingBotRunsAwayFromTheStrongerEnemy) {
+    BattleWorld world;
+    game::Building* behind = world.Tower({-20, 0, 0}, -1, 100);
+    game::Building* beyond = world.Tower({25, 0, 0}, -1, 100);
+    Bot bot = MakeBot(world, {0, 0, 0});
+    game::BotController* enemy = world.Captain(2, {5, 0, 0});
+    world.engine.StepFrame();
+    for (int i = 0; i < 20; ++i) world.Soldier(enemy, {7.0f + 0.5f * static_cast<float>(i % 4), 0, static_cast<float>(i / 4) - 2});
+    world.engine.StepFrames(2);
+    ASSERT_GT(enemy->strength(), 2 * bot.captain->strength());
+    bot.captain->Attackable()->Attack(0.1f, enemy, bot.captain->transform()->position());
+    GameObject* holder = GameObject::Create("Flee");
+    auto* flee = holder->AddComponent<game::AIFleaBehavior>();
+    const auto result = flee->Eval(*bot.inputs, *bot.captain);
+    EXPECT_GT(result.score, 0) << "outweighed and hit: it flees";
+    EXPECT_EQ(result.target.Get(), behind) << "not toward the tower beyond the enemy";
+    (void)beyond;
+}
+
 // The first level starts before its towers wake, so its bots are made during the level: their
 // drifts start when they are made.
 TEST(BotDriverTest, ABotMadeDuringTheLevelDriftsFromItsCreation) {
