@@ -2,6 +2,7 @@
 
 #include "battle/units/BotController.h"
 #include "battle/units/CaptainController.h"
+#include "battle/units/PlayerController.h"
 #include "core/GameData.h"
 #include "ui/hud/UIUpgrades.h"
 
@@ -22,6 +23,10 @@ void ProcAbility::OnCreate() {
     for (auto& skill : skills)
         if (skill) skill = std::make_shared<Skill>(*skill);
     _skills = skills;
+    // A captain back from its second life has spent it: offered again, a captain that merged far
+    // enough in every life never left its match.
+    if (PlayerController::continuesMatch())
+        std::erase_if(_skills, [](const std::shared_ptr<Skill>& s) { return s && s->key == "respawn"; });
 }
 
 void ProcAbility::SetValue(const std::string& key, float value) {
