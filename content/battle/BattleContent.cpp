@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace content {
@@ -171,6 +172,10 @@ engine::GameObject* Captain(const std::string& name) {
                        skill("Sprint", "speed", {0.5f, 1}), skill("Conqueror", "killToOwn", {1}),
                        skill("Second life", "respawn", {1}), skill("Capture fire", "shootToTakeover", {1}),
                        skill("Recruiter", "soldiersMaxCountFactor", {0.2f, 0.3f})};
+    // Bots come back from the match's own respawns; a second life of their own on top made a
+    // five-captain match outlast its time.
+    if constexpr (std::is_same_v<Controller, game::BotController>)
+        std::erase_if(ability->skills, [](const auto& s) { return s->key == "respawn"; });
     ListStates(captain);
     return captain->gameObject();
 }
@@ -345,6 +350,9 @@ void RegisterBattleContent(game::GameData* data) {
     data->bullet = bullet;
     data->colorData = ColourTable();
     data->bulletSpeed = 25;
+    // A captain alone is worth a dozen soldiers: one caught early by a stronger crowd lives long
+    // enough to run, rather than a first meeting ending the match in seconds.
+    data->captainHealth = 12;
     // Merging is bounded: a captain at its highest level is let go by its zone and its bot turns
     // to other aims, rather than standing on the zone for minutes while its towers refill its pack.
     data->captainMergeMaxLevel = data->captainMergeMaxUpgradeLevel = 40;

@@ -16,11 +16,12 @@ TEST(CaptainTest, ANewCaptainHasTheDefaultLevelsHealth) {
     game::BotController* captain = world.Captain(1, {0, 0, 0});
     world.engine.StepFrame();
     EXPECT_EQ(captain->mergeLevel, 5);
-    EXPECT_FLOAT_EQ(captain->health, 8);
-    EXPECT_FLOAT_EQ(captain->strength(), 8);
+    const float health = world.data->captainHealth + 5;  // its own, and one for each merge level
+    EXPECT_FLOAT_EQ(captain->health, health);
+    EXPECT_FLOAT_EQ(captain->strength(), health);
     world.Soldier(captain, {1, 0, 0});
     world.engine.StepFrames(2);
-    EXPECT_FLOAT_EQ(captain->strength(), 9) << "the pack's health counts";
+    EXPECT_FLOAT_EQ(captain->strength(), health + 1) << "the pack's health counts";
 }
 
 TEST(CaptainTest, AHitLowersTheMergeLevelAndSnapsHealthToIt) {
@@ -30,7 +31,7 @@ TEST(CaptainTest, AHitLowersTheMergeLevelAndSnapsHealthToIt) {
         world.engine.StepFrame();
         captain->Attackable()->Attack(damage, nullptr, {});
         EXPECT_EQ(captain->mergeLevel, 4) << damage;
-        EXPECT_FLOAT_EQ(captain->health, 7) << damage;
+        EXPECT_FLOAT_EQ(captain->health, world.data->captainHealth + 4) << damage;
     }
 }
 
@@ -157,10 +158,10 @@ TEST(CaptainTest, SpillOverAcrossThePackReachesTheCaptainLast) {
     struct Case {
         float damage;
         int soldiersLeft;
-        float captainHealth;
+        float captainLoss;
     };
-    // Three pack soldiers of health 1, a captain of health 8.
-    for (const Case& c : std::vector<Case>{{2.5f, 1, 8}, {3, 0, 8}, {4, 0, 7}}) {
+    // Three pack soldiers of health 1 in front of the captain.
+    for (const Case& c : std::vector<Case>{{2.5f, 1, 0}, {3, 0, 0}, {4, 0, 1}}) {
         BattleWorld world;
         game::BotController* captain = world.Captain(1, {0, 0, 0});
         game::BotController* shooter = world.Captain(2, {0, 0, 30});
@@ -174,7 +175,7 @@ TEST(CaptainTest, SpillOverAcrossThePackReachesTheCaptainLast) {
         int alive = 0;
         for (auto* s : pack) alive += s->gameObject()->activeInHierarchy() && !s->isDead;
         EXPECT_EQ(alive, c.soldiersLeft) << c.damage;
-        EXPECT_FLOAT_EQ(captain->health, c.captainHealth) << c.damage;
+        EXPECT_FLOAT_EQ(captain->health, world.data->captainHealth + 5 - c.captainLoss) << c.damage;
         if (c.damage == 2.5f) {
             EXPECT_FLOAT_EQ(pack[2]->health, 0.5f);
         }
@@ -189,7 +190,7 @@ TEST(CaptainTest, ATowerAbsorbsAWholeHitAndACaptainWithoutAPackTakesItAlone) {
     world.engine.StepFrame();
     auto* gun = shooter->GetCharacterComponent<game::ShootAbility>(true);
     gun->Attack(lone->Attackable(), 2.5f, shooter, {});
-    EXPECT_FLOAT_EQ(lone->health, 6) << "8 - 2.5 is 5.5, snapped up to its new level";
+    EXPECT_FLOAT_EQ(lone->health, world.data->captainHealth + 5 - 2) << "2.5 off, snapped up to its new level";
     int towerHits = 0;
     tower->Attackable()->OnAttacked.Subscribe([&](float, game::CharacterController*, engine::Vector3) { ++towerHits; });
     gun->Attack(tower->Attackable(), 50, shooter, {});

@@ -118,6 +118,32 @@ TEST(MatchRulesTest, ABotWithTheRespawnSkillKeepsTheMatchGoing) {
     (void)respawner;
 }
 
+bool Offers(const game::CaptainController* captain, const std::string& key) {
+    const game::ProcAbility* skills = captain ? captain->procAbility.Get() : nullptr;
+    for (int i = 0; skills && i < skills->SkillsOnOffer(); ++i)
+        if (skills->GetSkill(i)->key == key) return true;
+    return false;
+}
+
+// The second life is one more life, not one more for every life: the captain that comes back is
+// not offered it again.
+TEST(MatchRulesTest, ThePlayerBackFromItsSecondLifeIsNotOfferedItAgain) {
+    BattleWorld world;
+    auto* respawner = engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
+    Match match(world);
+    world.Tower({0, 0, 40}, -1, 100);
+    world.engine.StepFrame();
+    ASSERT_TRUE(Offers(match.player, "respawn"));
+    match.player->procAbility->SetValue("respawn", 1);
+    Match::Kill(match.player);
+    world.engine.StepSeconds(world.data->respawnDelay + 0.5f);
+    game::CaptainController* back = game::CaptainController::LiveCaptain(0);
+    ASSERT_TRUE(back && !back->isDead);
+    EXPECT_FALSE(Offers(back, "respawn"));
+    EXPECT_TRUE(Offers(back, "damage")) << "the other skills are all on offer";
+    (void)respawner;
+}
+
 TEST(MatchRulesTest, TheHistoryReadsOnlyResultsAndKeepsTheLastSample) {
     struct Case {
         std::string stored;

@@ -57,22 +57,50 @@ TEST(TowerTest, ThePlayerWalkingIntoATakeableTowerTakesAndUpgradesIt) {
     EXPECT_EQ(std::count(player->buildings.begin(), player->buildings.end(), engine::Ref<game::Building>(tower)), 1);
 }
 
+// The captain with a pack of `soldiers` stands inside the tower at the origin.
+void StandInTower(BattleWorld& world, game::CaptainController* captain, int soldiers) {
+    world.engine.StepFrame();
+    for (int i = 0; i < soldiers; ++i) world.Soldier(captain, {-3.0f + 0.8f * static_cast<float>(i), 0, -3});
+    captain->rigidbody()->set_position({0, 0, -1.9f});
+    captain->transform()->set_position({0, 0, -1.9f});
+    world.engine.StepFrames(3);
+    world.Pack(captain);
+}
+
 // A captain already standing in its full tower when the tower is hit is fed from then on: it
 // was once taken for served and waited against the tower for good.
 TEST(TowerTest, ACaptainStandingInItsFullTowerFeedsItOnceItIsHit) {
     BattleWorld world;
     game::BotController* captain = world.Captain(1, {0, 0, -20});
     game::Building* tower = world.Tower({0, 0, 0}, 1, world.data->buildingHealth);
-    world.engine.StepFrame();
-    for (int i = 0; i < 5; ++i) world.Soldier(captain, {-3.0f + 0.8f * static_cast<float>(i), 0, -3});
-    captain->rigidbody()->set_position({0, 0, -1.9f});
-    captain->transform()->set_position({0, 0, -1.9f});
-    world.engine.StepFrames(3);
-    world.Pack(captain);
+    StandInTower(world, captain, 5);
     ASSERT_EQ(captain->soldiersPack.size(), 5u);
     tower->set_Health(world.data->buildingHealth - 100);
     world.engine.StepSeconds(3);
     EXPECT_FLOAT_EQ(tower->Health(), world.data->buildingHealth) << "two soldiers fill it again";
+}
+
+// A captain feeding its tower when the tower changes hands stops feeding it, and is met anew as
+// the new side's captain or the old one coming back.
+TEST(TowerTest, ATowerChangingHandsForgetsTheCaptainItFedFrom) {
+    BattleWorld world;
+    game::BotController* captain = world.Captain(1, {0, 0, -20});
+    world.Captain(2, {30, 0, 30});
+    game::Building* tower = world.Tower({0, 0, 0}, 1, world.data->buildingHealth);
+    StandInTower(world, captain, 8);
+    const size_t pack = captain->soldiersPack.size();
+    ASSERT_EQ(pack, 8u);
+
+    tower->SetTeam(2);
+    tower->set_Health(world.data->buildingHealth - 200);
+    world.engine.StepSeconds(3);
+    EXPECT_EQ(captain->soldiersPack.size(), pack) << "no soldier of the old side feeds the new side's tower";
+    EXPECT_LE(tower->Health(), world.data->buildingHealth - 200) << "its soldiers may shoot it, not feed it";
+
+    tower->SetTeam(1);
+    world.engine.StepSeconds(3);
+    EXPECT_LT(captain->soldiersPack.size(), pack) << "its own again: the captain standing in it feeds it";
+    EXPECT_GT(tower->Health(), world.data->buildingHealth - 200);
 }
 
 TEST(TowerTest, ANeutralTowerAboveZeroIgnoresCaptains) {

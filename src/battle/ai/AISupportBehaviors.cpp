@@ -16,7 +16,11 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -47,6 +51,18 @@ float StrengthOf(CharacterController* unit) {
     if (auto* soldier = dynamic_cast<SoldierController*>(unit))
         if (CaptainController* leader = soldier->captain.Get()) return leader->strength();
     return 0;
+}
+
+// How near the captain's centre can come to the tower's from any side: the body's half diagonal
+// on the ground, the captain's girth and a little room. A stop inside that is never reached, and a
+// bot steering on into the wall neither stands to shoot nor asks for a new aim.
+float ReachOf(Building& tower, CharacterController& captain) {
+    const engine::Collider* body = tower.collider.Get();
+    if (!body) return 0;
+    const engine::Vector3 half = body->bounds().extents;
+    const engine::Collider* own = captain.collider.Get();
+    const float girth = own ? std::max(own->bounds().extents.x, own->bounds().extents.z) : 0.0f;
+    return std::sqrt(half.x * half.x + half.z * half.z) + girth + 0.1f;
 }
 
 float Distance(const engine::Component* a, const engine::Component* b) {
@@ -149,13 +165,14 @@ AIBehavior::Result AIFleaBehavior::Eval(BotInputs& bot, CharacterController& cap
         if (candidate && (!enemy || StrengthOf(candidate) > StrengthOf(enemy))) enemy = candidate;
     }
     if (!enemy) return {0, {}, {}};
+    // The refuge is the tower that lies farthest on the bot's side of the enemy. Measured the other
+    // way round (from the bot less from the enemy), the pick lay beyond the enemy, and a fleeing
+    // captain ran through the crowd it fled from.
     Building* refuge = nullptr;
     float bestGap = 0;
     for (const engine::Ref<Building>& ref : match->buildings) {
         Building* tower = ref.Get();
         if (!tower) continue;
-        // The refuge lies farther from the enemy than from the bot: the gap taken the other way
-        // round picked the towers behind the enemy, and a fleeing bot ran into the fire.
         const float gap = Distance(enemy, tower) - DistanceTo(tower);
         if (!refuge || gap > bestGap) {
             refuge = tower;
@@ -213,7 +230,8 @@ AIBehavior::Result AIInvestTower::Eval(BotInputs& bot, CharacterController& capt
     Building* tower =
         Nearest(match->buildings, [team, full](Building& b) { return b.team() == team && b.Health() < full; });
     if (!tower) return {0, {}, {}};
-    return {GetScore(DistanceTo(tower), bot, *own), engine::Ref<engine::Component>(tower), {1.43f, 1.43f, {}}};
+    const float stop = std::max(1.43f, ReachOf(*tower, captain));
+    return {GetScore(DistanceTo(tower), bot, *own), engine::Ref<engine::Component>(tower), {stop, stop, {}}};
 }
 
 float AIInvestTower::GetScore(float distance, BotInputs& bot, CaptainController& captain) {

@@ -204,6 +204,11 @@ void Building::SetTakeable() {
 
 void Building::SetTeam(int newTeam) {
     if (CaptainController* current = CaptainController::LiveCaptain(team())) current->RemoveBuilding(this);
+    // The captain being fed from belonged to the old owner: it would go on pouring its soldiers into
+    // a tower that is no longer its side's, and as the one already served it would never be taken
+    // in again while it stays. Whoever stands inside is met anew on the next overlap.
+    if (_absorbRoutine.IsValid()) StopRoutine(_absorbRoutine);
+    _absorbCaptain.Reset();
     isNeutral = newTeam == -1;
     if (game::Attackable* unit = Attackable()) unit->SetTeam(newTeam);
     if (newTeam != -1) {

@@ -157,25 +157,49 @@ TEST(BotDriverTest, APathLeadsRoundATowerStandingInTheWay) {
         << "held at " << bot.captain->transform()->position().x;
 }
 
-// A bot shot by a stronger captain runs to the tower on its own side of the fight, away from the
-// enemy, not to the one behind it.
-TEST(BotBehaviourTest, AFleeingBotRunsAwayFromItsAttacker) {
+// A bot feeding its damaged tower comes to a stand beside it, whichever side it comes from, and
+// feeds it from there. A stop closer than the tower's wall allows was never reached: the bot
+// pressed on into the wall, neither standing to shoot nor asking for a new aim.
+TEST(BotDriverTest, ABotInvestingInItsTowerStandsBesideIt) {
+    for (const Vector3 from : {Vector3(-9, 0, 0), Vector3(-7, 0, -7)}) {
+        BattleWorld world;
+        game::Building* tower = world.Tower({0, 0, 0}, 1, 100);
+        ASSERT_TRUE(world.LevelGround({0, 0, 0}, {30, 1, 30})->hasNavMeshData());
+        Bot bot = MakeBot(world, from);
+        GameObject* holder = GameObject::Create("Invest");
+        holder->transform()->SetParent(bot.captain->transform(), false);
+        holder->AddComponent<game::AIInvestTower>();
+        world.engine.StepFrame();
+        for (int i = 0; i < 12; ++i)
+            world.Soldier(bot.captain, from + Vector3(-1.0f - 0.6f * static_cast<float>(i % 4), 0, 0.7f * static_cast<float>(i / 4)));
+        world.Pack(bot.captain);
+        const float before = tower->Health();
+        EXPECT_TRUE(world.engine.StepUntil([&] { return bot.inputs->isStopped(); }, 60 * 8))
+            << "from " << from.x << ", " << from.z << ": held at "
+            << Vector3::Distance(bot.captain->transform()->position(), tower->transform()->position());
+        world.engine.StepSeconds(2);
+        EXPECT_GT(tower->Health(), before) << "fed from where it stands";
+    }
+}
+
+// A bot hit by a stronger captain runs for a tower on its own side, away from the enemy.
+TEST(BotDriverTest, AFleeingBotRunsAwayFromTheStrongerEnemy) {
     BattleWorld world;
+    game::Building* behind = world.Tower({-20, 0, 0}, -1, 100);
+    game::Building* beyond = world.Tower({25, 0, 0}, -1, 100);
     Bot bot = MakeBot(world, {0, 0, 0});
-    game::PlayerController* enemy = world.Player({6, 0, 0});
-    for (int i = 0; i < 20; ++i) world.Soldier(enemy, {7, 0, static_cast<float>(i % 5) - 2});
-    game::Building* behindEnemy = world.Tower({14, 0, 0}, -1, 100);
-    game::Building* besideBoth = world.Tower({3, 0, 12}, -1, 100);
-    game::Building* behindBot = world.Tower({-12, 0, 0}, -1, 100);
+    game::BotController* enemy = world.Captain(2, {5, 0, 0});
     world.engine.StepFrame();
-    bot.captain->Attackable()->attackers.emplace_back(engine::Ref<game::CharacterController>(enemy), 0.0);
-    auto* flee = GameObject::Create("Flee")->AddComponent<game::AIFleaBehavior>();
-    flee->transform()->SetParent(bot.captain->transform(), false);
+    for (int i = 0; i < 20; ++i) world.Soldier(enemy, {7.0f + 0.5f * static_cast<float>(i % 4), 0, static_cast<float>(i / 4) - 2});
+    world.engine.StepFrames(2);
+    ASSERT_GT(enemy->strength(), 2 * bot.captain->strength());
+    bot.captain->Attackable()->Attack(0.1f, enemy, bot.captain->transform()->position());
+    GameObject* holder = GameObject::Create("Flee");
+    auto* flee = holder->AddComponent<game::AIFleaBehavior>();
     const auto result = flee->Eval(*bot.inputs, *bot.captain);
-    EXPECT_GT(result.score, 0.0f) << "the weaker one flees";
-    EXPECT_EQ(result.target.Get(), behindBot);
-    (void)behindEnemy;
-    (void)besideBoth;
+    EXPECT_GT(result.score, 0) << "outweighed and hit: it flees";
+    EXPECT_EQ(result.target.Get(), behind) << "not toward the tower beyond the enemy";
+    (void)beyond;
 }
 
 // The first level starts before its towers wake, so its bots are made during the level: their
