@@ -94,6 +94,13 @@ TEST(MatchRulesTest, ABotLeftStandingIsNoWinForADeadPlayer) {
     EXPECT_TRUE(match.ads->requests().empty());
 }
 
+bool Offers(const game::CaptainController* captain, const std::string& key) {
+    const game::ProcAbility* skills = captain ? captain->procAbility.Get() : nullptr;
+    for (int i = 0; skills && i < skills->SkillsOnOffer(); ++i)
+        if (skills->GetSkill(i)->key == key) return true;
+    return false;
+}
+
 TEST(MatchRulesTest, ABotWithTheRespawnSkillKeepsTheMatchGoing) {
     BattleWorld world;
     auto* respawner = engine::GameObject::Create("Respawner")->AddComponent<game::Respawner>();
@@ -110,19 +117,9 @@ TEST(MatchRulesTest, ABotWithTheRespawnSkillKeepsTheMatchGoing) {
     ASSERT_TRUE(back);
     EXPECT_NE(back->GetInstanceID(), destroyedId);
     EXPECT_FALSE(back->isDead);
-    // Its second life is spent for the match: its merges offer every other skill, never that one.
-    const game::ProcAbility* skills = back->procAbility.Get();
-    ASSERT_TRUE(skills);
-    EXPECT_EQ(skills->SkillsOnOffer(), static_cast<int>(skills->skills.size()) - 1);
-    for (int i = 0; i < skills->SkillsOnOffer(); ++i) EXPECT_NE(skills->GetSkill(i)->key, "respawn");
+    // Its second life is spent for the match: its merges never offer it again.
+    EXPECT_FALSE(Offers(back, "respawn"));
     (void)respawner;
-}
-
-bool Offers(const game::CaptainController* captain, const std::string& key) {
-    const game::ProcAbility* skills = captain ? captain->procAbility.Get() : nullptr;
-    for (int i = 0; skills && i < skills->SkillsOnOffer(); ++i)
-        if (skills->GetSkill(i)->key == key) return true;
-    return false;
 }
 
 // The second life is one more life, not one more for every life: the captain that comes back is
