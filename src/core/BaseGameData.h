@@ -203,7 +203,6 @@ private:
     std::unique_ptr<std::map<std::type_index, engine::Ref<engine::Object>>> _managers;
 };
 
-
 template <class T>
 BaseGameData::ManagerQuery BaseGameData::ManagerQuery::For() {
     return ManagerQuery{typeid(T), engine::TypeName(typeid(T)), [](bool includeInactive) {

@@ -10,7 +10,6 @@
 
 #include "engine/core/Random.h"
 
-
 namespace game {
 
 namespace {

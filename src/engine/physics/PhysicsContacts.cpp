@@ -31,12 +31,16 @@ uint8_t NoticeBit(NoticeKind kind, bool trigger) {
     return 0;
 }
 
-void Call(Behaviour* b, NoticeKind kind, bool trigger, Collider* other, const Collision& record) {
+// Delivers one notice to one receiver; false when an overlap's other collider is gone, which ends
+// the delivery for every receiver.
+bool Call(Behaviour* b, NoticeKind kind, bool trigger, const Ref<Collider>& other, const Collision& record) {
     if (trigger) {
+        Collider* o = other.Get();
+        if (!o) return false;
         switch (kind) {
-            case NoticeKind::Enter: b->OnOverlapEnter(other); break;
-            case NoticeKind::Stay: b->OnOverlapStay(other); break;
-            case NoticeKind::Exit: b->OnOverlapExit(other); break;
+            case NoticeKind::Enter: b->OnOverlapEnter(o); break;
+            case NoticeKind::Stay: b->OnOverlapStay(o); break;
+            case NoticeKind::Exit: b->OnOverlapExit(o); break;
         }
     } else {
         switch (kind) {
@@ -45,6 +49,7 @@ void Call(Behaviour* b, NoticeKind kind, bool trigger, Collider* other, const Co
             case NoticeKind::Exit: b->OnContactExit(record); break;
         }
     }
+    return true;
 }
 
 // Calls one notice on every receiver from `first` on that hears it; handles are looked up again
@@ -56,9 +61,7 @@ void Notify(const std::vector<Ref<Behaviour>>& receivers, NoticeKind kind, bool 
     for (size_t i = first; i < receivers.size(); ++i) {
         Behaviour* b = receivers[i].Get();
         if (!b || !(b->physicsNotices() & bit) || !b->isActiveAndEnabled()) continue;
-        Collider* o = trigger ? other.Get() : nullptr;
-        if (trigger && !o) return;
-        Call(b, kind, trigger, o, record);
+        if (!Call(b, kind, trigger, other, record)) return;
     }
 }
 
@@ -80,9 +83,7 @@ void Notify(NoticeReceivers& r, NoticeKind kind, bool trigger, const Ref<Collide
         const size_t index = r.running[k];
         Behaviour* b = r.behaviours[index].Get();
         if (!b || !(b->physicsNotices() & bit) || b->IsDestroyRequested()) continue;
-        Collider* o = trigger ? other.Get() : nullptr;
-        if (trigger && !o) return;
-        Call(b, kind, trigger, o, record);
+        if (!Call(b, kind, trigger, other, record)) return;
         if (world.activationChanges() != stamp) {
             Notify(r.behaviours, kind, trigger, other, record, index + 1);
             return;

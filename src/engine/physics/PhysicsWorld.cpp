@@ -1116,5 +1116,4 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
-
 }  // namespace engine
