@@ -32,6 +32,21 @@ public:
         for (const Transform* t = _parent; t; t = t->_parent) stamp = std::max(stamp, t->_stamp);
         return stamp;
     }
+    // A system that mirrors a few of many transforms (physics' static colliders) marks them with a
+    // number of its own; each later change of a marked transform (pose, parent, destruction) lists
+    // that number in markedChanges() until the system takes the list. ClearMarks() unmarks every
+    // transform at once.
+    void Mark(uint32_t number) const {
+        _markNumber = number;
+        _markGeneration = s_markGeneration;
+    }
+    bool marked() const { return _markGeneration == s_markGeneration; }
+    uint32_t markNumber() const { return _markNumber; }
+    static std::vector<uint32_t>& markedChanges() { return s_markedChanges; }
+    static void ClearMarks() {
+        ++s_markGeneration;
+        s_markedChanges.clear();
+    }
     // The same for the latest change of parent on the way up: the chain of ancestors is the one it
     // was at any moment whose changeCount() is at least this.
     uint64_t hierarchyParentStamp() const {
@@ -109,12 +124,19 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    void Touch() { _stamp = ++s_changeCount; }
+    void Touch() {
+        _stamp = ++s_changeCount;
+        if (_markGeneration == s_markGeneration) s_markedChanges.push_back(_markNumber);
+    }
     void Reparented() {
         Touch();
         _parentStamp = _stamp;
     }
     static inline uint64_t s_changeCount = 0;
+    static inline uint64_t s_markGeneration = 1;
+    static inline std::vector<uint32_t> s_markedChanges;
+    mutable uint64_t _markGeneration = 0;  // marked while equal to s_markGeneration
+    mutable uint32_t _markNumber = 0;
     uint64_t _stamp = 0;  // changeCount() of this transform's own last change
     uint64_t _parentStamp = 0;  // and of its last change of parent
     Vector3 _localPosition = Vector3::zero();

@@ -305,7 +305,21 @@ void PhysicsWorld::GatherContacts() {
         pair.impulseOnA += normalForA * point.getAppliedImpulse();
     };
     const int count = _dispatcher->getNumManifolds();
+    // Bound by memory: each manifold leads to its objects, their tags and the colliders; what the
+    // next ones will read is asked for ahead, a step of the chain at a time.
+    auto ahead = [this, count](int i) -> const btPersistentManifold* {
+        return i < count ? _dispatcher->getManifoldByIndexInternal(i) : nullptr;
+    };
     for (int i = 0; i < count; ++i) {
+        if (const btPersistentManifold* next = ahead(i + 8)) __builtin_prefetch(next);
+        if (const btPersistentManifold* next = ahead(i + 4)) {
+            __builtin_prefetch(next->getBody0());
+            __builtin_prefetch(next->getBody1());
+        }
+        if (const btPersistentManifold* next = ahead(i + 2)) {
+            __builtin_prefetch(next->getBody0()->getUserPointer());
+            __builtin_prefetch(next->getBody1()->getUserPointer());
+        }
         btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue;
@@ -355,7 +369,12 @@ void PhysicsWorld::GatherContacts() {
     std::vector<Notice> queued;
     queued.swap(_queuedExits);
     Deliver(queued);
-    for (ContactPair* pair : _touched) {
+    for (size_t k = 0; k < _touched.size(); ++k) {
+        if (k + 4 < _touched.size()) {
+            __builtin_prefetch(_touched[k + 4]->pa);
+            __builtin_prefetch(_touched[k + 4]->pb);
+        }
+        ContactPair* pair = _touched[k];
         if (pair->flipped) DeliverPair(*pair, NoticeKind::Exit, !pair->trigger);
         DeliverPair(*pair, pair->entered || pair->flipped ? NoticeKind::Enter : NoticeKind::Stay, pair->trigger);
     }
@@ -396,16 +415,23 @@ void PhysicsWorld::FillRecord(const ContactPair& pair, NoticeKind kind, bool toA
         record.contacts.push_back({p.onOther, toA ? p.normal : -p.normal, p.separation, self, record._collider});
 }
 
+// A collider placed in the world is alive (it leaves the world before it goes); one that left is
+// asked through its handle.
+static bool Present(const ColliderProxy& proxy, const Ref<Collider>& handle) {
+    return proxy.mode != ColliderProxy::Mode::None || handle;
+}
+
 // Each side hears the notice through its collider's receivers; a side whose collider or other
 // collider is gone is skipped, since its record would name something that no longer exists.
 void PhysicsWorld::DeliverPair(ContactPair& pair, NoticeKind kind, bool trigger) {
     const uint8_t bit = NoticeBit(kind, trigger);
     if (!(pair.heard & bit)) return;
     for (bool toA : {true, false}) {
-        const Ref<Collider>& self = toA ? pair.a : pair.b;
+        ColliderProxy& selfProxy = toA ? *pair.pa : *pair.pb;
+        ColliderProxy& otherProxy = toA ? *pair.pb : *pair.pa;
         const Ref<Collider>& other = toA ? pair.b : pair.a;
-        if (!self || !other) continue;
-        NoticeReceivers& receivers = ReceiversOf(toA ? *pair.pa : *pair.pb);
+        if (!Present(selfProxy, toA ? pair.a : pair.b) || !Present(otherProxy, other)) continue;
+        NoticeReceivers& receivers = ReceiversOf(selfProxy);
         if (!(receivers.heard & bit)) continue;
         if (!trigger) FillRecord(pair, kind, toA);
         Notify(receivers, kind, trigger, other, _record);

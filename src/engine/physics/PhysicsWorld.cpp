@@ -91,14 +91,18 @@ private:
 };
 
 // Asked by Bullet before it pairs a compound's child with the other side (or with a child of the
-// other compound): a pair whose layers do not meet, or that is ignored, is never computed. Shapes
-// without a collider (query probes) always pair.
+// other compound): a pair whose layers do not meet, or that is ignored, is never computed. Each
+// collider's shape carries its layer and whether it has ignores (ShapeFilterBits), so the common
+// answer needs nothing but the two shapes Bullet is already reading. Shapes without a collider
+// (query probes) always pair.
 bool ChildShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
-    PhysicsWorld* world = PhysicsWorld::Existing();
-    const auto* c0 = static_cast<const ColliderProxy*>(a->getUserPointer());
-    const auto* c1 = static_cast<const ColliderProxy*>(b->getUserPointer());
-    if (!world || !c0 || !c1 || c0 == c1) return true;
-    return world->ChildPairAllowed(c0, c1);
+    const int fa = a->getUserIndex(), fb = b->getUserIndex();
+    if (fa < 0 || fb < 0 || a == b) return true;
+    if (!PhysicsWorld::LayersMeet(fa & kShapeLayerBits, fb & kShapeLayerBits)) return false;
+    if (!(fa & fb & kShapeHasIgnores)) return true;
+    const PhysicsWorld* world = PhysicsWorld::Existing();
+    return !world || !world->Ignored(static_cast<const ColliderProxy*>(a->getUserPointer()),
+                                     static_cast<const ColliderProxy*>(b->getUserPointer()));
 }
 
 // Velocity of the body the object moves with (a follower moves with its body), at a world point.
@@ -115,21 +119,28 @@ btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point)
 // Below this sliding speed a contact uses static friction.
 constexpr float kRestingSpeed = 0.01f;
 
+// The collider of one side of a contact: the wrapper's shape is the collider's own (a compound's
+// child comes with its own wrapper); a mesh's triangles are not, and are found through the object.
+ColliderProxy* ContactSide(const PhysicsWorld& world, const btCollisionObjectWrapper* side, int index) {
+    if (auto* proxy = static_cast<ColliderProxy*>(side->getCollisionShape()->getUserPointer())) return proxy;
+    return world.Resolve(side->getCollisionObject(), index);
+}
+
 // Runs for every contact point the narrow phase adds or refreshes, so each child of a compound
 // meets the other side with its own material.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int index0,
                       const btCollisionObjectWrapper* w1, int, int index1) {
     PhysicsWorld* world = PhysicsWorld::Existing();
     if (!world) return false;
-    const btCollisionObject* o0 = w0->getCollisionObject();
-    const btCollisionObject* o1 = w1->getCollisionObject();
-    ColliderProxy* c0 = world->Resolve(o0, index0);
-    ColliderProxy* c1 = world->Resolve(o1, index1);
+    ColliderProxy* c0 = ContactSide(*world, w0, index0);
+    ColliderProxy* c1 = ContactSide(*world, w1, index1);
     const SurfaceMaterial m0 = c0 ? world->MaterialOf(*c0) : SurfaceMaterial{};
     const SurfaceMaterial m1 = c1 ? world->MaterialOf(*c1) : SurfaceMaterial{};
     // Whether the point slides matters only where a side's static and sliding friction differ.
     bool resting = false;
     if (m0.staticFriction != m0.dynamicFriction || m1.staticFriction != m1.dynamicFriction) {
+        const btCollisionObject* o0 = w0->getCollisionObject();
+        const btCollisionObject* o1 = w1->getCollisionObject();
         btVector3 relative = PointVelocity(o0, point.getPositionWorldOnA()) - PointVelocity(o1, point.getPositionWorldOnB());
         const btVector3& n = point.m_normalWorldOnB;
         btVector3 sliding = relative - n * relative.dot(n);
@@ -200,6 +211,7 @@ void PhysicsWorld::Release() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+    Transform::ClearMarks();
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
@@ -233,6 +245,7 @@ PhysicsWorld::~PhysicsWorld() {
     gContactAddedCallback = nullptr;
     gCompoundChildShapePairCallback = nullptr;
     gCompoundCompoundChildShapePairCallback = nullptr;
+    Transform::ClearMarks();
 }
 
 // ---------------------------------------------------------------- registration
@@ -383,7 +396,7 @@ bool PhysicsWorld::PairAllowed(const ObjectTag& a, const ObjectTag& b) const {
 }
 
 bool PhysicsWorld::ChildPairAllowed(const ColliderProxy* a, const ColliderProxy* b) const {
-    return LayersCollide(a->layer, b->layer) && !Ignored(a, b);
+    return LayersMeet(a->layer, b->layer) && !Ignored(a, b);
 }
 
 ColliderProxy* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) const {
@@ -544,6 +557,11 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
     }
     proxy.shape->setUserPointer(&proxy);
     proxy.built = true;
+    MarkShape(proxy);
+}
+
+void PhysicsWorld::MarkShape(ColliderProxy& proxy) {
+    if (proxy.shape) proxy.shape->setUserIndex(proxy.layer | (proxy.hasIgnores ? kShapeHasIgnores : 0));
 }
 
 void PhysicsWorld::RefreshTag(ColliderProxy& proxy) {
@@ -664,14 +682,25 @@ void PhysicsWorld::Repartition(ColliderProxy& proxy, bool present) {
     const bool isStatic = proxy.mode == ColliderProxy::Mode::Own && !proxy.body && proxy.desc.type != ColliderShapeType::Mesh;
     const Part part = !present ? Part::None : isStatic ? Part::Static : Part::Mover;
     if (part == proxy.part) {
-        if (part == Part::Static) _statics[proxy.partSlot].poseStamp = proxy.poseStamp;
+        if (part == Part::Static) {
+            _statics[proxy.partSlot].poseStamp = proxy.poseStamp;
+            Transform::markedChanges().push_back(static_cast<uint32_t>(proxy.partSlot));  // looked at again
+        }
         return;
     }
     // Out of the list it is in: the last entry takes its place.
     if (proxy.part == Part::Static) {
+        // Its transform no longer stands for a static (unless it is also an ancestor of one).
+        const Transform* t = proxy.transform;
+        if (t->marked() && t->markNumber() == proxy.partSlot) t->Mark(kNoStaticMark);
         _statics[proxy.partSlot] = _statics.back();
         _statics[proxy.partSlot].proxy->partSlot = proxy.partSlot;
         _statics.pop_back();
+        if (proxy.partSlot < _statics.size()) {
+            // A change listed under its old slot is looked for under the new one.
+            MarkStatic(proxy.partSlot);
+            Transform::markedChanges().push_back(static_cast<uint32_t>(proxy.partSlot));
+        }
         std::erase(_movedStatics, &proxy);
     } else if (proxy.part == Part::Mover) {
         _movers[proxy.partSlot] = _movers.back();
@@ -681,11 +710,36 @@ void PhysicsWorld::Repartition(ColliderProxy& proxy, bool present) {
     proxy.part = part;
     if (part == Part::Static) {
         proxy.partSlot = _statics.size();
-        _statics.push_back({proxy.transform, proxy.poseStamp, &proxy});
+        _statics.push_back({proxy.transform, proxy.poseStamp, 0, &proxy});
+        MarkStatic(proxy.partSlot);
+        Transform::markedChanges().push_back(static_cast<uint32_t>(proxy.partSlot));
     } else if (part == Part::Mover) {
         proxy.partSlot = _movers.size();
         _movers.push_back(&proxy);
     }
+}
+
+// A static's transform carries its slot, and each ancestor kAncestorMark: a move of an ancestor
+// may move every static under it. A transform that is both, or that holds several statics, is
+// marked as an ancestor too.
+void PhysicsWorld::MarkStatic(size_t slot) {
+    StaticEntry& entry = _statics[slot];
+    entry.markStamp = Transform::changeCount();
+    const Transform* t = entry.transform;
+    const uint32_t held = t->marked() ? t->markNumber() : kNoStaticMark;
+    const bool shared = held == kAncestorMark || (held != slot && held < _statics.size() && _statics[held].transform == t);
+    t->Mark(shared ? kAncestorMark : static_cast<uint32_t>(slot));
+    for (t = t->parent(); t; t = t->parent()) t->Mark(kAncestorMark);
+}
+
+void PhysicsWorld::SyncStatic(size_t slot) {
+    StaticEntry& entry = _statics[slot];
+    if (entry.transform->hierarchyStamp() <= entry.poseStamp) return;
+    // Moved under another parent: the new ancestors are marked too.
+    if (entry.transform->hierarchyParentStamp() > entry.markStamp) MarkStatic(slot);
+    SyncCollider(*entry.proxy, false, false);
+    entry.poseStamp = entry.proxy->poseStamp;
+    _movedStatics.push_back(entry.proxy);
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool layersChanged, bool fieldsChanged) {
@@ -711,7 +765,10 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool layersChanged, bool f
         proxy.desc = desc;
         proxy.scale = scale;
     }
-    proxy.layer = layer;
+    if (layer != proxy.layer) {
+        proxy.layer = layer;
+        MarkShape(proxy);
+    }
     if (trigger != proxy.trigger) {
         proxy.trigger = trigger;
         QueueAttachment(proxy);  // moves between compound child and own object
@@ -879,7 +936,12 @@ bool PhysicsWorld::ForgetIgnoresOf(const Collider* collider) {
 }
 
 // Whether a collider has ignores only spares the others a look-up in the ignored pairs.
-void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) { proxy.hasIgnores = HasIgnores(proxy.collider); }
+void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) {
+    const bool has = HasIgnores(proxy.collider);
+    if (has == proxy.hasIgnores) return;
+    proxy.hasIgnores = has;
+    MarkShape(proxy);
+}
 
 btCollisionObject* PhysicsWorld::ObjectOf(const ColliderProxy& proxy) const {
     if (proxy.object) return proxy.object.get();
@@ -962,7 +1024,11 @@ void PhysicsWorld::SyncAll(bool forStep) {
             }
             SyncCollider(*_colliders[i], layersChanged, fieldsChanged);
         }
-        for (StaticEntry& entry : _statics) entry.poseStamp = entry.proxy->poseStamp;
+        for (size_t i = 0; i < _statics.size(); ++i) {
+            StaticEntry& entry = _statics[i];
+            entry.poseStamp = entry.proxy->poseStamp;
+            if (entry.transform->hierarchyParentStamp() > entry.markStamp) MarkStatic(i);
+        }
     } else {
         const size_t movers = _movers.size();
         for (size_t i = 0; i < movers; ++i) {
@@ -971,18 +1037,30 @@ void PhysicsWorld::SyncAll(bool forStep) {
             SyncCollider(*_movers[i], false, false);
             if (_movers[i]->object) _ownMovers.push_back(_movers[i]);
         }
-        // Nothing but a move of its transform (or an ancestor) changes a static collider here.
+        // Nothing but a move of its transform (or an ancestor) changes a static collider here, and
+        // such a move listed the static (or, for an ancestor, every static) among the marked
+        // changes: only those are looked at.
+        std::vector<uint32_t>& changes = Transform::markedChanges();
+        bool all = _walkAllStatics;
+        for (size_t i = 0; i < changes.size() && !all; ++i) all = changes[i] == kAncestorMark;
         const size_t statics = _statics.size();
-        for (size_t i = 0; i < statics; ++i) {
-            // Little work per entry: the memory must be asked for further ahead.
-            if (i + 4 * kAhead < statics) __builtin_prefetch(_statics[i + 4 * kAhead].transform);
-            StaticEntry& entry = _statics[i];
-            if (entry.transform->hierarchyStamp() <= entry.poseStamp) continue;
-            SyncCollider(*entry.proxy, false, false);
-            entry.poseStamp = entry.proxy->poseStamp;
-            _movedStatics.push_back(entry.proxy);
+        if (all) {
+            for (size_t i = 0; i < statics; ++i) {
+                // Little work per entry: the memory must be asked for further ahead.
+                if (i + 4 * kAhead < statics) __builtin_prefetch(_statics[i + 4 * kAhead].transform);
+                SyncStatic(i);
+            }
+        } else {
+            // In the list's order, as the walk would meet them (Bullet's pairs follow the order
+            // in which bounds are refreshed).
+            std::sort(changes.begin(), changes.end());
+            changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+            for (uint32_t slot : changes)
+                if (slot < statics) SyncStatic(slot);
         }
     }
+    Transform::markedChanges().clear();
+    _walkAllStatics = false;
     // Attachments may add, remove or reorder the movers and give them objects.
     const bool attachmentsChanged = _hierarchyDirty || !_attachQueue.empty();
     if (_hierarchyDirty) {

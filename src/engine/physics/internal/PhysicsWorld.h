@@ -30,6 +30,11 @@ inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
+// A collider's shape holds the collider in its user pointer and these in its user index, so the
+// per-child-pair check reads only the shapes (a shape without a collider keeps Bullet's -1).
+constexpr int kShapeLayerBits = 31;
+constexpr int kShapeHasIgnores = 1 << 5;
+
 // Stored in every Bullet collision object's user pointer.
 struct ObjectTag {
     BodyProxy* body = nullptr;          // the body the object belongs to (its own or followed)
@@ -55,14 +60,15 @@ struct SurfaceMaterial {
 // object, keeping only the ones whose class overrides a notice. Rebuilt when either object's
 // components or the collider's body change.
 struct NoticeReceivers {
-    std::vector<Ref<Behaviour>> behaviours;
+    // First what every touching collider's check reads at each step.
     uint8_t heard = 0;  // union of their notice bits
     bool built = false;  // cleared when the collider changes place
+    uint64_t checkedStep = 0;  // validated during this step's gathering
     uint64_t componentChanges = 0;  // the world's count when last validated
+    std::vector<Ref<Behaviour>> behaviours;
     Ref<Rigidbody> body;
     uint64_t objectVersion = 0;
     uint64_t bodyObjectVersion = 0;
-    uint64_t checkedStep = 0;  // validated during this step's gathering
     // Positions in `behaviours` of those active and enabled at World::activationChanges()
     // `runningStamp`: until the count moves, they still are, unless destroyed meanwhile.
     std::vector<size_t> running;
@@ -102,10 +108,21 @@ private:
 struct ColliderProxy {
     enum class Mode { None, Child, Own };
 
-    Ref<Collider> owner;
-    Collider* collider = nullptr;  // alive while the proxy exists: the collider removes it first
-    const Transform* transform = nullptr;  // the collider's own, for as long as it lives
+    // First what contact gathering, the material callback and the notices read of every touching
+    // collider at every step, so that a touch costs few cache lines.
     uint64_t serial = 0;
+    Collider* collider = nullptr;  // alive while the proxy exists: the collider removes it first
+    Mode mode = Mode::None;
+    bool trigger = false;
+    int layer = 0;
+    BodyProxy* body = nullptr;
+    Ref<Collider> owner;
+    SurfaceMaterial material;
+    uint64_t materialEpoch = 0;  // the step whose material it holds
+    NoticeReceivers receivers;
+    std::vector<ContactPair*> pairs;  // what it touched at the last step
+
+    const Transform* transform = nullptr;  // the collider's own, for as long as it lives
     // Transform::changeCount() when the pose and scale were last read: until its transform or an
     // ancestor changes again, they are what was read then.
     uint64_t poseStamp = 0;
@@ -113,9 +130,6 @@ struct ColliderProxy {
     btTransform placedBodyPose;  // a follower's body's Bullet pose when it was last placed
     ColliderShape desc;
     Vector3 scale = Vector3::one();
-    int layer = 0;
-    bool trigger = false;
-    SurfaceMaterial material;
     // Transform::changeCount() when its body was last looked for: a later change of parent on the
     // way up, or of the trigger flag, looks again.
     uint64_t attachStamp = 0;
@@ -127,8 +141,6 @@ struct ColliderProxy {
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
 
-    Mode mode = Mode::None;
-    BodyProxy* body = nullptr;
     btTransform local = btTransform::getIdentity();  // collider centre in the body's frame
 
     std::unique_ptr<btCollisionObject> object;  // Own mode
@@ -139,9 +151,6 @@ struct ColliderProxy {
     // The sync's lists: static (an own object without a body) or mover; none once removed.
     enum class Part : uint8_t { None, Mover, Static } part = Part::None;
     size_t partSlot = 0;               // in its list
-    uint64_t materialEpoch = 0;        // the step whose material it holds
-    std::vector<ContactPair*> pairs;   // what it touched at the last step
-    NoticeReceivers receivers;
 
     btTransform WorldPose() const;  // centre pose from its transform
 };
@@ -280,7 +289,7 @@ public:
 
     btDiscreteDynamicsWorld& world() { return *_world; }
     ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
-    bool LayersCollide(int a, int b) const { return (_layerMasks[a] & (1u << b)) != 0; }
+    static bool LayersMeet(int a, int b) { return (_layerMasks[a] & (1u << b)) != 0; }
     // The layers that objects of these layers meet: an object's broadphase mask, beside its
     // layers as its group, so that the pair rule rejects most pairs on the broadphase's own data.
     static uint32_t MetBy(uint32_t layerBits);
@@ -338,6 +347,7 @@ private:
     void RemoveOwnObject(ColliderProxy& proxy);
     void RebuildBodyShape(BodyProxy& body);
     void RefreshTag(ColliderProxy& proxy);
+    void MarkShape(ColliderProxy& proxy);  // its layer and ignores onto its shape
     void RefreshBodyTag(BodyProxy& body);
     void ApplyBodyMaterial(BodyProxy& body);
     void SyncBodyPose(BodyProxy& body, float dt, bool stepping);
@@ -378,8 +388,14 @@ private:
     struct StaticEntry {
         const Transform* transform;
         uint64_t poseStamp;  // the proxy's, kept beside its transform for the walk
+        uint64_t markStamp;  // Transform::changeCount() when its chain was last marked
         ColliderProxy* proxy;
     };
+    static constexpr uint32_t kAncestorMark = UINT32_MAX;
+    static constexpr uint32_t kNoStaticMark = UINT32_MAX - 1;
+    void MarkStatic(size_t slot);
+    void SyncStatic(size_t slot);  // reads it again if it moved
+    bool _walkAllStatics = true;
     std::vector<StaticEntry> _statics;
     std::vector<ColliderProxy*> _movers;
     std::vector<ColliderProxy*> _movedStatics;  // found moved by the sync's walk
