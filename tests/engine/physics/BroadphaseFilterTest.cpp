@@ -133,6 +133,15 @@ TEST(PhysicsBroadphaseTest, ACompoundOnMixedLayersMeetsWithThePartWhoseLayerMeet
     engine.StepFrame();
     EXPECT_EQ(BroadphasePairs(), 1);
     EXPECT_EQ(body->GetComponent<NoticeRecorder>()->Count("ContactEnter"), 3);
+
+    // A part moved to a layer that meets the box touches it from the next step, and leaves it
+    // when moved back.
+    spacing->set_layer(9);
+    engine.StepFrame();
+    EXPECT_EQ(body->GetComponent<NoticeRecorder>()->Count("ContactEnter"), 4);
+    spacing->set_layer(11);
+    engine.StepFrame();
+    EXPECT_EQ(body->GetComponent<NoticeRecorder>()->Count("ContactExit"), 3);
 }
 
 // A ball rests on the ground, hearing a stay every step; each change parts them at the next step

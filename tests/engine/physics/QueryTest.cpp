@@ -227,6 +227,74 @@ TEST(PhysicsQueryTest, AQueryRightAfterAChangeSeesIt) {
     }
 }
 
+// A sync reads only the static colliders whose transforms (or ancestors) changed, as listed by
+// their marks: a move is seen whatever else happened to the list of statics since.
+TEST(PhysicsQueryTest, AMovedStaticColliderIsSeenByTheNextQuery) {
+    struct Scene {
+        GameObject* parent;
+        GameObject* a;  // two boxes on one object, at x = 5 and 6
+        GameObject* b;
+        GameObject* c;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        Vector3 rayFrom;
+        float expected;  // -1: a miss
+    };
+    const Case cases[] = {
+        {"an object with two colliders moved", [](Scene& s) { s.a->transform()->set_position({0, 0, 2}); }, {0, 0, 2}, 4.5f},
+        {"the same, old place", [](Scene& s) { s.a->transform()->set_position({0, 0, 2}); }, {0, 0, 0}, -1},
+        {"the last static moved, then one before it removed",
+         [](Scene& s) {
+             s.c->transform()->set_position({0, 0, 10});
+             s.b->GetComponent<Collider>()->set_enabled(false);
+         },
+         {0, 0, 10}, 4.5f},
+        {"one removed, then the last moved",
+         [](Scene& s) {
+             s.b->GetComponent<Collider>()->set_enabled(false);
+             s.c->transform()->set_position({0, 0, 10});
+         },
+         {0, 0, 10}, 4.5f},
+        {"the common parent moved", [](Scene& s) { s.parent->transform()->set_position({0, 0, -6}); }, {0, 0, -2}, 4.5f},
+        {"moved under another parent that then moved",
+         [](Scene& s) {
+             auto* other = GameObject::Create("Other");
+             s.c->transform()->SetParent(other->transform(), true);
+             other->transform()->set_position({0, 0, 3});
+         },
+         {0, 0, 11}, 4.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::TestEngine engine;
+        Scene s;
+        s.parent = GameObject::Create("Parent");
+        auto place = [&s](const char* name, float z) {
+            auto* object = GameObject::Create(name);
+            object->transform()->SetParent(s.parent->transform(), false);
+            object->transform()->set_position({0, 0, z});
+            auto* box = object->AddComponent<BoxCollider>();
+            box->center = {5, 0, 0};
+            return object;
+        };
+        s.a = place("A", 0);
+        s.a->AddComponent<BoxCollider>()->center = {6, 0, 0};
+        s.b = place("B", 4);
+        s.c = place("C", 8);
+        engine.StepFrame();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 8}, {1, 0, 0}, hit, 100));
+        c.change(s);
+        const bool found = Physics::Raycast(c.rayFrom, {1, 0, 0}, hit, 100);
+        EXPECT_NEAR(found ? hit.distance : -1.0f, c.expected, 1e-3f);
+        engine.StepFrame();
+        const bool foundAfterStep = Physics::Raycast(c.rayFrom, {1, 0, 0}, hit, 100);
+        EXPECT_NEAR(foundAfterStep ? hit.distance : -1.0f, c.expected, 1e-3f) << "after a step";
+    }
+}
+
 // Only the colliders a change can concern look for their body again: those under a body that
 // comes or goes, and those whose chain of parents changed anywhere on the way up.
 TEST(ColliderTest, AColliderFindsItsBodyAfterEveryChangeAbove) {
