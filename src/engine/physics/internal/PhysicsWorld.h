@@ -119,6 +119,8 @@ struct ColliderProxy {
     Ref<Collider> owner;
     SurfaceMaterial material;
     uint64_t materialEpoch = 0;  // the step whose material it holds
+    bool hasIgnores = false;
+    ObjectTag tag;  // an own object's: the broadphase rule reads it for every new pair
     NoticeReceivers receivers;
     std::vector<ContactPair*> pairs;  // what it touched at the last step
 
@@ -144,8 +146,6 @@ struct ColliderProxy {
     btTransform local = btTransform::getIdentity();  // collider centre in the body's frame
 
     std::unique_ptr<btCollisionObject> object;  // Own mode
-    ObjectTag tag;
-    bool hasIgnores = false;
 
     size_t slot = 0;                   // in the world's collider list
     // The sync's lists: static (an own object without a body) or mover; none once removed.
