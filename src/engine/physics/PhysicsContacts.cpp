@@ -310,6 +310,9 @@ void PhysicsWorld::GatherContacts() {
     auto ahead = [this, count](int i) -> const btPersistentManifold* {
         return i < count ? _dispatcher->getManifoldByIndexInternal(i) : nullptr;
     };
+    // First each manifold's colliders (and the place of their pair in the table, asked for), then
+    // the pairs in the same order, each asked for a few manifolds ahead.
+    _manifoldTouches.clear();
     for (int i = 0; i < count; ++i) {
         if (const btPersistentManifold* next = ahead(i + 8)) __builtin_prefetch(next);
         if (const btPersistentManifold* next = ahead(i + 4)) {
@@ -320,7 +323,7 @@ void PhysicsWorld::GatherContacts() {
             __builtin_prefetch(next->getBody0()->getUserPointer());
             __builtin_prefetch(next->getBody1()->getUserPointer());
         }
-        btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue;
         auto* t0 = static_cast<const ObjectTag*>(m->getBody0()->getUserPointer());
@@ -333,13 +336,27 @@ void PhysicsWorld::GatherContacts() {
             const btManifoldPoint& point = m->getContactPoint(p);
             onePair = (t0->single || point.m_index0 == first.m_index0) && (t1->single || point.m_index1 == first.m_index1);
         }
-        if (onePair) {
-            ColliderProxy* c0 = t0->single ? t0->single : Resolve(m->getBody0(), first.m_index0);
-            ColliderProxy* c1 = t1->single ? t1->single : Resolve(m->getBody1(), first.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            ContactPair& pair = Touch(c0, c1);
+        if (!onePair) {
+            _manifoldTouches.push_back({m, nullptr, nullptr, 0});  // resolved point by point
+            continue;
+        }
+        ColliderProxy* c0 = t0->single ? t0->single : Resolve(m->getBody0(), first.m_index0);
+        ColliderProxy* c1 = t1->single ? t1->single : Resolve(m->getBody1(), first.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        const uint64_t key = SerialKey(c0, c1);
+        _pairs.PrefetchSlot(key);
+        _manifoldTouches.push_back({m, c0, c1, key});
+    }
+    constexpr size_t kPairsAhead = 4;
+    for (size_t k = 0; k < _manifoldTouches.size(); ++k) {
+        if (k + kPairsAhead < _manifoldTouches.size()) _pairs.PrefetchPair(_manifoldTouches[k + kPairsAhead].key);
+        const ManifoldTouch& touch = _manifoldTouches[k];
+        const btPersistentManifold* m = touch.manifold;
+        const int points = m->getNumContacts();
+        if (touch.c0) {
+            ContactPair& pair = Touch(touch.c0, touch.c1);
             if (pair.collect)
-                for (int p = 0; p < points; ++p) addPoint(pair, c0, m->getContactPoint(p));
+                for (int p = 0; p < points; ++p) addPoint(pair, touch.c0, m->getContactPoint(p));
             continue;
         }
         for (int p = 0; p < points; ++p) {

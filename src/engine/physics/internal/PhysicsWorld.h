@@ -222,6 +222,15 @@ public:
     // The listed pair, or a fresh one listed under the key (`added` says which).
     ContactPair& FindOrAdd(uint64_t key, bool& added);
     void Erase(uint64_t key);
+    // Hints for a look-up to come: the key's first slot, then (once that slot is at hand) its pair.
+    void PrefetchSlot(uint64_t key) const {
+        if (!_slots.empty()) __builtin_prefetch(&_slots[Home(key)]);
+    }
+    void PrefetchPair(uint64_t key) const {
+        if (_slots.empty()) return;
+        const Slot& slot = _slots[Home(key)];
+        if (slot.key == key) __builtin_prefetch(slot.pair);
+    }
 
 private:
     struct Slot {
@@ -433,6 +442,15 @@ private:
     SyncInputs _syncedInputs;
     int _meshColliders = 0;
     PairTable _pairs;
+    // A manifold's two colliders, resolved before their pair is looked up; none when its points
+    // belong to several pairs.
+    struct ManifoldTouch {
+        const btPersistentManifold* manifold;
+        ColliderProxy* c0;
+        ColliderProxy* c1;
+        uint64_t key;
+    };
+    std::vector<ManifoldTouch> _manifoldTouches;
     std::vector<ContactPair*> _touched;  // this step's pairs, in the order Bullet reports them
     std::vector<ContactPair*> _live;     // the last step's
     std::vector<ContactPair*> _stale;    // the last step's that no longer touch
