@@ -62,6 +62,20 @@ bool SameLocalPose(const btTransform& a, const btTransform& b) {
 
 bool IsDynamic(const BodyProxy* body) { return body && body->dynamic; }
 
+// The walks over the bodies are bound by memory: the proxy a few bodies ahead, and what the body
+// after next reads through it (its transform, its component and its Bullet body), are asked for.
+template <class Bodies>
+void BodiesAhead(const Bodies& bodies, size_t i) {
+    constexpr size_t kAhead = 4;
+    if (i + 2 * kAhead < bodies.size()) __builtin_prefetch(bodies[i + 2 * kAhead]);
+    if (i + kAhead < bodies.size()) {
+        const BodyProxy* next = bodies[i + kAhead];
+        __builtin_prefetch(next->transform);
+        __builtin_prefetch(next->rigidbody);
+        __builtin_prefetch(next->body.get());
+    }
+}
+
 // The whole pair rule (layers, ignored pairs, what bodies may meet) decides in the broadphase,
 // once per pair as it starts to overlap: Bullet never keeps or visits a pair the rules forbid.
 // Whatever changes the rule for an object refreshes its pairs (RefreshPairs, RefreshPair).
@@ -1076,7 +1090,9 @@ void PhysicsWorld::SyncAll(bool forStep) {
     }
     for (ColliderProxy* proxy : _attachQueue) proxy->attachQueued = false;
     _attachQueue.clear();
-    for (auto& body : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        BodiesAhead(_bodies, i);
+        BodyProxy* body = _bodies[i];
         if (body->shapeDirty || !body->inWorld) RebuildBodyShape(*body);
         SyncBodyPose(*body, 0, false);
     }
@@ -1130,7 +1146,10 @@ void PhysicsWorld::SyncJoints() {
 void PhysicsWorld::Step(float dt) {
     ++_materialEpoch;
     SyncAll(true);
-    for (auto& body : _bodies) SyncBodyPose(*body, dt, true);
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        BodiesAhead(_bodies, i);
+        SyncBodyPose(*_bodies[i], dt, true);
+    }
     // Only a body's followers can have moved since the sync, with their body's planned move.
     for (auto& body : _bodies)
         for (ColliderProxy* follower : body->followers) SyncOwnPose(*follower);
@@ -1165,7 +1184,9 @@ void PhysicsWorld::WriteBack() {
         if (bodyWasRead) body.poseStamp = now;
         for (ColliderProxy* child : current) child->poseStamp = now;
     };
-    for (BodyProxy* body : _writeOrder) {
+    for (size_t i = 0; i < _writeOrder.size(); ++i) {
+        BodiesAhead(_writeOrder, i);
+        BodyProxy* body = _writeOrder[i];
         Rigidbody& r = *body->rigidbody;
         Transform* t = const_cast<Transform*>(body->transform);  // the body's own, held to spare a look-up
         if (r.isKinematic()) {
