@@ -207,6 +207,9 @@ PhysicsWorld& PhysicsWorld::Get() {
         self->_stageHandle = Engine::AddStageCallback(FrameStage::PhysicsStep, 0, [self](float dt) {
             if (Instance().get() == self) self->Step(dt);
         });
+        self->_frameEndHandle = Engine::AddStageCallback(FrameStage::EndOfFrame, 0, [self](float) {
+            if (Instance().get() == self) self->BoundMarkedChanges();
+        });
         Engine::AddShutdownHook([] {
             Release();
             Physics::ResetSettings();
@@ -221,6 +224,7 @@ void PhysicsWorld::Release() {
     auto& world = Instance();
     if (!world) return;
     Engine::RemoveStageCallback(world->_stageHandle);
+    Engine::RemoveStageCallback(world->_frameEndHandle);
     world.reset();
 }
 
@@ -273,7 +277,13 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     proxy->collider = collider;
     proxy->transform = collider->transform();
     proxy->serial = _nextSerial++;
+    proxy->id = static_cast<uint32_t>(collider->GetInstanceID());
     proxy->hasIgnores = HasIgnores(collider);
+    if (proxy->hasIgnores)
+        for (uint64_t key : _ignoredPairs) {
+            const auto low = static_cast<uint32_t>(key), high = static_cast<uint32_t>(key >> 32);
+            if (low == proxy->id || high == proxy->id) proxy->ignoring.push_back(low == proxy->id ? high : low);
+        }
     collider->_proxy = proxy.get();
     ColliderProxy* added = _colliders.Add(std::move(proxy));
     Repartition(*added, true);
@@ -376,7 +386,8 @@ void PhysicsWorld::DropJointsOf(BodyProxy* body) {
 
 bool PhysicsWorld::Ignored(const ColliderProxy* a, const ColliderProxy* b) const {
     if (!a->hasIgnores || !b->hasIgnores) return false;
-    return _ignoredPairs.count(PairKey(a->collider, b->collider)) != 0;
+    if (a->ignoring.size() > b->ignoring.size()) std::swap(a, b);
+    return std::find(a->ignoring.begin(), a->ignoring.end(), b->id) != a->ignoring.end();
 }
 
 bool PhysicsWorld::PairAllowed(const ObjectTag& a, const ObjectTag& b) const {
@@ -733,6 +744,15 @@ void PhysicsWorld::Repartition(ColliderProxy& proxy, bool present) {
     }
 }
 
+// Without steps or queries (a paused game) nothing takes the list of marked changes: kept to one
+// entry per static, it stays as long as the list of statics.
+void PhysicsWorld::BoundMarkedChanges() {
+    std::vector<uint32_t>& changes = Transform::markedChanges();
+    if (changes.size() <= 2 * _statics.size() + 1024) return;
+    std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+}
+
 // A static's transform carries its slot, and each ancestor kAncestorMark: a move of an ancestor
 // may move every static under it. A transform that is both, or that holds several statics, is
 // marked as an ancestor too.
@@ -952,6 +972,13 @@ bool PhysicsWorld::ForgetIgnoresOf(const Collider* collider) {
 // Whether a collider has ignores only spares the others a look-up in the ignored pairs.
 void PhysicsWorld::RefreshIgnores(ColliderProxy& proxy) {
     const bool has = HasIgnores(proxy.collider);
+    if (!has) proxy.ignoring.clear();
+    // Partners destroyed since: their pairs are gone.
+    std::erase_if(proxy.ignoring, [&proxy](uint32_t other) {
+        const uint64_t key = proxy.id < other ? (static_cast<uint64_t>(proxy.id) << 32) | other
+                                              : (static_cast<uint64_t>(other) << 32) | proxy.id;
+        return _ignoredPairs.count(key) == 0;
+    });
     if (has == proxy.hasIgnores) return;
     proxy.hasIgnores = has;
     MarkShape(proxy);
@@ -995,8 +1022,15 @@ void PhysicsWorld::RefreshPair(btCollisionObject* a, btCollisionObject* b) {
 
 void PhysicsWorld::IgnoresChanged(Collider* a, Collider* b) {
     Changed();
-    for (Collider* c : {a, b})
-        if (c->_proxy) RefreshIgnores(*c->_proxy);
+    const bool ignored = _ignoredPairs.count(PairKey(a, b)) != 0;
+    for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
+        ColliderProxy* proxy = self->_proxy;
+        if (!proxy) continue;
+        const auto otherId = static_cast<uint32_t>(other->GetInstanceID());
+        std::erase(proxy->ignoring, otherId);
+        if (ignored) proxy->ignoring.push_back(otherId);
+        RefreshIgnores(*proxy);
+    }
     if (a->_proxy && b->_proxy) RefreshPair(ObjectOf(*a->_proxy), ObjectOf(*b->_proxy));
 }
 

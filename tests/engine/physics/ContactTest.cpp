@@ -185,6 +185,34 @@ TEST(PhysicsFilterTest, IgnoresOfACompoundBodysChildrenApplyAtOnceAndDieWithTheC
     EXPECT_EQ(Physics::ignoredPairCount(), 0u);
 }
 
+// Each collider keeps the list of those it ignores: an ignore set or cleared while it is out of
+// the world holds when it comes back, and two colliders that both ignore others still meet.
+TEST(PhysicsFilterTest, IgnoresChangedWhileAColliderIsOutOfTheWorldHoldWhenItReturns) {
+    engine::testing::TestEngine engine;
+    auto* ground = MakeGround();
+    auto* groundCollider = ground->GetComponent<Collider>();
+    auto* dropped = MakeBall({-4, 0.5f, 0});
+    auto* kept = MakeBall({0, 0.5f, 0});
+    auto* bystander = MakeBall({4, 0.5f, 0});
+    auto* elsewhere = MakeBall({40, 0.5f, 0});
+    engine.StepFrames(5);
+    Collider* droppedCollider = dropped->GetComponent<Collider>();
+    Collider* keptCollider = kept->GetComponent<Collider>();
+    droppedCollider->set_enabled(false);
+    keptCollider->set_enabled(false);
+    Physics::IgnoreCollision(droppedCollider, groundCollider);
+    Physics::IgnoreCollision(keptCollider, groundCollider);
+    Physics::IgnoreCollision(keptCollider, groundCollider, false);
+    // Both the ground and the bystander ignore someone, though not each other.
+    Physics::IgnoreCollision(bystander->GetComponent<Collider>(), elsewhere->GetComponent<Collider>());
+    droppedCollider->set_enabled(true);
+    keptCollider->set_enabled(true);
+    engine.StepFrames(25);
+    EXPECT_LT(dropped->transform()->position().y, 0) << "ignored while away: passes through";
+    EXPECT_NEAR(kept->transform()->position().y, 0.5f, 0.05f) << "ignored and cleared while away: stands";
+    EXPECT_NEAR(bystander->transform()->position().y, 0.5f, 0.05f) << "two colliders with other ignores meet";
+}
+
 TEST(PhysicsContactTest, DestroyingAnObjectInsideItsOwnNoticeIsSafe) {
     engine::testing::TestEngine engine;
     auto* ground = MakeGround();

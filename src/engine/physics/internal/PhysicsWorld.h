@@ -119,10 +119,15 @@ struct ColliderProxy {
     Ref<Collider> owner;
     SurfaceMaterial material;
     uint64_t materialEpoch = 0;  // the step whose material it holds
+    uint32_t id = 0;  // the collider's instance id, as the ignored pairs name it
     bool hasIgnores = false;
     ObjectTag tag;  // an own object's: the broadphase rule reads it for every new pair
     NoticeReceivers receivers;
     std::vector<ContactPair*> pairs;  // what it touched at the last step
+    // The instance ids of the colliders it ignores, so that a pair of two colliders with ignores
+    // is decided without the set of all ignored pairs; once one of them is destroyed, the next
+    // sync drops it.
+    std::vector<uint32_t> ignoring;
 
     const Transform* transform = nullptr;  // the collider's own, for as long as it lives
     // Transform::changeCount() when the pose and scale were last read: until its transform or an
@@ -404,6 +409,7 @@ private:
     static constexpr uint32_t kNoStaticMark = UINT32_MAX - 1;
     void MarkStatic(size_t slot);
     void SyncStatic(size_t slot);  // reads it again if it moved
+    void BoundMarkedChanges();
     bool _walkAllStatics = true;
     std::vector<StaticEntry> _statics;
     std::vector<ColliderProxy*> _movers;
@@ -457,6 +463,7 @@ private:
     Collision _record;                   // the record handed to each receiver in turn
     std::vector<Notice> _queuedExits;
     int _stageHandle = 0;
+    int _frameEndHandle = 0;
 };
 
 }  // namespace engine
