@@ -30,8 +30,16 @@ void GameObject::set_layer(int layer) {
     ++s_layerChanges;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (_sceneId == 0) return false;
+void GameObject::RefreshActiveInChain() {
+    const Transform* parent = _transform->parent();
+    const bool chain = _activeSelf && (!parent || parent->gameObject()->_activeInChain);
+    // Descendants agree with the old flag: they need a look only when it changes.
+    if (chain == _activeInChain) return;
+    _activeInChain = chain;
+    for (Transform* child : _transform->children()) child->gameObject()->RefreshActiveInChain();
+}
+
+bool GameObject::ActiveInChainWalked() const {
     for (const Transform* t = _transform; t; t = t->parent())
         if (!t->gameObject()->_activeSelf) return false;
     return true;
