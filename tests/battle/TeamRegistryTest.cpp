@@ -69,6 +69,25 @@ TEST(TeamRegistryTest, QueriesPutWalkingSoldiersLastOnlyWithoutCaptainsOrTowersA
     EXPECT_NE(std::find(withTower.begin(), withTower.end(), packed->Attackable()), withTower.end());
 }
 
+TEST(TeamRegistryTest, UnitsSwitchedOffOrBackOnMidFrameShowInTheNextQueryAtOnce) {
+    BattleWorld world;
+    game::BotController* near = world.Captain(1, {0, 0, 3});
+    world.engine.StepFrame();
+    engine::Transform* eye = engine::GameObject::Create("Eye")->transform();
+    auto* holder = engine::GameObject::Create("Holder");
+    near->transform()->SetParent(holder->transform());
+    ASSERT_EQ(Attackable::GetAttackables(0, eye, 10), std::vector<Attackable*>{near->Attackable()});
+    holder->SetActive(false);
+    EXPECT_TRUE(Attackable::GetAttackables(0, eye, 10).empty()) << "a parent switched off takes it out at once";
+    holder->SetActive(true);
+    EXPECT_EQ(Attackable::GetAttackables(0, eye, 10), std::vector<Attackable*>{near->Attackable()})
+        << "and back on, it is back at once";
+    game::BotController* late = world.Captain(2, {0, 0, 5});
+    world.engine.StepFrame();
+    near->gameObject()->SetActive(false);
+    EXPECT_EQ(Attackable::GetAttackables(0, eye, 10), std::vector<Attackable*>{late->Attackable()});
+}
+
 TEST(TeamRegistryTest, AUnitOnTheShootersPositionSortsWithoutNaN) {
     BattleWorld world;
     game::BotController* a = world.Captain(1, {0, 0, 0});

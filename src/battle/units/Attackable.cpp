@@ -200,27 +200,25 @@ std::vector<Attackable*> Attackable::GetAttackables(int team, const engine::Tran
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.cosine > b.cosine; });
     bool anyCaptainOrBuilding = false;
-    result.reserve(candidates.size());
-    for (const Candidate& c : candidates) {
-        result.push_back(c.unit);
+    for (const Candidate& c : candidates)
         if (c.unit->type != AttackableType::Soldier) anyCaptainOrBuilding = true;
-    }
+    // Neutral soldiers never count; walking ones only when nothing stronger is in range, and then
+    // after all the rest, last to first.
+    result.reserve(candidates.size());
     std::vector<Attackable*> walking;
-    for (size_t i = result.size(); i-- > 0;) {
-        Attackable* unit = result[i];
-        if (unit->type != AttackableType::Soldier) continue;
-        if (unit->team == -1) {
-            result.erase(result.begin() + static_cast<long>(i));
-            continue;
+    for (const Candidate& c : candidates) {
+        Attackable* unit = c.unit;
+        if (unit->type == AttackableType::Soldier) {
+            if (unit->team == -1) continue;
+            SoldierController* s = unit->soldier.Get();
+            if (s && s->crowdInputs() && !s->IsInPack()) {
+                if (!anyCaptainOrBuilding) walking.push_back(unit);
+                continue;
+            }
         }
-        SoldierController* s = unit->soldier.Get();
-        if (s && s->crowdInputs() && !s->IsInPack()) {
-            result.erase(result.begin() + static_cast<long>(i));
-            if (!anyCaptainOrBuilding) walking.push_back(unit);
-        }
+        result.push_back(unit);
     }
-    // Put back at the end in walking order (last to first), as the walk appended them.
-    result.insert(result.end(), walking.begin(), walking.end());
+    result.insert(result.end(), walking.rbegin(), walking.rend());
     return result;
 }
 

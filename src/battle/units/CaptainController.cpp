@@ -143,9 +143,16 @@ void CaptainController::OnFrame() {
 
 void CaptainController::GatherPack() {
     const engine::Vector3 position = transform()->position();
+    // The pack resolved once, not once per soldier; `soldiers` holds each soldier once, so one
+    // joining here is never met again in this walk.
+    std::vector<const SoldierController*> inPack;
+    inPack.reserve(soldiersPack.size());
+    for (const auto& ref : soldiersPack)
+        if (const SoldierController* soldier = ref.Get()) inPack.push_back(soldier);
+    std::sort(inPack.begin(), inPack.end());
     for (const auto& ref : soldiers) {
         SoldierController* soldier = ref.Get();
-        if (!soldier || Holds(soldiersPack, soldier)) continue;
+        if (!soldier || std::binary_search(inPack.begin(), inPack.end(), soldier)) continue;
         const bool close = soldier->IsInPack() || (soldier->transform()->position() - position).magnitude() < PackRadius;
         if (!close) continue;
         soldiersPack.emplace_back(soldier);

@@ -35,7 +35,7 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return _gameObject; }
-    Transform* transform() const;
+    Transform* transform() const { return _transform; }
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
@@ -65,6 +65,7 @@ private:
     friend class World;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;  // the object's, kept beside it: asked for all over every frame
     Cloner _cloner = nullptr;
 };
 

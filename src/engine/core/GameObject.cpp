@@ -10,6 +10,7 @@ GameObject::GameObject(std::string objectName) : Object(std::move(objectName)) {
     auto transform = std::make_unique<Transform>();
     _transform = transform.get();
     _transform->_gameObject = this;
+    _transform->Component::_transform = _transform;
     _transform->name = name;
     _components.push_back(std::move(transform));
 }
@@ -30,8 +31,16 @@ void GameObject::set_layer(int layer) {
     ++s_layerChanges;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (_sceneId == 0) return false;
+void GameObject::RefreshActiveInChain() {
+    const Transform* parent = _transform->parent();
+    const bool chain = _activeSelf && (!parent || parent->gameObject()->_activeInChain);
+    // Descendants agree with the old flag: they need a look only when it changes.
+    if (chain == _activeInChain) return;
+    _activeInChain = chain;
+    for (Transform* child : _transform->children()) child->gameObject()->RefreshActiveInChain();
+}
+
+bool GameObject::ActiveInChainWalked() const {
     for (const Transform* t = _transform; t; t = t->parent())
         if (!t->gameObject()->_activeSelf) return false;
     return true;
@@ -44,6 +53,7 @@ Scene GameObject::scene() const { return Scene(_sceneId); }
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    raw->Component::_transform = _transform;
     if (raw->name.empty()) raw->name = name;
     _components.push_back(std::move(component));
     ++_componentVersion;
@@ -65,8 +75,6 @@ const std::string& Component::tag() const {
 }
 
 bool Component::CompareTag(const std::string& value) const { return _gameObject && _gameObject->CompareTag(value); }
-
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 
 void Component::SendMessage(const std::string& operation) const {
     if (_gameObject) _gameObject->SendMessage(operation);

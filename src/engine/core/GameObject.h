@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cassert>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,7 +40,11 @@ public:
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are activated and moved, so asking costs nothing.
+    bool activeInHierarchy() const {
+        assert(_activeInChain == ActiveInChainWalked());
+        return _sceneId != 0 && _activeInChain;
+    }
     void SetActive(bool active);
 
     // The scene this object belongs to; invalid for templates.
@@ -79,6 +84,10 @@ private:
     Component* AttachComponent(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // After this object's own activity or its parent changed: its chain flag and its
+    // descendants' follow.
+    void RefreshActiveInChain();
+    bool ActiveInChainWalked() const;
 
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;
@@ -86,6 +95,7 @@ private:
     static inline uint64_t s_layerChanges = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
+    bool _activeInChain = true;  // this object and every ancestor active themselves
     uint32_t _sceneId = 0;  // 0: no scene
     uint64_t _componentVersion = 0;
 };

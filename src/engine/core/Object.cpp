@@ -1,19 +1,13 @@
 #include "engine/core/Object.h"
 
-
 #include <cassert>
 #include <vector>
 
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct ObjectTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is never used
+    std::vector<detail::ObjectSlot> slots{detail::ObjectSlot{}};  // slot 0 is never used
     std::vector<uint32_t> freeList;
     int nextInstanceId = 1;
     int liveCount = 0;
@@ -46,6 +40,8 @@ void Object::Register() {
     } else {
         index = static_cast<uint32_t>(table.slots.size());
         table.slots.push_back(Slot{});
+        s_slots = table.slots.data();
+        s_slotCount = static_cast<uint32_t>(table.slots.size());
     }
     Slot& slot = table.slots[index];
     slot.object = this;
@@ -62,13 +58,6 @@ Object::~Object() {
     ++slot.generation;
     table.freeList.push_back(_handle.index);
     --table.liveCount;
-}
-
-Object* Object::Resolve(ObjectHandle handle) {
-    ObjectTable& table = Table();
-    if (handle.index == 0 || handle.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 int Object::LiveObjectCount() { return Table().liveCount; }

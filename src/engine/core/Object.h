@@ -13,6 +13,15 @@ struct ObjectHandle {
     bool operator==(const ObjectHandle&) const = default;
 };
 
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;  // bumped when the slot is freed, so stale handles resolve to nothing
+};
+}  // namespace detail
+
 // Base of everything the engine manages: scene objects, components and assets.
 // Main thread only.
 class Object {
@@ -31,8 +40,13 @@ public:
     // True once Destroy has been requested (the object still exists until the end of the frame).
     bool IsDestroyRequested() const { return _destroyRequested; }
 
-    // Resolves a handle to a live object, or nullptr.
-    static Object* Resolve(ObjectHandle handle);
+    // Resolves a handle to a live object, or nullptr. Inline: handles are resolved all over every
+    // frame.
+    static Object* Resolve(ObjectHandle handle) {
+        if (handle.index == 0 || handle.index >= s_slotCount) return nullptr;
+        const Slot& slot = s_slots[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
     static int LiveObjectCount();
 
 protected:
@@ -40,6 +54,11 @@ protected:
     friend class World;
 
 private:
+    using Slot = detail::ObjectSlot;
+    // The object table's slots, kept in step with the table in Object.cpp.
+    static inline const Slot* s_slots = nullptr;
+    static inline uint32_t s_slotCount = 0;
+
     void Register();
     int _instanceId = 0;
     ObjectHandle _handle;

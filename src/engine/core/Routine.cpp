@@ -34,6 +34,7 @@ struct Scheduler {
     std::unordered_map<const Behaviour*, std::vector<uint64_t>> byHost;
     uint64_t nextId = 1;
     int64_t physicsSteps = 0;
+    uint64_t erasures = 0;  // entries erased so far: a walk over `entries` knows its place still holds
 
     void Unindex(const Entry& entry, uint64_t id) {
         if (!entry.hosted) return;
@@ -77,6 +78,7 @@ void Finish(uint64_t id) {
     uint64_t parent = it->second.parent;
     S().Unindex(it->second, id);
     S().entries.erase(it);
+    ++S().erasures;
     handle.destroy();
     if (parent != 0) {
         auto p = S().entries.find(parent);
@@ -132,18 +134,23 @@ bool Ready(Entry& entry, detail::WaitKind phase) {
     return false;
 }
 
+// Over the routines there when the phase starts, in start order: those started meanwhile have
+// later ids and wait for the next phase. The walk finds its place again only after an erase.
 void ResumePhase(detail::WaitKind phase) {
-    std::vector<uint64_t> ids;
-    ids.reserve(S().entries.size());
-    for (auto& [id, entry] : S().entries) ids.push_back(id);
-    for (uint64_t id : ids) {
-        auto it = S().entries.find(id);
-        if (it == S().entries.end() || it->second.running) continue;
-        if (HostGone(it->second)) {
-            Finish(id);
-            continue;
+    auto& entries = S().entries;
+    if (entries.empty()) return;
+    const uint64_t last = entries.rbegin()->first;
+    auto it = entries.begin();
+    while (it != entries.end() && it->first <= last) {
+        const uint64_t id = it->first;
+        const uint64_t erasures = S().erasures;
+        if (!it->second.running) {
+            if (HostGone(it->second))
+                Finish(id);
+            else if (Ready(it->second, phase))
+                Step(id);
         }
-        if (Ready(it->second, phase)) Step(id);
+        it = S().erasures == erasures ? std::next(it) : entries.upper_bound(id);
     }
 }
 
@@ -291,6 +298,7 @@ void Routines::Shutdown() {
         auto it = S().entries.begin();
         Routine::Handle handle = it->second.handle;
         S().entries.erase(it);
+        ++S().erasures;
         handle.destroy();
     }
 }

@@ -55,6 +55,11 @@ int RootList::IndexOf(const GameObject* object) const {
     return it == _index.end() ? -1 : static_cast<int>(it->second);
 }
 
+size_t RootList::OrderOf(const GameObject* object) const {
+    auto it = _index.find(object);
+    return it == _index.end() ? _slots.size() : it->second;
+}
+
 void RootList::MoveTo(const GameObject* object, int index) {
     int from = IndexOf(object);
     if (from < 0) return;
@@ -268,6 +273,7 @@ void World::SetActive(GameObject* object, bool active) {
     ++_activationChanges;
     bool wasActive = object->activeInHierarchy();
     object->_activeSelf = active;
+    object->RefreshActiveInChain();
     bool isActive = object->activeInHierarchy();
     if (!wasActive && isActive) Activate(object);
     if (wasActive && !isActive) Deactivate(object);
@@ -293,6 +299,7 @@ void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
 
 void World::OnParentChanged(GameObject* object, bool wasActive) {
     ++_activationChanges;
+    object->RefreshActiveInChain();
     Transform* parent = object->transform()->parent();
     if (parent) {
         if (SceneData* scene = FindScene(object->_sceneId)) scene->roots.erase(object);
@@ -315,6 +322,7 @@ void World::DetachFromScene(GameObject* object) {
         std::erase(parent->_children, object->transform());
         object->transform()->_parent = nullptr;
         object->transform()->Reparented();
+        object->RefreshActiveInChain();
     } else if (SceneData* scene = FindScene(object->_sceneId)) {
         scene->roots.erase(object);
     }

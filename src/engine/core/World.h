@@ -25,6 +25,9 @@ public:
     bool contains(const GameObject* object) const { return _index.count(object) != 0; }
     // Position among the roots, or -1.
     int IndexOf(const GameObject* object) const;
+    // A value that orders the listed roots as their positions do, past all of them when
+    // `object` is not listed. Unlike IndexOf it never closes the gaps left by removed roots.
+    size_t OrderOf(const GameObject* object) const;
     // Moves a listed object to `index`, clamped to the list.
     void MoveTo(const GameObject* object, int index);
     size_t size() const { return _slots.size() - _gaps; }

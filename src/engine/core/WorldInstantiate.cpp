@@ -31,6 +31,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
             t->_parent = copyParent;
             copyParent->_children.push_back(t);
         }
+        copy->RefreshActiveInChain();
         for (auto& c : source->components()) {
             if (c.get() == source->transform()) continue;
             std::unique_ptr<Component> clone = c->Clone();
@@ -71,6 +72,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         FindScene(sceneId)->roots.push_back(root);
     }
     root->transform()->Reparented();
+    root->RefreshActiveInChain();
     SetSceneRecursive(root, sceneId);
     --suppressCreation;
     Activate(root);

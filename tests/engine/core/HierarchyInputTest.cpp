@@ -123,6 +123,56 @@ TEST(ComponentQueryTest, ChildrenParentsInactiveAndDerivedTypes) {
     EXPECT_EQ(derived->hits, 10);
 }
 
+// Activity in the hierarchy is kept as objects change rather than walked up on each ask: every
+// change must show at once on the whole subtree below it.
+TEST(ActiveInHierarchyTest, EveryChangeShowsAtOnceBelowIt) {
+    engine::testing::TestEngine engine;
+    auto* root = GameObject::Create("root");
+    auto* middle = GameObject::Create("middle");
+    auto* leaf = GameObject::Create("leaf");
+    middle->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(middle->transform());
+    ASSERT_TRUE(leaf->activeInHierarchy());
+
+    root->SetActive(false);
+    EXPECT_FALSE(middle->activeInHierarchy());
+    EXPECT_FALSE(leaf->activeInHierarchy()) << "a grandparent's deactivation reaches the leaf";
+    leaf->SetActive(false);
+    root->SetActive(true);
+    EXPECT_TRUE(middle->activeInHierarchy());
+    EXPECT_FALSE(leaf->activeInHierarchy()) << "its own switch still holds";
+    leaf->SetActive(true);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+
+    auto* off = GameObject::Create("off");
+    off->SetActive(false);
+    middle->transform()->SetParent(off->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy()) << "moved under an inactive parent";
+    middle->transform()->SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy()) << "and out again";
+
+    // A copy of an inactive template's subtree, placed under an active and an inactive parent.
+    auto* templateRoot = GameObject::CreateDetached("template");
+    auto* templateChild = GameObject::CreateDetached("templateChild");
+    templateChild->transform()->SetParent(templateRoot->transform());
+    templateRoot->SetActive(false);
+    EXPECT_FALSE(templateChild->activeInHierarchy()) << "objects of no scene are never active";
+    GameObject* copy = Instantiate(templateRoot, root->transform());
+    ASSERT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_FALSE(copy->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+    copy->SetActive(true);
+    EXPECT_TRUE(copy->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+    GameObject* hidden = Instantiate(copy, off->transform());
+    EXPECT_FALSE(hidden->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+
+    // A parent destroyed mid-frame keeps its subtree as it was until the end of the frame.
+    Destroy(middle);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    Ref<GameObject> leafRef(leaf);
+    engine.StepFrame();
+    EXPECT_FALSE(leafRef);
+}
+
 TEST(LayerMaskTest, NamesAndMasks) {
     engine::testing::TestEngine engine;
     LayerMask::SetLayerName(8, "Ground");

@@ -27,8 +27,15 @@ void AppendWalkKey(const Animator& animator, const std::vector<uint32_t>& scenes
     const auto scene = std::find(scenes.begin(), scenes.end(), go->sceneId());
     key.push_back(static_cast<uint32_t>(scene - scenes.begin()));
     const size_t pathStart = key.size();
-    for (const Transform* t = go->transform(); t; t = t->parent())
-        key.push_back(static_cast<uint32_t>(t->GetSiblingIndex()) + 1);
+    // At the root, an order among the scene's roots is enough: their exact sibling indices would
+    // close the gaps of the roots removed since, over all of the scene's roots.
+    const World::SceneData* roots = World::Get().FindScene(go->sceneId());
+    for (const Transform* t = go->transform(); t; t = t->parent()) {
+        const size_t place = t->parent() ? static_cast<size_t>(t->GetSiblingIndex())
+                             : roots      ? roots->roots.OrderOf(t->gameObject())
+                                          : 0;
+        key.push_back(static_cast<uint32_t>(place) + 1);
+    }
     std::reverse(key.begin() + static_cast<std::ptrdiff_t>(pathStart), key.end());
     key.push_back(0);
     const auto& components = go->components();
