@@ -54,14 +54,14 @@ void DriveThePlayerByBot(engine::GameObject* playerTemplate) {
         touch->set_enabled(false);
     AddBotDriver(playerTemplate, true);
     // A player of its own, not one of the bots: a fixed personality that grows its crowd on towers
-    // and merges, and fights captains up to somewhat stronger than itself (bolder with the drift);
-    // the bots' difficulty rules neither shape it nor get their difficulty text rewritten by it.
+    // and merges, and fights captains no stronger than itself (bolder with the drift); the bots'
+    // difficulty rules neither shape it nor get their difficulty text rewritten by it.
     auto* driver = playerTemplate->GetComponentInChildren<game::BotInputs>(true);
     driver->randomizePersonality = false;
     driver->movementSmoothness = 0.5f;
     driver->interactWithTowers = 2;
     driver->interactWithCaptain = 1;
-    driver->interactWithStronger = 1.3f;
+    driver->interactWithStronger = 1;
     driver->interactWithBots = 1.5f;
     driver->interactWithPlayers = 0;
     driver->defendTower = 1;
@@ -70,9 +70,9 @@ void DriveThePlayerByBot(engine::GameObject* playerTemplate) {
     driver->investTower = 1;
     // It merges whenever its zone is near, so its first cards come early.
     driver->investCaptainSparsely = true;
-    // It holds its ground more than a bot does: against bots that leave it alone early on, a
-    // player that ran from every stronger crowd outgrew them all and won nearly every match.
-    if (auto* flee = playerTemplate->GetComponentInChildren<game::AIFleaBehavior>(true)) flee->scoreFactor = 2;
+    // It runs from a stronger crowd as soon as one shoots at it (the flight's own weight): standing
+    // against captains up to a third stronger, and fleeing only once two of them shot, it lost its
+    // captain before its first merge in one match in five.
 }
 
 }  // namespace content

@@ -210,6 +210,11 @@ engine::Routine CaptainMergeZone::MergeRoutine(engine::Ref<CaptainController> ca
                     if (auto* match = self->gameInstance()) ++match->mergeCount;
                 }
                 arrived->AddMerge(soldierRef.Get());
+                // A soldier still on its way when its captain walked off the zone merges all the
+                // same, but must not put a captain standing elsewhere back into merging: merging,
+                // it aims at captains only, and a bot waiting there for a tower to fall waited for
+                // good.
+                if (!self || !self->_mergeRoutine.IsValid()) arrived->StopMerge();
             });
             game::GameData* data = gameData();
             co_await engine::Seconds(data ? data->captainMergeDelay : 0.5f);

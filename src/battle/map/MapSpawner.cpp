@@ -162,6 +162,15 @@ std::map<size_t, int> MapSpawner::ComputeSpawnPoints(const MapObject& map) {
     std::stable_sort(remaining.begin(), remaining.end(), [&](size_t a, size_t b) {
         return Vector2Int::Distance(TowerCell(islands[a]), home) < Vector2Int::Distance(TowerCell(islands[b]), home);
     });
+    // Islands whose tower lies within twice the shooting range of the player's come last. On maps
+    // whose towers stand 9 to 15 units apart, a bot starting there either traded fire with the
+    // player before either had moved, or met it at the first neutral tower between them, and the
+    // player lost its captain in the first seconds. A map too tight for that still holds the match.
+    const float cellSize = mapAssetsData ? mapAssetsData->scale : 1.0f;
+    const float clearance = 2 * (data ? data->attackDistance : 10.0f);
+    std::stable_partition(remaining.begin(), remaining.end(), [&](size_t i) {
+        return Vector2Int::Distance(TowerCell(islands[i]), home) * cellSize >= clearance;
+    });
     const float r = engine::Random::Range(0.0f, 4.0f);
     const int fails = data && data->gameInstance ? data->gameInstance->consecutiveFailCount : 0;
     const int count = static_cast<int>(remaining.size());

@@ -1,5 +1,8 @@
 #include "../BattleTestWorld.h"
 
+#include "content/battle/BotContent.h"
+
+#include "battle/ai/AIAttackBehaviors.h"
 #include "battle/ai/AISupportBehaviors.h"
 #include "battle/ai/BotInputs.h"
 #include "battle/buildings/CaptainMergeZone.h"
@@ -60,6 +63,33 @@ TEST(BotContentTest, ABotOnItsOwnMergeZoneStopsInvestingAndMovesOn) {
     EXPECT_GT(captain->mergeLevel, startLevel);
     ASSERT_GE(leftAfter, 0) << "still merging at level " << captain->mergeLevel;
     EXPECT_LE(leftAfter, 45) << "left its zone after " << leftAfter << " s";
+}
+
+// The unattended player, on its way to a neutral tower, shot by a captain a fifth stronger than
+// itself: it turns to flee at that first shot rather than walking on into the fight.
+TEST(BotContentTest, TheUnattendedPlayerFleesASomewhatStrongerCaptainAtTheFirstShot) {
+    BattleWorld world;
+    content::DriveThePlayerByBot(engine::AssetRegistry::GetTemplate(content::PlayerCaptainTemplateName));
+    world.Tower({12, 0, 0}, -1, 100);
+    world.Tower({-20, 0, 0}, -1, 100);
+    ASSERT_TRUE(world.LevelGround({-4, 0, 0}, {50, 1, 20})->hasNavMeshData());
+    world.data->isLevelGenerated->SetValue(true);
+    game::PlayerController* player = world.Player({0, 0, 0});
+    game::BotController* enemy = world.Captain(1, {-14, 0, 0});
+    enemy->mergeLevel = player->mergeLevel + 3;
+    enemy->UpdateMergeStats();
+    enemy->SetHealthText();
+    ASSERT_GT(enemy->strength(), player->strength());
+    ASSERT_LT(enemy->strength(), player->strength() * 1.3f);
+    auto* driver = player->GetComponentInChildren<game::BotInputs>();
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(world.engine.StepUntil(
+        [&] { return dynamic_cast<const game::AIAttackNeutralTower*>(driver->currentBehavior()) != nullptr; }, 600));
+
+    player->Attackable()->Attack(1, enemy, player->transform()->position());
+    EXPECT_TRUE(world.engine.StepUntil(
+        [&] { return dynamic_cast<const game::AIFleaBehavior*>(driver->currentBehavior()) != nullptr; }, 30))
+        << "still " << (driver->currentBehavior() ? typeid(*driver->currentBehavior()).name() : "nothing");
 }
 
 }  // namespace

@@ -103,6 +103,33 @@ TEST(MergeZoneTest, OtherTeamsAndFullCaptainsStartNothingAndBotsLeaveThePlayersC
     EXPECT_FALSE(game::TavikBool::ValueOf(world.data->showStopToMerge));
 }
 
+// A captain that left its zone while a soldier was still walking to it: the late soldier merges,
+// but the captain standing off the zone is not merging (merging, it would aim at captains only).
+TEST(MergeZoneTest, ASoldierArrivingAfterItsCaptainLeftTheZoneLeavesItNotMerging) {
+    BattleWorld world;
+    game::PlayerController* player = world.Player({0, 0, 0});
+    game::SoldierController* soldier = world.Soldier(player, {6, 0, 0});
+    game::CaptainMergeZone* zone = MergeZone({0, 0, 0});
+    world.engine.StepFrame();
+    world.Pack(player);
+    ASSERT_EQ(player->soldiersPack.size(), 1u);
+    const int before = player->mergeLevel;
+    zone->OnOverlapEnter(BodyOf(player));
+    ASSERT_TRUE(world.engine.StepUntil([&] { return soldier->HasState("Absorb"); }, 600));
+    zone->OnOverlapExit(BodyOf(player));
+    ASSERT_TRUE(world.engine.StepUntil([&] { return player->mergeLevel == before + 1; }, 600));
+    EXPECT_FALSE(player->HasState("Merging"));
+
+    // Back on the zone, standing: an arrival there keeps the captain merging.
+    game::SoldierController* second = world.Soldier(player, {6, 0, 0});
+    world.engine.StepFrame();
+    world.Pack(player);
+    zone->OnOverlapEnter(BodyOf(player));
+    ASSERT_TRUE(world.engine.StepUntil([&] { return player->mergeLevel == before + 2; }, 600));
+    EXPECT_TRUE(player->HasState("Merging"));
+    EXPECT_FALSE(second->captain && !second->HasState("Absorb"));
+}
+
 // A gate set with one gate, opened for `captain`.
 game::Gate* OpenGate(game::CaptainController* captain, float factor, float addition) {
     GameObject* set = GameObject::Create("Gates");

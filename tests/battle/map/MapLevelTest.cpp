@@ -21,7 +21,7 @@ TEST(MapLevelTest, AGeneratedMapBecomesALevelWhoseBotsWalk) {
     ASSERT_TRUE(BuildLevel(world, map, 3));
 
     auto* surface = engine::GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
-    surface->layerMask = engine::LayerMask(1 << content::kMapGroundLayer);
+    surface->layerMask = engine::LayerMask(content::NavigationLayerMask());
     surface->BuildNavMesh();
     ASSERT_TRUE(surface->hasNavMeshData());
     world.engine.StepFrames(5);

@@ -209,6 +209,29 @@ TEST_F(MapSpawnerTest, StartIslandsFollowTheLevelAndTheLosingStreak) {
     EXPECT_EQ(random.at(7), 0);
 }
 
+// A column of islands 30, 18 and 9 units north of the player's: the two within twice the shooting
+// range of its tower go to the last bots, nearest first, and the match is still held.
+TEST_F(MapSpawnerTest, TheIslandsNearThePlayersStartGoToTheLastBots) {
+    auto* assets = engine::AssetRegistry::Create<game::MapAssetsData>();
+    ASSERT_EQ(assets->scale, 3);
+    ASSERT_EQ(data->attackDistance, 10);
+    auto* column = engine::AssetRegistry::Create<MapObject>();
+    column->width = 5;
+    column->height = 58;  // only the last island lies in the south half
+    for (const int y : {20, 24, 27, 30}) {
+        Island island(3, 3);
+        island.position = {1, y};
+        column->islands->push_back(island);
+    }
+    MapSpawner* spawner = CreateSpawner({column}, assets);
+    data->levelNumber->SetValue(6);
+    data->playerCount = 4;
+    for (int seed = 1; seed <= 5; ++seed) {
+        engine::Random::InitState(seed);
+        EXPECT_EQ(spawner->ComputeSpawnPoints(*column), (std::map<size_t, int>{{3, 0}, {0, 1}, {2, 2}, {1, 3}}));
+    }
+}
+
 TEST_F(MapSpawnerTest, AMapThatCannotHoldTheMatchFallsBackToOneThatCan) {
     auto* assets = engine::AssetRegistry::Create<game::MapAssetsData>();
     MapObject* small = TwoIslands("Small");
