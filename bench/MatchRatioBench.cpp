@@ -431,6 +431,6 @@ void BM_MatchAgainstRawBullet(benchmark::State& state) {
         state.counters["bullet_ratio"] = bullet / rawStep;
     }
 }
-BENCHMARK(BM_MatchAgainstRawBullet)->Arg(2)->Arg(6)->Arg(7)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MatchAgainstRawBullet)->Arg(4)->Arg(6)->Arg(7)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
