@@ -29,6 +29,7 @@ void GameObject::set_layer(int layer) {
     if (layer < 0 || layer > 31 || layer == _layer) return;
     _layer = layer;
     ++s_layerChanges;
+    if (_transform) _transform->NoteMirroredChange();
 }
 
 void GameObject::RefreshActiveInChain() {

@@ -32,21 +32,21 @@ public:
         for (const Transform* t = _parent; t; t = t->_parent) stamp = std::max(stamp, t->_stamp);
         return stamp;
     }
-    // A system that mirrors a few of many transforms (physics' static colliders) marks them with a
-    // number of its own; each later change of a marked transform (pose, parent, destruction) lists
-    // that number in markedChanges() until the system takes the list. ClearMarks() unmarks every
-    // transform at once.
-    void Mark(uint32_t number) const {
-        _markNumber = number;
-        _markGeneration = s_markGeneration;
-    }
-    bool marked() const { return _markGeneration == s_markGeneration; }
-    uint32_t markNumber() const { return _markNumber; }
-    static std::vector<uint32_t>& markedChanges() { return s_markedChanges; }
+    // A system that mirrors a few of many transforms (physics' colliders) marks them with a number
+    // of its own in one of kMarkLists lists; each later change of a marked transform (pose, parent,
+    // destruction, or NoteMirroredChange) lists that number in markedChanges(list) until the system
+    // takes the list. ClearMarks() unmarks every transform at once.
+    static constexpr int kMarkLists = 2;
+    void Mark(uint32_t number, int list = 0) const { _marks[list] = {s_markGeneration, number}; }
+    bool marked(int list = 0) const { return _marks[list].generation == s_markGeneration; }
+    uint32_t markNumber(int list = 0) const { return _marks[list].number; }
+    static std::vector<uint32_t>& markedChanges(int list = 0) { return s_markedChanges[list]; }
     static void ClearMarks() {
         ++s_markGeneration;
-        s_markedChanges.clear();
+        for (auto& changes : s_markedChanges) changes.clear();
     }
+    // Something of its object that the marking systems mirror besides the pose changed (the layer).
+    void NoteMirroredChange() const { ListMarks(); }
     // The same for the latest change of parent on the way up: the chain of ancestors is the one it
     // was at any moment whose changeCount() is at least this.
     uint64_t hierarchyParentStamp() const {
@@ -126,7 +126,11 @@ private:
     friend class World;
     void Touch() {
         _stamp = ++s_changeCount;
-        if (_markGeneration == s_markGeneration) s_markedChanges.push_back(_markNumber);
+        ListMarks();
+    }
+    void ListMarks() const {
+        for (int list = 0; list < kMarkLists; ++list)
+            if (_marks[list].generation == s_markGeneration) s_markedChanges[list].push_back(_marks[list].number);
     }
     void Reparented() {
         Touch();
@@ -134,9 +138,12 @@ private:
     }
     static inline uint64_t s_changeCount = 0;
     static inline uint64_t s_markGeneration = 1;
-    static inline std::vector<uint32_t> s_markedChanges;
-    mutable uint64_t _markGeneration = 0;  // marked while equal to s_markGeneration
-    mutable uint32_t _markNumber = 0;
+    static inline std::vector<uint32_t> s_markedChanges[kMarkLists];
+    struct MarkSlot {
+        uint64_t generation = 0;  // marked while equal to s_markGeneration
+        uint32_t number = 0;
+    };
+    mutable MarkSlot _marks[kMarkLists];
     uint64_t _stamp = 0;  // changeCount() of this transform's own last change
     uint64_t _parentStamp = 0;  // and of its last change of parent
     Vector3 _localPosition = Vector3::zero();

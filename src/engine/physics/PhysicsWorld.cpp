@@ -271,8 +271,9 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::AddCollider(Collider* collider) {
     if (collider->_proxy) return;
     Changed();
-    if (dynamic_cast<MeshCollider*>(collider)) ++_meshColliders;
     auto proxy = std::make_unique<ColliderProxy>();
+    proxy->mesh = dynamic_cast<MeshCollider*>(collider) != nullptr;
+    if (proxy->mesh) ++_meshColliders;
     proxy->owner = collider;
     proxy->collider = collider;
     proxy->transform = collider->transform();
@@ -294,7 +295,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     ColliderProxy* proxy = collider->_proxy;
     if (!proxy) return;
     Changed();
-    if (dynamic_cast<MeshCollider*>(collider)) --_meshColliders;
+    if (proxy->mesh) --_meshColliders;
     ExitPairsOf(proxy);
     SetMode(*proxy, ColliderProxy::Mode::None, nullptr);
     Repartition(*proxy, false);
@@ -327,6 +328,16 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
     proxy->lastRotation = t->rotation();
     proxy->depth = DepthOf(t);
     proxy->depthStamp = Transform::changeCount();
+    if (_freeGroups.empty()) {
+        proxy->group = static_cast<uint32_t>(_groups.size());
+        _groups.push_back(nullptr);
+    } else {
+        proxy->group = _freeGroups.back();
+        _freeGroups.pop_back();
+    }
+    _groups[proxy->group] = proxy.get();
+    _reshaped.push_back(proxy->group);  // built and placed at the next sync
+    MarkGroup(t, *proxy);
     rigidbody->_proxy = proxy.get();
     _bodies.Add(std::move(proxy));
     _writeOrderDirty = true;
@@ -350,6 +361,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* rigidbody) {
     rigidbody->_velocity = FromBt(proxy->body->getLinearVelocity());
     rigidbody->_angularVelocity = FromBt(proxy->body->getAngularVelocity());
     rigidbody->_proxy = nullptr;
+    _groups[proxy->group] = nullptr;  // its marks, wherever they stay, list nothing
+    _freeGroups.push_back(proxy->group);
     _bodies.Take(proxy);
     _writeOrderDirty = true;
 }
@@ -472,6 +485,8 @@ void PhysicsWorld::ResolveAttachment(ColliderProxy& proxy) {
     bool wantChild = body && !proxy.collider->isTrigger && proxy.desc.type != ColliderShapeType::Mesh;
     ColliderProxy::Mode mode = wantChild ? ColliderProxy::Mode::Child : ColliderProxy::Mode::Own;
     if (proxy.mode != mode || proxy.body != body) SetMode(proxy, mode, body);
+    // Its way up to the body may be new even where the body is not.
+    if (body) MarkGroup(proxy.transform, *body);
 }
 
 void PhysicsWorld::RemoveOwnObject(ColliderProxy& proxy) {
@@ -498,10 +513,11 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     proxy.poseDirty = true;
     Repartition(proxy, true);
     if (mode == ColliderProxy::Mode::None) return;
+    if (body) Transform::markedChanges(kMoverMarks).push_back(body->group);  // read at the next sync
     if (!proxy.built) BuildShape(proxy);
     if (mode == ColliderProxy::Mode::Child) {
         body->children.push_back(&proxy);
-        body->shapeDirty = true;
+        MarkShapeDirty(*body);
         return;
     }
     if (body) body->followers.push_back(&proxy);
@@ -711,6 +727,7 @@ void PhysicsWorld::Repartition(ColliderProxy& proxy, bool present) {
             _statics[proxy.partSlot].poseStamp = proxy.poseStamp;
             Transform::markedChanges().push_back(static_cast<uint32_t>(proxy.partSlot));  // looked at again
         }
+        RelistLoose(proxy);
         return;
     }
     // Out of the list it is in: the last entry takes its place.
@@ -742,6 +759,56 @@ void PhysicsWorld::Repartition(ColliderProxy& proxy, bool present) {
         proxy.partSlot = _movers.size();
         _movers.push_back(&proxy);
     }
+    RelistLoose(proxy);
+}
+
+void PhysicsWorld::RelistLoose(ColliderProxy& proxy) {
+    // Without a body it is in no group; a mesh can change under its collider unnoticed.
+    const bool loose = proxy.part == ColliderProxy::Part::Mover && (proxy.mode == ColliderProxy::Mode::None || proxy.mesh);
+    if (loose == proxy.loose) return;
+    proxy.loose = loose;
+    if (loose) _looseMovers.push_back(&proxy);
+    else std::erase(_looseMovers, &proxy);
+}
+
+void PhysicsWorld::MarkShapeDirty(BodyProxy& body) {
+    if (body.shapeDirty) return;  // already listed
+    body.shapeDirty = true;
+    _reshaped.push_back(body.group);
+}
+
+// A transform on the way up from several groups (nested bodies, a parent of several) is marked
+// shared: a change of it has every group read. A mark of a group that does not reach this far
+// (its body gone, or moved elsewhere) is taken over.
+void PhysicsWorld::MarkGroup(const Transform* t, const BodyProxy& body) {
+    for (; t; t = t->parent()) {
+        const uint32_t held = t->marked(kMoverMarks) ? t->markNumber(kMoverMarks) : kNoGroup;
+        if (held == body.group || held == kSharedGroup) continue;
+        const bool shared = held < _groups.size() && _groups[held] && GroupCovers(*_groups[held], t);
+        t->Mark(shared ? kSharedGroup : body.group, kMoverMarks);
+    }
+}
+
+bool PhysicsWorld::GroupCovers(const BodyProxy& body, const Transform* t) const {
+    auto below = [t](const Transform* from) {
+        for (; from; from = from->parent())
+            if (from == t) return true;
+        return false;
+    };
+    if (below(body.transform)) return true;
+    for (const ColliderProxy* c : body.children)
+        if (below(c->transform)) return true;
+    for (const ColliderProxy* c : body.followers)
+        if (below(c->transform)) return true;
+    return false;
+}
+
+void PhysicsWorld::QueueGroup(BodyProxy& body, bool bySlot) {
+    if (body.queuedSync == _syncCount) return;
+    body.queuedSync = _syncCount;
+    _bodyQueue.Insert(body.slot);
+    for (const ColliderProxy* c : body.children) _colliderQueue.Insert(bySlot ? c->slot : c->partSlot);
+    for (const ColliderProxy* c : body.followers) _colliderQueue.Insert(bySlot ? c->slot : c->partSlot);
 }
 
 // Without steps or queries (a paused game) nothing takes the list of marked changes: kept to one
@@ -809,7 +876,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool layersChanged, bool f
     }
     if (shapeChanged) {
         BuildShape(proxy);
-        if (proxy.mode == ColliderProxy::Mode::Child) proxy.body->shapeDirty = true;
+        if (proxy.mode == ColliderProxy::Mode::Child) MarkShapeDirty(*proxy.body);
         if (proxy.object) proxy.object->setCollisionShape(proxy.shape.get());
     }
     if (proxy.mode == ColliderProxy::Mode::Child) {
@@ -824,10 +891,10 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool layersChanged, bool f
             }
             if (!SameLocalPose(local, proxy.local)) {
                 proxy.local = local;
-                proxy.body->shapeDirty = true;
+                MarkShapeDirty(*proxy.body);
             }
         }
-        if (tagChanged) proxy.body->shapeDirty = true;
+        if (tagChanged) MarkShapeDirty(*proxy.body);
     } else if (proxy.object && (tagChanged || shapeChanged)) {
         RefreshTag(proxy);
         if (tagChanged) RefreshPairs(proxy.object.get());
@@ -857,15 +924,16 @@ void PhysicsWorld::SyncOwnPose(ColliderProxy& proxy) {
     if (proxy.object->getBroadphaseHandle()) _world->updateSingleAabb(proxy.object.get());
 }
 
-void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
+bool PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
     Rigidbody& r = *proxy.rigidbody;
     btRigidBody* rb = proxy.body.get();
-    const Transform* t = proxy.transform;
-    // Until the transform or an ancestor changes, its pose is the one last read.
+    // Until the transform or an ancestor changes, its pose is the one last read; a step comes
+    // right after a sync, which read every body whose transform changed.
     Vector3 current = proxy.lastPosition;
     Quaternion currentRotation = proxy.lastRotation;
-    const bool fresh = t->hierarchyStamp() > proxy.poseStamp;
+    const bool fresh = !stepping && proxy.transform->hierarchyStamp() > proxy.poseStamp;
     if (fresh) {
+        const Transform* t = proxy.transform;
         proxy.poseStamp = Transform::changeCount();
         current = t->position();
         currentRotation = t->rotation();
@@ -873,6 +941,7 @@ void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
             proxy.depthStamp = proxy.poseStamp;
             proxy.depth = DepthOf(t);
             _writeOrderDirty = true;
+            MarkGroup(t, proxy);
         }
     }
     Vector3 position = current;
@@ -880,18 +949,19 @@ void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
     bool moved = !(position == proxy.lastPosition) || !SameRotation(rotation, proxy.lastRotation);
     if (r.isKinematic()) {
         const bool moving = stepping && (r._hasMovePosition || r._hasMoveRotation);
-        if (!fresh && !moving) return;
+        if (!fresh && !moving) return false;
         if (stepping && r._hasMovePosition) position = r._movePosition;
         if (stepping && r._hasMoveRotation) rotation = r._moveRotation;
         // The interpolation pose stays where the body was, so Bullet derives its velocity.
         btTransform pose(ToBt(rotation), ToBt(position));
-        if (!(pose == rb->getWorldTransform())) {
+        const bool placed = !(pose == rb->getWorldTransform());
+        if (placed) {
             rb->setWorldTransform(pose);
             if (proxy.inWorld) _world->updateSingleAabb(rb);
         }
         proxy.lastPosition = current;
         proxy.lastRotation = currentRotation;
-        return;
+        return placed;
     }
     if (stepping && (r._hasMovePosition || r._hasMoveRotation)) {
         if (r._hasMovePosition) position = r._movePosition;
@@ -907,13 +977,13 @@ void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
         proxy.lastPosition = current;
         proxy.lastRotation = currentRotation;
     }
-    if (!stepping) return;
+    if (!stepping) return moved;
     if (rb->getActivationState() == ACTIVE_TAG) rb->forceActivationState(DISABLE_DEACTIVATION);
     if (rb->getActivationState() == ISLAND_SLEEPING) {
         r._pendingLinear = r._pendingAngularImpulse = r._pendingAngularVelocity = Vector3::zero();
         proxy.stepVelocity = Vector3::zero();
         proxy.startLinear = proxy.startAngular = btVector3(0, 0, 0);
-        return;
+        return moved;
     }
     proxy.startLinear = rb->getLinearVelocity();
     proxy.startAngular = rb->getAngularVelocity();
@@ -933,6 +1003,7 @@ void PhysicsWorld::SyncBodyPose(BodyProxy& proxy, float dt, bool stepping) {
     rb->setLinearVelocity(v);
     rb->setAngularVelocity(w);
     proxy.stepVelocity = FromBt(v);
+    return moved;
 }
 
 bool PhysicsWorld::SetIgnored(const Collider* a, const Collider* b, bool ignore) {
@@ -1050,67 +1121,78 @@ PhysicsWorld::SyncInputs PhysicsWorld::CurrentSyncInputs() const {
 void PhysicsWorld::SyncAll(bool forStep) {
     // The bots' ground probes of one frame often follow one another with nothing changed between.
     if (!forStep && _meshColliders == 0 && CurrentSyncInputs() == _syncedInputs) return;
+    ++_syncCount;
     _colliders.Compact();
     _bodies.Compact();
     if (_ignoresDirty) Refilter();
     const bool layersChanged = GameObject::layerChanges() != _syncedInputs.layers;
     const bool fieldsChanged = ColliderFieldWrites::count() != _syncedInputs.colliderFields;
-    // The walk is bound by memory: what the next colliders will read is asked for ahead.
-    constexpr size_t kAhead = 4;
-    const bool readAll = layersChanged || fieldsChanged;
+    // Only what the marks listed is read: the groups (a body with its colliders) whose transforms
+    // or ancestors changed, the statics likewise, and the loose movers; a write of some collider's
+    // fields reads every collider. Bullet's pairs follow the order of its updates, so what is read
+    // is read in the order of the walk that reads everything: movers, then statics; or, when some
+    // layer changed, the whole list of colliders (statics read beside movers).
+    const bool bySlot = layersChanged || fieldsChanged;
+    std::vector<uint32_t>& groupChanges = Transform::markedChanges(kMoverMarks);
+    bool everyGroup = fieldsChanged || _hierarchyDirty;
+    for (size_t i = 0; i < groupChanges.size() && !everyGroup; ++i) everyGroup = groupChanges[i] == kSharedGroup;
+    _colliderQueue.Reset(bySlot ? _colliders.size() : _movers.size());
+    _bodyQueue.Reset(_bodies.size());
+    if (everyGroup) {
+        for (ColliderProxy* mover : _movers) _colliderQueue.Insert(bySlot ? mover->slot : mover->partSlot);
+        for (size_t i = 0; i < _bodies.size(); ++i) _bodyQueue.Insert(i);
+    } else {
+        for (uint32_t group : groupChanges)
+            if (group < _groups.size() && _groups[group]) QueueGroup(*_groups[group], bySlot);
+        for (ColliderProxy* mover : _looseMovers) _colliderQueue.Insert(bySlot ? mover->slot : mover->partSlot);
+    }
+    groupChanges.clear();
     _movedStatics.clear();
     _ownMovers.clear();
-    if (readAll) {
-        const size_t count = _colliders.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (i + 2 * kAhead < count) __builtin_prefetch(_colliders[i + 2 * kAhead]);
-            if (i + kAhead < count) {
-                const ColliderProxy* next = _colliders[i + kAhead];
-                __builtin_prefetch(next->collider);
-                __builtin_prefetch(&next->collider->isTrigger);
-                __builtin_prefetch(next->transform);
-            }
-            SyncCollider(*_colliders[i], layersChanged, fieldsChanged);
+    auto read = [this](ColliderProxy& proxy, bool layers, bool fields) {
+        SyncCollider(proxy, layers, fields);
+        if (proxy.object) _ownMovers.push_back(&proxy);
+    };
+    // Nothing but a move of its transform (or an ancestor) or of its layer changes a static
+    // collider short of a write of fields, and such a move listed the static (or, for an
+    // ancestor, every static) among the marked changes: only those are looked at.
+    std::vector<uint32_t>& changes = Transform::markedChanges();
+    bool allStatics = _walkAllStatics || fieldsChanged;
+    for (size_t i = 0; i < changes.size() && !allStatics; ++i) allStatics = changes[i] == kAncestorMark;
+    const size_t statics = _statics.size();
+    if (bySlot) {
+        if (allStatics) {
+            for (const StaticEntry& entry : _statics) _colliderQueue.Insert(entry.proxy->slot);
+        } else {
+            for (uint32_t slot : changes)
+                if (slot < statics) _colliderQueue.Insert(_statics[slot].proxy->slot);
         }
-        for (size_t i = 0; i < _statics.size(); ++i) {
-            StaticEntry& entry = _statics[i];
-            entry.poseStamp = entry.proxy->poseStamp;
-            if (entry.transform->hierarchyParentStamp() > entry.markStamp) MarkStatic(i);
-        }
+        _colliderQueue.ForEach([&](size_t i) {
+            ColliderProxy& proxy = *_colliders[i];
+            read(proxy, layersChanged, fieldsChanged);
+            if (proxy.part != ColliderProxy::Part::Static) return;
+            StaticEntry& entry = _statics[proxy.partSlot];
+            entry.poseStamp = proxy.poseStamp;
+            if (entry.transform->hierarchyParentStamp() > entry.markStamp) MarkStatic(proxy.partSlot);
+        });
     } else {
-        const size_t movers = _movers.size();
-        for (size_t i = 0; i < movers; ++i) {
-            if (i + 2 * kAhead < movers) __builtin_prefetch(_movers[i + 2 * kAhead]);
-            if (i + kAhead < movers) __builtin_prefetch(_movers[i + kAhead]->transform);
-            SyncCollider(*_movers[i], false, false);
-            if (_movers[i]->object) _ownMovers.push_back(_movers[i]);
-        }
-        // Nothing but a move of its transform (or an ancestor) changes a static collider here, and
-        // such a move listed the static (or, for an ancestor, every static) among the marked
-        // changes: only those are looked at.
-        std::vector<uint32_t>& changes = Transform::markedChanges();
-        bool all = _walkAllStatics;
-        for (size_t i = 0; i < changes.size() && !all; ++i) all = changes[i] == kAncestorMark;
-        const size_t statics = _statics.size();
-        if (all) {
+        _colliderQueue.ForEach([&](size_t i) { read(*_movers[i], false, false); });
+        if (allStatics) {
+            constexpr size_t kAhead = 16;  // little work per entry: the memory is asked for far ahead
             for (size_t i = 0; i < statics; ++i) {
-                // Little work per entry: the memory must be asked for further ahead.
-                if (i + 4 * kAhead < statics) __builtin_prefetch(_statics[i + 4 * kAhead].transform);
+                if (i + kAhead < statics) __builtin_prefetch(_statics[i + kAhead].transform);
                 SyncStatic(i);
             }
         } else {
-            // In the list's order, as the walk would meet them (Bullet's pairs follow the order
-            // in which bounds are refreshed).
+            // In the list's order, as the walk would meet them.
             std::sort(changes.begin(), changes.end());
             changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
             for (uint32_t slot : changes)
                 if (slot < statics) SyncStatic(slot);
         }
     }
-    Transform::markedChanges().clear();
+    changes.clear();
     _walkAllStatics = false;
-    // Attachments may add, remove or reorder the movers and give them objects.
-    const bool attachmentsChanged = _hierarchyDirty || !_attachQueue.empty();
     if (_hierarchyDirty) {
         _hierarchyDirty = false;
         for (auto& body : _bodies) body->depth = DepthOf(body->transform);
@@ -1124,19 +1206,26 @@ void PhysicsWorld::SyncAll(bool forStep) {
     }
     for (ColliderProxy* proxy : _attachQueue) proxy->attachQueued = false;
     _attachQueue.clear();
-    for (size_t i = 0; i < _bodies.size(); ++i) {
-        BodiesAhead(_bodies, i);
+    // The listed groups' bodies, and those that attachments or reading gave a new shape.
+    for (uint32_t group : _reshaped)
+        if (group < _groups.size() && _groups[group]) _bodyQueue.Insert(_groups[group]->slot);
+    _reshaped.clear();
+    _bodyQueue.ForEach([this](size_t i) {
         BodyProxy* body = _bodies[i];
         if (body->shapeDirty || !body->inWorld) RebuildBodyShape(*body);
         SyncBodyPose(*body, 0, false);
+        _ownMovers.insert(_ownMovers.end(), body->followers.begin(), body->followers.end());
+    });
+    // Placed: the own objects read, and those that follow a body placed (attachments may have
+    // moved movers in their list).
+    _colliderQueue.Reset(bySlot ? _colliders.size() : _movers.size());
+    for (ColliderProxy* proxy : _ownMovers) {
+        if (bySlot) _colliderQueue.Insert(proxy->slot);
+        else if (proxy->part == ColliderProxy::Part::Mover) _colliderQueue.Insert(proxy->partSlot);
     }
-    if (readAll) {
-        for (auto& proxy : _colliders) SyncOwnPose(*proxy);
-    } else {
-        // Only those with an object of their own have anything to place.
-        for (ColliderProxy* proxy : attachmentsChanged ? _movers : _ownMovers) SyncOwnPose(*proxy);
+    _colliderQueue.ForEach([&](size_t i) { SyncOwnPose(bySlot ? *_colliders[i] : *_movers[i]); });
+    if (!bySlot)
         for (ColliderProxy* proxy : _movedStatics) SyncOwnPose(*proxy);
-    }
     _movedStatics.clear();
     _ownMovers.clear();
     SyncJoints();
@@ -1180,12 +1269,13 @@ void PhysicsWorld::SyncJoints() {
 void PhysicsWorld::Step(float dt) {
     ++_materialEpoch;
     SyncAll(true);
+    _steppedBodies.clear();
     for (size_t i = 0; i < _bodies.size(); ++i) {
         BodiesAhead(_bodies, i);
-        SyncBodyPose(*_bodies[i], dt, true);
+        if (SyncBodyPose(*_bodies[i], dt, true)) _steppedBodies.push_back(_bodies[i]);
     }
-    // Only a body's followers can have moved since the sync, with their body's planned move.
-    for (auto& body : _bodies)
+    // Only the followers of a body placed by its planned move can have moved since the sync.
+    for (BodyProxy* body : _steppedBodies)
         for (ColliderProxy* follower : body->followers) SyncOwnPose(*follower);
     _busy = true;
     _world->stepSimulation(dt, 0, dt);
@@ -1235,6 +1325,8 @@ void PhysicsWorld::WriteBack() {
             }
             continue;
         }
+        // Its followers are placed again at the next sync, however little the step moved it.
+        if (!body->followers.empty()) Transform::markedChanges(kMoverMarks).push_back(body->group);
         const btTransform& pose = body->body->getWorldTransform();
         Vector3 p = FromBt(pose.getOrigin());
         Quaternion q = FromBt(pose.getRotation());

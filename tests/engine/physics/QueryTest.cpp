@@ -205,6 +205,61 @@ TEST(PhysicsQueryTest, AQueryRightAfterAChangeSeesIt) {
              front->AddComponent<SphereCollider>();
          },
          {0, 0, 0}, 1.5f},
+        // A sync in between takes the change first: what it marks must carry the later move.
+        {"moved under another part of its body, which then moved", true,
+         [](Scene& s) {
+             auto* arm = GameObject::Create("Arm");
+             arm->transform()->SetParent(s.holder->transform(), false);
+             s.boxObject->transform()->SetParent(arm->transform(), true);
+             Physics::SyncTransforms();
+             arm->transform()->set_localPosition({0, 0, 2});
+         },
+         {0, 0, 2}, 4.5f},
+        {"body's object put under a parent that then moved", true,
+         [](Scene& s) {
+             auto* base = GameObject::Create("Base");
+             s.holder->transform()->SetParent(base->transform(), false);
+             Physics::SyncTransforms();
+             base->transform()->set_position({0, 0, 3});
+         },
+         {0, 0, 3}, 4.5f},
+        {"a parent shared with another body moved", true,
+         [](Scene& s) {
+             auto* base = GameObject::Create("Base");
+             s.holder->transform()->SetParent(base->transform(), false);
+             auto* other = GameObject::Create("OtherBody");
+             other->transform()->SetParent(base->transform(), false);
+             other->transform()->set_localPosition({0, 10, 0});
+             other->AddComponent<Rigidbody>()->set_isKinematic(true);
+             other->AddComponent<SphereCollider>();
+             Physics::SyncTransforms();
+             base->transform()->set_position({0, 0, 3});
+         },
+         {0, 0, 3}, 4.5f},
+        {"body disabled and enabled again, then moved", true,
+         [](Scene& s) {
+             auto* body = s.holder->GetComponent<Rigidbody>();
+             body->set_enabled(false);
+             Physics::SyncTransforms();
+             body->set_enabled(true);
+             Physics::SyncTransforms();
+             s.holder->transform()->set_position({0, 0, 2});
+         },
+         {0, 0, 2}, 4.5f},
+        {"made a trigger in a body, then the body moved", true,
+         [](Scene& s) {
+             s.box->isTrigger = true;
+             Physics::SyncTransforms();
+             s.holder->transform()->set_position({0, 0, 2});
+         },
+         {0, 0, 2}, 4.5f},
+        {"layer changed in a body, then changed back", true,
+         [](Scene& s) {
+             s.boxObject->set_layer(9);
+             Physics::SyncTransforms();
+             s.boxObject->set_layer(0);
+         },
+         {0, 0, 0}, 4.5f, ~(1 << 9)},
         {"disabled", false, [](Scene& s) { s.box->set_enabled(false); }, {0, 0, 0}, -1},
         {"object deactivated", true, [](Scene& s) { s.boxObject->SetActive(false); }, {0, 0, 0}, -1},
     };

@@ -114,6 +114,49 @@ TEST(RigidbodyTest, TransformMovesTeleportAndKinematicBodiesFollowTheirTransform
     EXPECT_NEAR(platform->transform()->position().y, 2, 1e-5) << "gravity does not move kinematic bodies";
 }
 
+// A trigger under a body is an object of its own that follows the body wherever the body goes:
+// with the step's motion, and with a planned move before the step meets anything, so that what
+// the trigger reaches is heard at that step.
+TEST(RigidbodyTest, ATriggerFollowsItsBody) {
+    engine::testing::TestEngine engine;
+    auto addSensor = [](GameObject* carrier) {
+        auto* sensorObject = GameObject::Create("Sensor");
+        sensorObject->transform()->SetParent(carrier->transform(), false);
+        sensorObject->transform()->set_localPosition({3, 0, 0});
+        auto* sensor = sensorObject->AddComponent<SphereCollider>();
+        sensor->isTrigger = true;
+        return sensor;
+    };
+    auto sensorAt = [](Vector3 above) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(above, {0, -1, 0}, hit, 100, Physics::AllLayers, QueryTriggerInteraction::Collide);
+        return found ? hit.collider() : nullptr;
+    };
+    auto* runner = MakeBall({0, 0, 0});
+    auto* runnerBody = runner->GetComponent<Rigidbody>();
+    runnerBody->set_useGravity(false);
+    Collider* runnerSensor = addSensor(runner);
+    engine.StepFrame();
+    runnerBody->set_velocity({0, 0, 10});
+    engine.StepFrames(10);
+    EXPECT_EQ(sensorAt({3, 10, 2}), runnerSensor) << "moved with the body";
+    EXPECT_EQ(sensorAt({3, 10, 0}), nullptr) << "nothing left where it was";
+
+    auto* ball = MakeBall({3, 2, -20});
+    ball->GetComponent<Rigidbody>()->set_useGravity(false);
+    auto* heard = ball->AddComponent<NoticeRecorder>();
+    auto* platform = GameObject::Create("Platform");
+    platform->transform()->set_position({0, 0, -20});
+    auto* kin = platform->AddComponent<Rigidbody>();
+    kin->set_isKinematic(true);
+    addSensor(platform);
+    engine.StepFrames(2);
+    EXPECT_EQ(heard->Count("OverlapEnter"), 0);
+    kin->MovePosition({0, 2, -20});
+    engine.StepFrame();
+    EXPECT_EQ(heard->Count("OverlapEnter"), 1) << "heard at the step of the move";
+}
+
 TEST(RigidbodyTest, BodiesStayAwakeUnlessPutToSleep) {
     engine::testing::TestEngine engine;
     MakeGround();

@@ -105,6 +105,22 @@ private:
     size_t _gaps = 0;
 };
 
+// Positions in a list, visited in order: a sync touches only what changed, in the order in which a
+// walk over the whole list would meet it.
+class SlotSet {
+public:
+    void Reset(size_t size) { _words.assign((size + 63) / 64, 0); }
+    void Insert(size_t slot) { _words[slot >> 6] |= uint64_t{1} << (slot & 63); }
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (size_t w = 0; w < _words.size(); ++w)
+            for (uint64_t bits = _words[w]; bits; bits &= bits - 1) visit(w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
+    }
+
+private:
+    std::vector<uint64_t> _words;
+};
+
 struct ColliderProxy {
     enum class Mode { None, Child, Own };
 
@@ -142,6 +158,8 @@ struct ColliderProxy {
     uint64_t attachStamp = 0;
     bool attachQueued = false;
     bool built = false;
+    bool mesh = false;
+    bool loose = false;  // a mover outside any body's group, or a mesh: read at every sync
 
     std::unique_ptr<btCollisionShape> shape;  // scaled, centred on the collider's centre
     std::vector<btVector3> meshVertices;
@@ -174,7 +192,11 @@ struct BodyProxy {
     bool shapeDirty = true;
     bool inWorld = false;
     int depth = 0;
-    uint64_t depthStamp = 0;  // Transform::changeCount() when the depth was last counted
+    uint64_t depthStamp = 0;  // Transform::changeCount() when the depth (and its marks) was last counted
+    // Its number in the movers' marks: its transform, those of its colliders and all their
+    // ancestors carry it, so that a change of any of them lists the body with its colliders.
+    uint32_t group = 0;
+    uint64_t queuedSync = 0;  // the sync that last took its group
     Vector3 lastPosition;
     Quaternion lastRotation;
     Vector3 stepVelocity;  // before the step, for the contact records
@@ -349,6 +371,15 @@ private:
     void QueueAttachment(ColliderProxy& proxy);
     void QueueAttachments(const Transform* root);  // every collider at or under it
     void SyncAll(bool forStep);
+    // Movers are read by group (a body with its colliders) as the movers' marks list them.
+    static constexpr int kMoverMarks = 1;
+    static constexpr uint32_t kSharedGroup = UINT32_MAX;  // on the way up from several groups
+    static constexpr uint32_t kNoGroup = UINT32_MAX - 1;
+    void MarkGroup(const Transform* from, const BodyProxy& body);  // from it up to the root
+    bool GroupCovers(const BodyProxy& body, const Transform* t) const;
+    void QueueGroup(BodyProxy& body, bool bySlot);
+    void MarkShapeDirty(BodyProxy& body);
+    void RelistLoose(ColliderProxy& proxy);
     // Layers are read only when some object's layer changed since the last sync, fields only
     // when some collider's were written.
     void SyncCollider(ColliderProxy& proxy, bool layersChanged, bool fieldsChanged);
@@ -364,7 +395,8 @@ private:
     void MarkShape(ColliderProxy& proxy);  // its layer and ignores onto its shape
     void RefreshBodyTag(BodyProxy& body);
     void ApplyBodyMaterial(BodyProxy& body);
-    void SyncBodyPose(BodyProxy& body, float dt, bool stepping);
+    // Whether it placed the body in Bullet.
+    bool SyncBodyPose(BodyProxy& body, float dt, bool stepping);
     void SyncOwnPose(ColliderProxy& proxy);
     void SyncJoints();
     void DropJointsOf(BodyProxy* body);
@@ -414,7 +446,15 @@ private:
     std::vector<StaticEntry> _statics;
     std::vector<ColliderProxy*> _movers;
     std::vector<ColliderProxy*> _movedStatics;  // found moved by the sync's walk
-    std::vector<ColliderProxy*> _ownMovers;     // movers with an object of their own, as walked
+    std::vector<ColliderProxy*> _ownMovers;     // read colliders with an object of their own, as walked
+    std::vector<ColliderProxy*> _looseMovers;
+    std::vector<BodyProxy*> _groups;            // by group number; null once its body went
+    std::vector<uint32_t> _freeGroups;
+    std::vector<uint32_t> _reshaped;            // groups whose body's shape is rebuilt at the next sync
+    SlotSet _colliderQueue;                     // the sync's colliders to read, then to place
+    SlotSet _bodyQueue;
+    std::vector<BodyProxy*> _steppedBodies;     // placed by the step's own moves
+    uint64_t _syncCount = 0;
     uint64_t _materialEpoch = 1;
     ProxyList<BodyProxy> _bodies;
     // Removed while stepping or delivering: pairs of this step may still point at them.
