@@ -1295,49 +1295,46 @@ void PhysicsWorld::WriteBack() {
     }
     // A body whose transform only the step wrote, and the colliders it carries in its shape, are
     // where a sync would find them: those the last sync had read need not be read again by the
-    // next. (Own objects that follow it are placed by that sync.)
+    // next, and when that is all its group holds, the write need not list the group. (Own objects
+    // that follow it are placed by that sync.)
     std::vector<ColliderProxy*>& current = _writtenChildren;
-    auto before = [&current](BodyProxy& body) {
+    std::vector<uint32_t>& groupChanges = Transform::markedChanges(kMoverMarks);
+    auto write = [&current, &groupChanges](BodyProxy& body, Transform& t, Vector3 p, Quaternion q) {
         current.clear();
         for (ColliderProxy* child : body.children)
             if (child->built && child->poseStamp >= child->transform->hierarchyStamp()) current.push_back(child);
-        return body.poseStamp >= body.transform->hierarchyStamp();
-    };
-    auto written = [&current](BodyProxy& body, bool bodyWasRead) {
+        const bool wasRead = body.poseStamp >= t.hierarchyStamp();
+        const size_t listed = groupChanges.size();
+        t.SetPositionAndRotation(p, q);
+        body.lastPosition = t.position();
+        body.lastRotation = t.rotation();
         const uint64_t now = Transform::changeCount();
-        if (bodyWasRead) body.poseStamp = now;
+        if (wasRead) body.poseStamp = now;
         for (ColliderProxy* child : current) child->poseStamp = now;
+        // The write listed the transform's own mark, which stands for this group alone.
+        const bool whole = wasRead && current.size() == body.children.size() && body.followers.empty();
+        if (whole && t.marked(kMoverMarks) && t.markNumber(kMoverMarks) == body.group) groupChanges.resize(listed);
     };
     for (size_t i = 0; i < _writeOrder.size(); ++i) {
         BodiesAhead(_writeOrder, i);
         BodyProxy* body = _writeOrder[i];
         Rigidbody& r = *body->rigidbody;
         Transform* t = const_cast<Transform*>(body->transform);  // the body's own, held to spare a look-up
+        const btTransform& pose = body->body->getWorldTransform();
         if (r.isKinematic()) {
             if (r._hasMovePosition || r._hasMoveRotation) {
-                const bool wasRead = before(*body);
-                const btTransform& pose = body->body->getWorldTransform();
-                t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+                write(*body, *t, FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
                 r._hasMovePosition = r._hasMoveRotation = false;
-                body->lastPosition = t->position();
-                body->lastRotation = t->rotation();
-                written(*body, wasRead);
             }
             continue;
         }
         // Its followers are placed again at the next sync, however little the step moved it.
-        if (!body->followers.empty()) Transform::markedChanges(kMoverMarks).push_back(body->group);
-        const btTransform& pose = body->body->getWorldTransform();
+        if (!body->followers.empty()) groupChanges.push_back(body->group);
         Vector3 p = FromBt(pose.getOrigin());
         Quaternion q = FromBt(pose.getRotation());
         if (!(p.x == body->lastPosition.x && p.y == body->lastPosition.y && p.z == body->lastPosition.z) ||
-            !SameRotation(q, body->lastRotation)) {
-            const bool wasRead = before(*body);
-            t->SetPositionAndRotation(p, q);
-            body->lastPosition = t->position();
-            body->lastRotation = t->rotation();
-            written(*body, wasRead);
-        }
+            !SameRotation(q, body->lastRotation))
+            write(*body, *t, p, q);
     }
 }
 
