@@ -62,12 +62,16 @@ bool SameLocalPose(const btTransform& a, const btTransform& b) {
 
 bool IsDynamic(const BodyProxy* body) { return body && body->dynamic; }
 
-// The walks over the bodies are bound by memory: the proxy a few bodies ahead, and what the body
-// after next reads through it (its transform, its component and its Bullet body), are asked for.
+// The walks over the bodies are bound by memory: the proxy a few bodies ahead (with its list of
+// colliders), and what the body after next reads through it (its transform, its component and its
+// Bullet body), are asked for.
 template <class Bodies>
 void BodiesAhead(const Bodies& bodies, size_t i) {
     constexpr size_t kAhead = 4;
-    if (i + 2 * kAhead < bodies.size()) __builtin_prefetch(bodies[i + 2 * kAhead]);
+    if (i + 2 * kAhead < bodies.size()) {
+        __builtin_prefetch(bodies[i + 2 * kAhead]);
+        __builtin_prefetch(&bodies[i + 2 * kAhead]->children);
+    }
     if (i + kAhead < bodies.size()) {
         const BodyProxy* next = bodies[i + kAhead];
         __builtin_prefetch(next->transform);
@@ -1315,8 +1319,16 @@ void PhysicsWorld::WriteBack() {
         const bool whole = wasRead && current.size() == body.children.size() && body.followers.empty();
         if (whole && t.marked(kMoverMarks) && t.markNumber(kMoverMarks) == body.group) groupChanges.resize(listed);
     };
-    for (size_t i = 0; i < _writeOrder.size(); ++i) {
+    // Each body's colliders are asked for once its own data has come, and their transforms after.
+    constexpr size_t kChildrenAhead = 3;
+    constexpr size_t kChildTransformsAhead = 1;
+    const size_t written = _writeOrder.size();
+    for (size_t i = 0; i < written; ++i) {
         BodiesAhead(_writeOrder, i);
+        if (i + kChildrenAhead < written)
+            for (const ColliderProxy* child : _writeOrder[i + kChildrenAhead]->children) __builtin_prefetch(&child->transform);
+        if (i + kChildTransformsAhead < written)
+            for (const ColliderProxy* child : _writeOrder[i + kChildTransformsAhead]->children) __builtin_prefetch(child->transform);
         BodyProxy* body = _writeOrder[i];
         Rigidbody& r = *body->rigidbody;
         Transform* t = const_cast<Transform*>(body->transform);  // the body's own, held to spare a look-up

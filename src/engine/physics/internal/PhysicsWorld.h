@@ -150,6 +150,7 @@ struct ColliderProxy {
     // ancestor changes again, they are what was read then.
     uint64_t poseStamp = 0;
     bool poseDirty = true;  // its own object is to be placed again
+    bool built = false;     // beside the stamp: a body's write reads both of each of its colliders
     btTransform placedBodyPose;  // a follower's body's Bullet pose when it was last placed
     ColliderShape desc;
     Vector3 scale = Vector3::one();
@@ -157,7 +158,6 @@ struct ColliderProxy {
     // way up, or of the trigger flag, looks again.
     uint64_t attachStamp = 0;
     bool attachQueued = false;
-    bool built = false;
     bool mesh = false;
     bool loose = false;  // a mover outside any body's group, or a mesh: read at every sync
 
