@@ -147,7 +147,7 @@ struct ColliderProxy {
     BodyProxy* body = nullptr;
     Ref<Collider> owner;
     SurfaceMaterial material;
-    uint64_t materialEpoch = 0;  // the step whose material it holds
+    uint64_t materialStamp = 0;  // PhysicMaterialChanges::count() when `material` was read
     uint32_t id = 0;  // the collider's instance id, as the ignored pairs name it
     bool hasIgnores = false;
     ObjectTag tag;  // an own object's: the broadphase rule reads it for every new pair
@@ -338,10 +338,11 @@ public:
     // The layers that objects of these layers meet: an object's broadphase mask, beside its
     // layers as its group, so that the pair rule rejects most pairs on the broadphase's own data.
     static uint32_t MetBy(uint32_t layerBits);
-    // Read on the step's first contact of the collider: only colliders that touch read theirs.
+    // Read on the collider's first contact after any material changed: only colliders that
+    // touch read theirs.
     const SurfaceMaterial& MaterialOf(ColliderProxy& proxy) {
-        if (proxy.materialEpoch != _materialEpoch) {
-            proxy.materialEpoch = _materialEpoch;
+        if (proxy.materialStamp != PhysicMaterialChanges::count()) {
+            proxy.materialStamp = PhysicMaterialChanges::count();
             SyncMaterial(proxy);
         }
         return proxy.material;
@@ -446,7 +447,6 @@ private:
     std::vector<ColliderProxy*> _movers;
     std::vector<ColliderProxy*> _movedStatics;  // found moved by the sync's walk
     std::vector<ColliderProxy*> _ownMovers;     // movers with an object of their own, as walked
-    uint64_t _materialEpoch = 1;
     ProxyList<BodyProxy> _bodies;
     // Removed while stepping or delivering: pairs of this step may still point at them.
     std::vector<std::unique_ptr<ColliderProxy>> _retired;
