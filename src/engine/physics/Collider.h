@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicMaterial.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +11,6 @@
 namespace engine {
 
 class Mesh;
-class PhysicMaterial;
 class Rigidbody;
 struct ColliderProxy;
 
@@ -76,7 +76,7 @@ public:
     // A trigger reports overlaps (OnOverlap*) and does not push bodies.
     ColliderField<bool> isTrigger = false;
     // Friction and bounce of the surface; none means the default material. Shared, not copied.
-    std::shared_ptr<PhysicMaterial> sharedMaterial;
+    SharedPhysicMaterial sharedMaterial;
 
     Rigidbody* attachedRigidbody() const;
     // World-space box around the collider; empty while it is disabled.

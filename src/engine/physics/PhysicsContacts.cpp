@@ -16,10 +16,17 @@ uint64_t SerialKey(const ColliderProxy* a, const ColliderProxy* b) {
     return (x << 32) | y;
 }
 
-void CollectBehaviours(GameObject* object, std::vector<Ref<Behaviour>>& out) {
-    if (!object) return;
-    for (auto& c : object->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+// Adds the behaviours of an object that hear any notice; returns the union of their bits.
+uint8_t CollectReceivers(const GameObject* object, ReceiverList& out) {
+    uint8_t heard = 0;
+    if (!object) return heard;
+    for (auto& c : object->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->physicsNotices()) continue;
+        out.push_back({b, b->physicsNotices()});
+        heard |= b->physicsNotices();
+    }
+    return heard;
 }
 
 uint8_t NoticeBit(NoticeKind kind, bool trigger) {
@@ -52,42 +59,61 @@ bool Call(Behaviour* b, NoticeKind kind, bool trigger, const Ref<Collider>& othe
     return true;
 }
 
-// Calls one notice on every receiver from `first` on that hears it; handles are looked up again
-// before each call because a callback may destroy anything.
-void Notify(const std::vector<Ref<Behaviour>>& receivers, NoticeKind kind, bool trigger, const Ref<Collider>& other,
-            const Collision& record, size_t first = 0) {
-    const uint8_t bit = NoticeBit(kind, trigger);
-    // By index: nothing a callback does may rebuild the list, but a reallocation must not bite.
-    for (size_t i = first; i < receivers.size(); ++i) {
-        Behaviour* b = receivers[i].Get();
-        if (!b || !(b->physicsNotices() & bit) || !b->isActiveAndEnabled()) continue;
-        if (!Call(b, kind, trigger, other, record)) return;
+// Asked before every call, as an earlier callback may have switched anything off.
+bool Running(const Behaviour* b) {
+    const GameObject* object = b->gameObject();
+    return b->enabled() && !b->IsDestroyRequested() && object && object->activeInHierarchy();
+}
+
+// Asks for every cache line of [where, where + size).
+void PrefetchRange(const void* where, size_t size) {
+    const char* p = static_cast<const char*>(where);
+    for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(p + offset);
+}
+
+// A proxy's first line (serial, mode, body, handle) and its receivers.
+void PrefetchSides(const ContactPair& pair) {
+    for (const ColliderProxy* side : {pair.pa, pair.pb}) {
+        __builtin_prefetch(side);
+        PrefetchRange(&side->receivers, sizeof(NoticeReceivers));
     }
 }
 
-// The same over a collider's receivers: which of them are active and enabled is remembered until
-// something is activated, deactivated, enabled or disabled; each is still looked up by handle, as
-// one may have been destroyed or marked for destruction since. After a callback changes who is
-// active, the rest are asked one by one.
-void Notify(NoticeReceivers& r, NoticeKind kind, bool trigger, const Ref<Collider>& other, const Collision& record) {
-    const World& world = World::Get();
-    const uint64_t stamp = world.activationChanges();
-    const uint8_t bit = NoticeBit(kind, trigger);
-    if (r.runningStamp != stamp) {
-        r.running.clear();
-        for (size_t i = 0; i < r.behaviours.size(); ++i)
-            if (Behaviour* b = r.behaviours[i].Get(); b && b->isActiveAndEnabled()) r.running.push_back(i);
-        r.runningStamp = stamp;
+void PrefetchReceivers(const ColliderProxy* a, const ColliderProxy* b) {
+    __builtin_prefetch(&a->receivers);
+    __builtin_prefetch(&b->receivers);
+}
+
+// The objects whose components decide the receivers of two colliders.
+void PrefetchReceiverObjects(const ColliderProxy* a, const ColliderProxy* b) {
+    for (const ColliderProxy* side : {a, b})
+        for (const GameObject* object : {side->receivers.object, side->receivers.bodyObject})
+            if (object) PrefetchRange(object, sizeof(GameObject));
+}
+
+// What a pair's notices read beyond its colliders' proxies and the receivers' objects: the
+// receivers (through their handles), the bodies the records name and the points.
+void PrefetchNoticeTargets(const ContactPair& pair) {
+    for (const ColliderProxy* side : {pair.pa, pair.pb}) {
+        const ReceiverList& list = side->receivers.behaviours;
+        for (size_t i = 0; i < list.size() && i < 2; ++i)
+            if (const Behaviour* b = list[i].behaviour.Get()) PrefetchRange(b, sizeof(Behaviour));
+        if (side->body) __builtin_prefetch(side->body);
     }
-    for (size_t k = 0; k < r.running.size(); ++k) {
-        const size_t index = r.running[k];
-        Behaviour* b = r.behaviours[index].Get();
-        if (!b || !(b->physicsNotices() & bit) || b->IsDestroyRequested()) continue;
+    if (pair.collect) __builtin_prefetch(pair.points.data());
+}
+
+// Calls one notice on every receiver that hears it; handles are looked up again before each call
+// because a callback may destroy anything, and by index: nothing a callback does may rebuild the
+// list, but a reallocation must not bite.
+void Notify(const ReceiverList& receivers, NoticeKind kind, bool trigger,
+            const Ref<Collider>& other, const Collision& record) {
+    const uint8_t bit = NoticeBit(kind, trigger);
+    for (size_t i = 0; i < receivers.size(); ++i) {
+        if (!(receivers[i].heard & bit)) continue;
+        Behaviour* b = receivers[i].behaviour.Get();
+        if (!b || !Running(b)) continue;
         if (!Call(b, kind, trigger, other, record)) return;
-        if (world.activationChanges() != stamp) {
-            Notify(r.behaviours, kind, trigger, other, record, index + 1);
-            return;
-        }
     }
 }
 
@@ -185,43 +211,43 @@ PhysicsWorld::Notice PhysicsWorld::MakeExit(const ContactPair& pair) const {
 
 NoticeReceivers& PhysicsWorld::ReceiversOf(ColliderProxy& proxy) {
     NoticeReceivers& r = proxy.receivers;
-    // Placed in the world, its body is the one it was built with; no component anywhere changed.
     const uint64_t changes = World::Get().componentChanges();
-    if (r.built && r.componentChanges == changes && proxy.mode != ColliderProxy::Mode::None) return r;
+    const bool placed = proxy.mode != ColliderProxy::Mode::None;
+    auto rebuild = [&r](const GameObject* object, const GameObject* bodyObject) {
+        r.built = true;
+        r.objectVersion = object->componentVersion();
+        r.bodyObjectVersion = bodyObject ? bodyObject->componentVersion() : 0;
+        r.behaviours.clear();
+        r.heard = CollectReceivers(object, r.behaviours) | CollectReceivers(bodyObject, r.behaviours);
+    };
+    if (placed && r.built && r.object) {
+        // No component anywhere changed, or none on its two objects.
+        if (r.componentChanges == changes) return r;
+        r.componentChanges = changes;
+        if (r.object->componentVersion() != r.objectVersion ||
+            (r.bodyObject && r.bodyObject->componentVersion() != r.bodyObjectVersion))
+            rebuild(r.object, r.bodyObject);
+        return r;
+    }
     r.componentChanges = changes;
     // Placed in the world, the collider is alive and its body is the one it was placed with.
-    const bool placed = proxy.mode != ColliderProxy::Mode::None;
     Collider* collider = placed ? proxy.collider : proxy.owner.Get();
     GameObject* object = collider ? collider->gameObject() : nullptr;
     if (!object) {
         r.behaviours.clear();
-        r.runningStamp = 0;
         r.heard = 0;
         r.built = false;
+        r.object = r.bodyObject = nullptr;
         return r;
     }
     Rigidbody* body = placed ? (proxy.body ? proxy.body->rigidbody : nullptr) : collider->attachedRigidbody();
     GameObject* bodyObject = body && body->gameObject() != object ? body->gameObject() : nullptr;
-    uint64_t objectVersion = object->componentVersion();
-    uint64_t bodyObjectVersion = bodyObject ? bodyObject->componentVersion() : 0;
-    if (r.built && r.body == body && r.objectVersion == objectVersion && r.bodyObjectVersion == bodyObjectVersion)
-        return r;
-    r.built = true;
+    const bool same = r.built && r.body == body && r.objectVersion == object->componentVersion() &&
+                      r.bodyObjectVersion == (bodyObject ? bodyObject->componentVersion() : 0);
     r.body = body;
-    r.objectVersion = objectVersion;
-    r.bodyObjectVersion = bodyObjectVersion;
-    r.behaviours.clear();
-    r.runningStamp = 0;
-    r.heard = 0;
-    for (GameObject* go : {object, bodyObject}) {
-        if (!go) continue;
-        for (auto& c : go->components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b || !b->physicsNotices()) continue;
-            r.behaviours.emplace_back(b);
-            r.heard |= b->physicsNotices();
-        }
-    }
+    r.object = placed ? object : nullptr;
+    r.bodyObject = placed ? bodyObject : nullptr;
+    if (!same) rebuild(object, bodyObject);
     return r;
 }
 
@@ -347,9 +373,19 @@ void PhysicsWorld::GatherContacts() {
         _pairs.PrefetchSlot(key);
         _manifoldTouches.push_back({m, c0, c1, key});
     }
+    // Then each pair's colliders' receivers and the objects their check reads.
     constexpr size_t kPairsAhead = 4;
-    for (size_t k = 0; k < _manifoldTouches.size(); ++k) {
-        if (k + kPairsAhead < _manifoldTouches.size()) _pairs.PrefetchPair(_manifoldTouches[k + kPairsAhead].key);
+    const size_t touches = _manifoldTouches.size();
+    for (size_t k = 0; k < touches; ++k) {
+        if (k + 2 * kPairsAhead < touches) {
+            const ManifoldTouch& next = _manifoldTouches[k + 2 * kPairsAhead];
+            if (next.c0) PrefetchReceivers(next.c0, next.c1);
+        }
+        if (k + kPairsAhead < touches) {
+            const ManifoldTouch& next = _manifoldTouches[k + kPairsAhead];
+            _pairs.PrefetchPair(next.key);
+            if (next.c0) PrefetchReceiverObjects(next.c0, next.c1);
+        }
         const ManifoldTouch& touch = _manifoldTouches[k];
         const btPersistentManifold* m = touch.manifold;
         const int points = m->getNumContacts();
@@ -386,11 +422,13 @@ void PhysicsWorld::GatherContacts() {
     std::vector<Notice> queued;
     queued.swap(_queuedExits);
     Deliver(queued);
+    // Bound by memory like the gathering: a pair's colliders, then what its notices will read of
+    // them, are asked for a few pairs ahead.
     for (size_t k = 0; k < _touched.size(); ++k) {
-        if (k + 4 < _touched.size()) {
-            __builtin_prefetch(_touched[k + 4]->pa);
-            __builtin_prefetch(_touched[k + 4]->pb);
-        }
+        if (k + 12 < _touched.size()) __builtin_prefetch(_touched[k + 12]);
+        if (k + 8 < _touched.size()) PrefetchSides(*_touched[k + 8]);
+        if (k + 5 < _touched.size()) PrefetchNoticeTargets(*_touched[k + 5]);
+        if (k + 2 < _touched.size()) PrefetchReceiverObjects(_touched[k + 2]->pa, _touched[k + 2]->pb);
         ContactPair* pair = _touched[k];
         if (pair->flipped) DeliverPair(*pair, NoticeKind::Exit, !pair->trigger);
         DeliverPair(*pair, pair->entered || pair->flipped ? NoticeKind::Enter : NoticeKind::Stay, pair->trigger);
@@ -451,7 +489,7 @@ void PhysicsWorld::DeliverPair(ContactPair& pair, NoticeKind kind, bool trigger)
         NoticeReceivers& receivers = ReceiversOf(selfProxy);
         if (!(receivers.heard & bit)) continue;
         if (!trigger) FillRecord(pair, kind, toA);
-        Notify(receivers, kind, trigger, other, _record);
+        Notify(receivers.behaviours, kind, trigger, other, _record);
     }
 }
 
@@ -479,9 +517,9 @@ void PhysicsWorld::DeliverOne(const Notice& n, bool toA) {
     const Ref<Rigidbody>& body = toA ? n.bodyA : n.bodyB;
     Collider* selfCollider = self.Get();
     if (!selfCollider || !other) return;
-    std::vector<Ref<Behaviour>> targets;
-    CollectBehaviours(selfCollider->gameObject(), targets);
-    if (Rigidbody* r = body.Get(); r && r->gameObject() != selfCollider->gameObject()) CollectBehaviours(r->gameObject(), targets);
+    ReceiverList targets;
+    CollectReceivers(selfCollider->gameObject(), targets);
+    if (Rigidbody* r = body.Get(); r && r->gameObject() != selfCollider->gameObject()) CollectReceivers(r->gameObject(), targets);
     Notify(targets, n.kind, n.trigger, other, toA ? n.forA : n.forB);
 }
 

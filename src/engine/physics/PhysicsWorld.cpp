@@ -180,9 +180,9 @@ void ApplyMaterial(btCollisionObject& object, const SurfaceMaterial& material) {
 SurfaceMaterial SurfaceMaterial::Of(const PhysicMaterial* material) {
     SurfaceMaterial m;
     if (!material) return m;
-    m.dynamicFriction = std::max(0.0f, material->dynamicFriction);
-    m.staticFriction = std::max(0.0f, material->staticFriction);
-    m.bounciness = std::clamp(material->bounciness, 0.0f, 1.0f);
+    m.dynamicFriction = std::max(0.0f, float(material->dynamicFriction));
+    m.staticFriction = std::max(0.0f, float(material->staticFriction));
+    m.bounciness = std::clamp(float(material->bounciness), 0.0f, 1.0f);
     m.frictionCombine = material->frictionCombine;
     m.bounceCombine = material->bounceCombine;
     return m;
@@ -1271,7 +1271,6 @@ void PhysicsWorld::SyncJoints() {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::Step(float dt) {
-    ++_materialEpoch;
     SyncAll(true);
     _steppedBodies.clear();
     for (size_t i = 0; i < _bodies.size(); ++i) {

@@ -67,6 +67,36 @@ TEST(PhysicsReceiversTest, ListenersAddedDuringAContactHearStaysAndTheBodysObjec
     EXPECT_EQ(onBody->Count("ContactStay"), 5) << "a removed listener leaves the others";
 }
 
+// Receivers follow a collider that moves to another body: from then on the new body's object
+// hears it, and the old one no longer does.
+TEST(PhysicsReceiversTest, AColliderMovedToAnotherBodyIsHeardThroughItsNewBody) {
+    engine::testing::TestEngine engine;
+    MakeGround();
+    auto makeBody = [](const char* name) {
+        auto* body = GameObject::Create(name);
+        body->transform()->set_position({0, 0.52f, 0});
+        body->AddComponent<Rigidbody>();
+        return body;
+    };
+    auto* first = makeBody("First");
+    auto* second = makeBody("Second");
+    auto* part = GameObject::Create("Part");
+    part->transform()->SetParent(first->transform(), false);
+    part->AddComponent<SphereCollider>()->radius = 0.5f;
+    auto* onFirst = first->AddComponent<NoticeRecorder>();
+    auto* onSecond = second->AddComponent<NoticeRecorder>();
+    second->GetComponent<Rigidbody>()->set_isKinematic(true);  // held where the part will join it
+    engine.StepFrames(5);
+    ASSERT_GT(onFirst->Count("ContactStay"), 0);
+
+    part->transform()->SetParent(second->transform(), true);
+    second->GetComponent<Rigidbody>()->set_isKinematic(false);
+    const int firstStays = onFirst->Count("ContactStay");
+    engine.StepFrames(4);
+    EXPECT_EQ(onFirst->Count("ContactStay"), firstStays);
+    EXPECT_GE(onSecond->Count("ContactStay"), 2) << ::testing::PrintToString(onSecond->log);
+}
+
 // The record handed out is reused from notice to notice; a copy the receiver keeps is its own.
 TEST(PhysicsReceiversTest, AKeptRecordStaysWhileLaterNoticesReuseTheOriginal) {
     engine::testing::TestEngine engine;

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 using namespace engine;
 using namespace physics_test;
@@ -150,16 +151,44 @@ TEST(PhysicMaterialTest, StaticFrictionHoldsAtRestAndDynamicActsWhileSliding) {
     }
 }
 
-TEST(PhysicMaterialTest, ChangingASharedMaterialTakesEffectAtTheNextStep) {
-    engine::testing::TestEngine engine;
-    auto ground = MakeMaterial(1.0f, Combine::Minimum);
-    MakeGround()->GetComponent<BoxCollider>()->sharedMaterial = ground;
-    Rigidbody* rb = MakeSlider(nullptr);
-    engine.StepFrames(2);
-    ground->dynamicFriction = ground->staticFriction = 0;
-    rb->set_velocity({4, 0, 0});
-    engine.StepFrames(10);
-    EXPECT_NEAR(rb->velocity().x, 4, 0.02f);
+// A collider's material is read again only after some material changed: every kind of change
+// reaches contacts that were already going on, including one made while the collider was away.
+TEST(PhysicMaterialTest, ChangingAMaterialOrAColliderChoiceOfItTakesEffectAtTheNextStep) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<PhysicMaterial> groundBefore;
+        std::function<void(BoxCollider& ground)> change;
+        float expectedSpeed;  // after 0.2 s of sliding from 4 m/s
+    };
+    const float frictionless = 4;
+    const float defaults = 4 - 0.6f * kG * 0.2f;
+    const Case cases[] = {
+        {"the shared material's values written", MakeMaterial(1.0f, Combine::Minimum),
+         [](BoxCollider& g) { g.sharedMaterial->dynamicFriction = g.sharedMaterial->staticFriction = 0; }, frictionless},
+        {"another material chosen", MakeMaterial(1.0f, Combine::Minimum),
+         [](BoxCollider& g) { g.sharedMaterial = MakeMaterial(0, Combine::Minimum); }, frictionless},
+        {"the material dropped", MakeMaterial(0, Combine::Minimum), [](BoxCollider& g) { g.sharedMaterial.reset(); },
+         defaults},
+        {"values written while the collider is off", MakeMaterial(1.0f, Combine::Minimum),
+         [](BoxCollider& g) {
+             g.set_enabled(false);
+             g.sharedMaterial->dynamicFriction = g.sharedMaterial->staticFriction = 0;
+             g.set_enabled(true);
+         },
+         frictionless},
+    };
+    for (const Case& c : cases) {
+        engine::testing::TestEngine engine;
+        auto* ground = MakeGround()->GetComponent<BoxCollider>();
+        ground->sharedMaterial = c.groundBefore;
+        Rigidbody* rb = MakeSlider(nullptr);
+        rb->set_velocity({1, 0, 0});
+        engine.StepFrames(5);  // sliding: the ground's material has been read
+        c.change(*ground);
+        rb->set_velocity({4, 0, 0});
+        engine.StepFrames(10);
+        EXPECT_NEAR(rb->velocity().x, c.expectedSpeed, 0.08f) << c.what;
+    }
 }
 
 // Drops a ball of radius 0.5 from 2.5 m above the ground; returns the top of its first rebound.

@@ -20,6 +20,7 @@ namespace engine {
 
 class Behaviour;
 class CharacterJoint;
+class GameObject;
 class Rigidbody;
 struct BodyProxy;
 struct ColliderProxy;
@@ -56,6 +57,34 @@ struct SurfaceMaterial {
     bool operator==(const SurfaceMaterial&) const = default;
 };
 
+struct NoticeReceiver {
+    Ref<Behaviour> behaviour;
+    uint8_t heard = 0;  // its notice bits, fixed once it is attached
+};
+
+// Most colliders have one or two receivers, read at every notice: those stay beside the rest of
+// the collider's proxy.
+class ReceiverList {
+public:
+    size_t size() const { return _size; }
+    const NoticeReceiver& operator[](size_t i) const { return i < kInline ? _inline[i] : _more[i - kInline]; }
+    void push_back(const NoticeReceiver& r) {
+        if (_size < kInline) _inline[_size] = r;
+        else _more.push_back(r);
+        ++_size;
+    }
+    void clear() {
+        _size = 0;
+        _more.clear();
+    }
+
+private:
+    static constexpr size_t kInline = 2;
+    NoticeReceiver _inline[kInline];
+    std::vector<NoticeReceiver> _more;
+    size_t _size = 0;
+};
+
 // The behaviours that hear a collider's notices: those on its object, then those on its body's
 // object, keeping only the ones whose class overrides a notice. Rebuilt when either object's
 // components or the collider's body change.
@@ -65,14 +94,14 @@ struct NoticeReceivers {
     bool built = false;  // cleared when the collider changes place
     uint64_t checkedStep = 0;  // validated during this step's gathering
     uint64_t componentChanges = 0;  // the world's count when last validated
-    std::vector<Ref<Behaviour>> behaviours;
-    Ref<Rigidbody> body;
+    // Built while the collider was placed in the world (a change of place clears `built`): its
+    // object and its body's object, alive for as long as it stays placed. Null otherwise.
+    const GameObject* object = nullptr;
+    const GameObject* bodyObject = nullptr;
     uint64_t objectVersion = 0;
     uint64_t bodyObjectVersion = 0;
-    // Positions in `behaviours` of those active and enabled at World::activationChanges()
-    // `runningStamp`: until the count moves, they still are, unless destroyed meanwhile.
-    std::vector<size_t> running;
-    uint64_t runningStamp = 0;
+    ReceiverList behaviours;
+    Ref<Rigidbody> body;
 };
 
 // Proxies in the order they were added. Removing one leaves a gap that the next Compact closes,
@@ -134,7 +163,7 @@ struct ColliderProxy {
     BodyProxy* body = nullptr;
     Ref<Collider> owner;
     SurfaceMaterial material;
-    uint64_t materialEpoch = 0;  // the step whose material it holds
+    uint64_t materialStamp = 0;  // PhysicMaterialChanges::count() when `material` was read
     uint32_t id = 0;  // the collider's instance id, as the ignored pairs name it
     bool hasIgnores = false;
     ObjectTag tag;  // an own object's: the broadphase rule reads it for every new pair
@@ -256,7 +285,9 @@ public:
     void PrefetchPair(uint64_t key) const {
         if (_slots.empty()) return;
         const Slot& slot = _slots[Home(key)];
-        if (slot.key == key) __builtin_prefetch(slot.pair);
+        if (slot.key != key) return;
+        __builtin_prefetch(slot.pair);
+        __builtin_prefetch(reinterpret_cast<const char*>(slot.pair) + 64);
     }
 
 private:
@@ -329,10 +360,11 @@ public:
     // The layers that objects of these layers meet: an object's broadphase mask, beside its
     // layers as its group, so that the pair rule rejects most pairs on the broadphase's own data.
     static uint32_t MetBy(uint32_t layerBits);
-    // Read on the step's first contact of the collider: only colliders that touch read theirs.
+    // Read on the collider's first contact after any material changed: only colliders that
+    // touch read theirs.
     const SurfaceMaterial& MaterialOf(ColliderProxy& proxy) {
-        if (proxy.materialEpoch != _materialEpoch) {
-            proxy.materialEpoch = _materialEpoch;
+        if (proxy.materialStamp != PhysicMaterialChanges::count()) {
+            proxy.materialStamp = PhysicMaterialChanges::count();
             SyncMaterial(proxy);
         }
         return proxy.material;
@@ -455,7 +487,6 @@ private:
     SlotSet _bodyQueue;
     std::vector<BodyProxy*> _steppedBodies;     // placed by the step's own moves
     uint64_t _syncCount = 0;
-    uint64_t _materialEpoch = 1;
     ProxyList<BodyProxy> _bodies;
     // Removed while stepping or delivering: pairs of this step may still point at them.
     std::vector<std::unique_ptr<ColliderProxy>> _retired;
