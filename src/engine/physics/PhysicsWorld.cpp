@@ -513,6 +513,7 @@ void PhysicsWorld::SetMode(ColliderProxy& proxy, ColliderProxy::Mode mode, BodyP
     proxy.mode = mode;
     proxy.body = body;
     proxy.receivers.built = false;
+    proxy.receivers.object = proxy.receivers.bodyObject = nullptr;  // held only while placed
     proxy.poseStamp = 0;  // its pose in the new body is read again
     proxy.poseDirty = true;
     Repartition(proxy, true);
