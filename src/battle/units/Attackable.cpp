@@ -182,20 +182,33 @@ std::vector<Attackable*> Attackable::GetAttackables(int team, const engine::Tran
         Attackable* unit;
         float cosine;
     };
-    std::vector<Candidate> candidates;
+    // Every unit of the other teams, resolved first: the walk below then asks for each unit's
+    // object and transform a few units ahead, as the hundreds of them lie apart in memory.
+    static std::vector<Attackable*> units;
+    units.clear();
     for (auto& [key, list] : Attackables()) {
         if (key == team) continue;
-        for (const auto& ref : list) {
-            Attackable* unit = ref.Get();
-            if (!unit || !unit->gameObject()->activeInHierarchy()) continue;
-            const engine::Vector3 offset = unit->transform()->position() - position;
-            const float length = offset.magnitude();
-            if (!(length < distance)) continue;
-            // A unit standing on the shooter has no direction: it sorts as straight ahead, and
-            // no comparison ever sees a NaN.
-            const float cosine = length > 1e-6f ? engine::Vector3::Dot(forward, offset / length) : 1.0f;
-            candidates.push_back({unit, std::isfinite(cosine) ? cosine : 1.0f});
+        for (const auto& ref : list)
+            if (Attackable* unit = ref.Get()) units.push_back(unit);
+    }
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < std::min(2 * kAhead, units.size()); ++i) __builtin_prefetch(units[i]);
+    std::vector<Candidate> candidates;
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (i + 2 * kAhead < units.size()) __builtin_prefetch(units[i + 2 * kAhead]);
+        if (i + kAhead < units.size()) {
+            __builtin_prefetch(units[i + kAhead]->gameObject());
+            __builtin_prefetch(units[i + kAhead]->transform());
         }
+        Attackable* unit = units[i];
+        if (!unit->gameObject()->activeInHierarchy()) continue;
+        const engine::Vector3 offset = unit->transform()->position() - position;
+        const float length = offset.magnitude();
+        if (!(length < distance)) continue;
+        // A unit standing on the shooter has no direction: it sorts as straight ahead, and
+        // no comparison ever sees a NaN.
+        const float cosine = length > 1e-6f ? engine::Vector3::Dot(forward, offset / length) : 1.0f;
+        candidates.push_back({unit, std::isfinite(cosine) ? cosine : 1.0f});
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.cosine > b.cosine; });

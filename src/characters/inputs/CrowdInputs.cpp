@@ -177,10 +177,28 @@ void CrowdInputs::SetRotation() {
     engine::GameObject* leaderObject = _target.Get();
     if (!leaderObject || !Crowd) return;
     const engine::Vector3 leaderPosition = leaderObject->transform()->position();
-    // Turning bodies never changes the crowd: no copy of it is needed.
-    const CrowdList& list = *Crowd;
-    for (const auto& ref : list) {
-        CrowdInputs* f = ref.Get();
+    // Turning bodies never changes the crowd, so its members are resolved once; each one's parts
+    // are then asked for a few followers ahead, as hundreds of them lie apart in memory.
+    static std::vector<CrowdInputs*> followers;
+    followers.clear();
+    for (const auto& ref : *Crowd)
+        if (CrowdInputs* f = ref.Get()) followers.push_back(f);
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < std::min(2 * kAhead, followers.size()); ++i) __builtin_prefetch(followers[i]);
+    for (size_t i = 0; i < followers.size(); ++i) {
+        if (i + 2 * kAhead < followers.size()) __builtin_prefetch(followers[i + 2 * kAhead]);
+        if (i + kAhead < followers.size()) {
+            const CrowdInputs* ahead = followers[i + kAhead];
+            __builtin_prefetch(ahead->gameObject());
+            if (const CharacterController* character = ahead->characterController()) {
+                __builtin_prefetch(character->transform());
+                __builtin_prefetch(&character->Inputs);
+            }
+        }
+        if (i + 2 < followers.size())
+            if (const CharacterController* character = followers[i + 2]->characterController())
+                __builtin_prefetch(character->rigidbody());
+        CrowdInputs* f = followers[i];
         if (!ActiveInScene(f)) continue;
         CharacterController* character = f->characterController();
         if (!character) continue;
