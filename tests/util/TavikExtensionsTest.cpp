@@ -437,6 +437,24 @@ TEST(TavikExtensionsSearchTest, FindsWhatTheEngineSearchesFind) {
     EXPECT_EQ(TE::FindComponentInParent<Unit>(leaf, true), rootLeader);
     EXPECT_EQ(TE::FindComponent<Unit>(nullptr), nullptr);
     EXPECT_EQ(TE::FindComponentInParent<Unit>(nullptr, true), nullptr);
+
+    // Objects seen without one, then given one, and objects in the places of destroyed ones.
+    std::vector<engine::GameObject*> bare;
+    for (int i = 0; i < 8; ++i) {
+        bare.push_back(engine::GameObject::Create("bare"));
+        // One part each, as many as the newcomers below get: only the handle tells them apart.
+        bare.back()->AddComponent<Marker>();
+        EXPECT_EQ(TE::FindComponent<Unit>(bare.back()), nullptr);
+    }
+    Unit* given = bare[3]->AddComponent<Unit>();
+    EXPECT_EQ(TE::FindComponent<Unit>(bare[3]), given);
+    for (engine::GameObject* go : bare) engine::DestroyImmediate(go);
+    for (int i = 0; i < 8; ++i) {
+        auto* again = engine::GameObject::Create("again");
+        Unit* unit = again->AddComponent<Unit>();
+        EXPECT_EQ(TE::FindComponent<Unit>(again), unit);
+        EXPECT_EQ(TE::FindComponentInChildren<Unit>(again, false), unit);
+    }
 }
 
 TEST(TavikExtensionsCopyTest, RegisteredKindsCopyTheirSettingsAndOthersGiveNone) {

@@ -40,6 +40,22 @@ bool IsKindOf(const engine::Component& component) {
     if (slot.kind != &kind) slot = {&kind, dynamic_cast<const T*>(&component) != nullptr};
     return slot.is;
 }
+
+// Objects seen to hold no T, each with its component version then: hundreds of soldiers stand in
+// the towers' triggers step after step, and an object whose components did not change since
+// needs no new look at them. A handle names one object only, and adding a component moves the
+// version on; a slot shared by two objects only costs a search again.
+template <class T>
+struct AbsentKind {
+    struct Slot {
+        engine::ObjectHandle object;
+        uint64_t version = 0;
+    };
+    static inline std::array<Slot, 1024> slots;
+    static Slot& For(engine::ObjectHandle object) {
+        return slots[(object.index * 2654435761u) >> 22];
+    }
+};
 }  // namespace detail
 
 // The same answers as GameObject::GetComponent, GetComponentInParent and GetComponentInChildren,
@@ -47,8 +63,16 @@ bool IsKindOf(const engine::Component& component) {
 template <class T>
 T* FindComponent(const engine::GameObject* object) {
     if (!object) return nullptr;
-    for (const auto& c : object->components())
-        if (detail::IsKindOf<T>(*c) && !c->IsDestroyRequested()) return dynamic_cast<T*>(c.get());
+    const engine::ObjectHandle handle = object->GetHandle();
+    auto& absent = detail::AbsentKind<T>::For(handle);
+    if (absent.object == handle && absent.version == object->componentVersion()) return nullptr;
+    bool any = false;
+    for (const auto& c : object->components()) {
+        if (!detail::IsKindOf<T>(*c)) continue;
+        if (!c->IsDestroyRequested()) return dynamic_cast<T*>(c.get());
+        any = true;
+    }
+    if (!any) absent = {handle, object->componentVersion()};
     return nullptr;
 }
 template <class T>
