@@ -191,25 +191,24 @@ std::vector<Attackable*> Attackable::GetAttackables(int team, const engine::Tran
         for (const auto& ref : list)
             if (Attackable* unit = ref.Get()) units.push_back(unit);
     }
-    constexpr size_t kAhead = 4;
-    for (size_t i = 0; i < std::min(2 * kAhead, units.size()); ++i) __builtin_prefetch(units[i]);
     std::vector<Candidate> candidates;
-    for (size_t i = 0; i < units.size(); ++i) {
-        if (i + 2 * kAhead < units.size()) __builtin_prefetch(units[i + 2 * kAhead]);
-        if (i + kAhead < units.size()) {
-            __builtin_prefetch(units[i + kAhead]->gameObject());
-            __builtin_prefetch(units[i + kAhead]->transform());
-        }
-        Attackable* unit = units[i];
-        if (!unit->gameObject()->activeInHierarchy()) continue;
-        const engine::Vector3 offset = unit->transform()->position() - position;
-        const float length = offset.magnitude();
-        if (!(length < distance)) continue;
-        // A unit standing on the shooter has no direction: it sorts as straight ahead, and
-        // no comparison ever sees a NaN.
-        const float cosine = length > 1e-6f ? engine::Vector3::Dot(forward, offset / length) : 1.0f;
-        candidates.push_back({unit, std::isfinite(cosine) ? cosine : 1.0f});
-    }
+    TavikExtensions::VisitPrefetching(
+        units,
+        [](const Attackable* ahead) {
+            __builtin_prefetch(ahead->gameObject());
+            __builtin_prefetch(ahead->transform());
+        },
+        [&](size_t i) {
+            Attackable* unit = units[i];
+            if (!unit->gameObject()->activeInHierarchy()) return;
+            const engine::Vector3 offset = unit->transform()->position() - position;
+            const float length = offset.magnitude();
+            if (!(length < distance)) return;
+            // A unit standing on the shooter has no direction: it sorts as straight ahead, and
+            // no comparison ever sees a NaN.
+            const float cosine = length > 1e-6f ? engine::Vector3::Dot(forward, offset / length) : 1.0f;
+            candidates.push_back({unit, std::isfinite(cosine) ? cosine : 1.0f});
+        });
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.cosine > b.cosine; });
     bool anyCaptainOrBuilding = false;

@@ -183,31 +183,29 @@ void CrowdInputs::SetRotation() {
     followers.clear();
     for (const auto& ref : *Crowd)
         if (CrowdInputs* f = ref.Get()) followers.push_back(f);
-    constexpr size_t kAhead = 4;
-    for (size_t i = 0; i < std::min(2 * kAhead, followers.size()); ++i) __builtin_prefetch(followers[i]);
-    for (size_t i = 0; i < followers.size(); ++i) {
-        if (i + 2 * kAhead < followers.size()) __builtin_prefetch(followers[i + 2 * kAhead]);
-        if (i + kAhead < followers.size()) {
-            const CrowdInputs* ahead = followers[i + kAhead];
+    TavikExtensions::VisitPrefetching(
+        followers,
+        [](const CrowdInputs* ahead) {
             __builtin_prefetch(ahead->gameObject());
             if (const CharacterController* character = ahead->characterController()) {
                 __builtin_prefetch(character->transform());
                 __builtin_prefetch(&character->Inputs);
             }
-        }
-        if (i + 2 < followers.size())
-            if (const CharacterController* character = followers[i + 2]->characterController())
-                __builtin_prefetch(character->rigidbody());
-        CrowdInputs* f = followers[i];
-        if (!ActiveInScene(f)) continue;
-        CharacterController* character = f->characterController();
-        if (!character) continue;
-        const engine::Vector3 p = character->transform()->position();
-        const engine::Vector3 d = f->Direction();
-        const engine::Vector3 w = f->isInPack ? engine::Vector3(leaderPosition.x - p.x, 0, leaderPosition.z - p.z)
-                                              : engine::Vector3(d.x, 0, d.z);
-        TavikExtensions::SetAngularVelocity(character->rigidbody(), w, f->rotationSpeed);
-    }
+        },
+        [&](size_t i) {
+            if (i + 2 < followers.size())
+                if (const CharacterController* character = followers[i + 2]->characterController())
+                    __builtin_prefetch(character->rigidbody());
+            CrowdInputs* f = followers[i];
+            if (!ActiveInScene(f)) return;
+            CharacterController* character = f->characterController();
+            if (!character) return;
+            const engine::Vector3 p = character->transform()->position();
+            const engine::Vector3 d = f->Direction();
+            const engine::Vector3 w = f->isInPack ? engine::Vector3(leaderPosition.x - p.x, 0, leaderPosition.z - p.z)
+                                                  : engine::Vector3(d.x, 0, d.z);
+            TavikExtensions::SetAngularVelocity(character->rigidbody(), w, f->rotationSpeed);
+        });
 }
 
 void CrowdInputs::SetTarget(engine::GameObject* target) {
