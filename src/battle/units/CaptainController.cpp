@@ -150,29 +150,17 @@ void CaptainController::GatherPack() {
     for (const auto& ref : soldiersPack)
         if (const SoldierController* soldier = ref.Get()) inPack.push_back(soldier);
     std::sort(inPack.begin(), inPack.end());
-    // Nothing below removes a soldier, so they are resolved once and each one's parts asked for a
-    // few soldiers ahead: a crowd of a hundred lies apart in memory.
-    static std::vector<SoldierController*> crowd;
-    crowd.clear();
-    for (const auto& ref : soldiers)
-        if (SoldierController* soldier = ref.Get()) crowd.push_back(soldier);
-    TavikExtensions::VisitPrefetching(
-        crowd,
-        [](const SoldierController* ahead) {
-            __builtin_prefetch(ahead->transform());
-            __builtin_prefetch(ahead->crowdInputs());
-        },
-        [&](size_t i) {
-            SoldierController* soldier = crowd[i];
-            if (std::binary_search(inPack.begin(), inPack.end(), soldier)) return;
-            const bool close =
-                soldier->IsInPack() || (soldier->transform()->position() - position).magnitude() < PackRadius;
-            if (!close) return;
-            soldiersPack.emplace_back(soldier);
-            SetHealthText();
-        });
+    for (const auto& ref : soldiers) {
+        SoldierController* soldier = ref.Get();
+        if (!soldier || std::binary_search(inPack.begin(), inPack.end(), soldier)) continue;
+        const bool close = soldier->IsInPack() || (soldier->transform()->position() - position).magnitude() < PackRadius;
+        if (!close) continue;
+        soldiersPack.emplace_back(soldier);
+        SetHealthText();
+    }
     const float gain = speed - initialSpeed;
-    for (SoldierController* soldier : crowd) soldier->speed = soldier->initialSpeed + gain;
+    for (const auto& ref : soldiers)
+        if (SoldierController* soldier = ref.Get()) soldier->speed = soldier->initialSpeed + gain;
 }
 
 void CaptainController::OnPhysicsStep() {
