@@ -387,6 +387,76 @@ struct Tuning : engine::Behaviour {
 };
 struct OtherTuning : Tuning {};
 
+// --- component searches
+
+struct Unit : engine::Behaviour {};
+struct Leader : Unit {};
+struct Marker : engine::Behaviour {};
+
+// The searches learn once per kind whether it is the asked one: their answers must stay the
+// engine's own for derived kinds, unrelated kinds, parts marked for destruction, inactive parents,
+// and parts added after a kind was learnt.
+TEST(TavikExtensionsSearchTest, FindsWhatTheEngineSearchesFind) {
+    engine::testing::TestEngine engine;
+    auto* root = engine::GameObject::Create("root");
+    auto* middle = engine::GameObject::Create("middle");
+    auto* leaf = engine::GameObject::Create("leaf");
+    middle->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(middle->transform());
+    leaf->AddComponent<Marker>();
+    auto* rootLeader = root->AddComponent<Leader>();
+    auto check = [&](const char* when) {
+        for (engine::GameObject* go : {root, middle, leaf}) {
+            for (bool inactive : {false, true}) {
+                EXPECT_EQ(TE::FindComponentInParent<Unit>(go, inactive), go->GetComponentInParent<Unit>(inactive))
+                    << when << " " << go->name;
+                EXPECT_EQ(TE::FindComponentInParent<Leader>(go, inactive), go->GetComponentInParent<Leader>(inactive))
+                    << when << " " << go->name;
+                EXPECT_EQ(TE::FindComponentInChildren<Unit>(go, inactive), go->GetComponentInChildren<Unit>(inactive))
+                    << when << " " << go->name;
+                EXPECT_EQ(TE::FindComponentInChildren<Marker>(go, inactive),
+                          go->GetComponentInChildren<Marker>(inactive))
+                    << when << " " << go->name;
+            }
+            EXPECT_EQ(TE::FindComponent<Unit>(go), go->GetComponent<Unit>()) << when << " " << go->name;
+            EXPECT_EQ(TE::FindComponent<Marker>(go), go->GetComponent<Marker>()) << when << " " << go->name;
+        }
+    };
+    check("a derived kind on the root");
+    EXPECT_EQ(TE::FindComponentInParent<Unit>(leaf, true), rootLeader);
+    EXPECT_EQ(TE::FindComponentInParent<Marker>(root, true), nullptr);
+    auto* middleUnit = middle->AddComponent<Unit>();
+    check("a nearer one added later");
+    EXPECT_EQ(TE::FindComponentInParent<Unit>(leaf, true), middleUnit);
+    middle->SetActive(false);
+    check("its object switched off");
+    EXPECT_EQ(TE::FindComponentInParent<Unit>(leaf, false), rootLeader);
+    middle->SetActive(true);
+    engine::Destroy(middleUnit);
+    check("the nearer one marked for destruction");
+    EXPECT_EQ(TE::FindComponentInParent<Unit>(leaf, true), rootLeader);
+    EXPECT_EQ(TE::FindComponent<Unit>(nullptr), nullptr);
+    EXPECT_EQ(TE::FindComponentInParent<Unit>(nullptr, true), nullptr);
+
+    // Objects seen without one, then given one, and objects in the places of destroyed ones.
+    std::vector<engine::GameObject*> bare;
+    for (int i = 0; i < 8; ++i) {
+        bare.push_back(engine::GameObject::Create("bare"));
+        // One part each, as many as the newcomers below get: only the handle tells them apart.
+        bare.back()->AddComponent<Marker>();
+        EXPECT_EQ(TE::FindComponent<Unit>(bare.back()), nullptr);
+    }
+    Unit* given = bare[3]->AddComponent<Unit>();
+    EXPECT_EQ(TE::FindComponent<Unit>(bare[3]), given);
+    for (engine::GameObject* go : bare) engine::DestroyImmediate(go);
+    for (int i = 0; i < 8; ++i) {
+        auto* again = engine::GameObject::Create("again");
+        Unit* unit = again->AddComponent<Unit>();
+        EXPECT_EQ(TE::FindComponent<Unit>(again), unit);
+        EXPECT_EQ(TE::FindComponentInChildren<Unit>(again, false), unit);
+    }
+}
+
 TEST(TavikExtensionsCopyTest, RegisteredKindsCopyTheirSettingsAndOthersGiveNone) {
     engine::testing::TestEngine engine;
     game::TavikExtensions::RegisterCopyable<Tuning>();

@@ -435,7 +435,7 @@ void Building::OnOverlapStay(engine::Collider* other) { EnterOrStay(other); }
 void Building::EnterOrStay(engine::Collider* other) {
     // A neutral tower still standing takes no one: decided before the search up the other's parents.
     if (!other || (isNeutral && _health > 0)) return;
-    auto* captain = other->GetComponentInParent<CaptainController>(true);
+    auto* captain = TavikExtensions::FindComponentInParent<CaptainController>(other->gameObject(), true);
     if (!captain || captain->isDead) return;
     if (!isNeutral && captain->team() != team()) return;
     if (captain == _absorbCaptain.Get()) return;
@@ -464,7 +464,7 @@ void Building::ScaleCircle(engine::Vector3 scale) {
 
 void Building::OnOverlapExit(engine::Collider* other) {
     if (!other) return;
-    auto* unit = other->GetComponentInParent<CharacterController>(true);
+    auto* unit = TavikExtensions::FindComponentInParent<CharacterController>(other->gameObject(), true);
     if (!unit) return;
     if (auto* captain = dynamic_cast<CaptainController*>(unit)) {
         if (_absorbRoutine.IsValid()) StopRoutine(_absorbRoutine);

@@ -182,21 +182,33 @@ std::vector<Attackable*> Attackable::GetAttackables(int team, const engine::Tran
         Attackable* unit;
         float cosine;
     };
-    std::vector<Candidate> candidates;
+    // Every unit of the other teams, resolved first: the walk below then asks for each unit's
+    // object and transform a few units ahead, as the hundreds of them lie apart in memory.
+    static std::vector<Attackable*> units;
+    units.clear();
     for (auto& [key, list] : Attackables()) {
         if (key == team) continue;
-        for (const auto& ref : list) {
-            Attackable* unit = ref.Get();
-            if (!unit || !unit->gameObject()->activeInHierarchy()) continue;
+        for (const auto& ref : list)
+            if (Attackable* unit = ref.Get()) units.push_back(unit);
+    }
+    std::vector<Candidate> candidates;
+    TavikExtensions::VisitPrefetching(
+        units,
+        [](const Attackable* ahead) {
+            __builtin_prefetch(ahead->gameObject());
+            __builtin_prefetch(ahead->transform());
+        },
+        [&](size_t i) {
+            Attackable* unit = units[i];
+            if (!unit->gameObject()->activeInHierarchy()) return;
             const engine::Vector3 offset = unit->transform()->position() - position;
             const float length = offset.magnitude();
-            if (!(length < distance)) continue;
+            if (!(length < distance)) return;
             // A unit standing on the shooter has no direction: it sorts as straight ahead, and
             // no comparison ever sees a NaN.
             const float cosine = length > 1e-6f ? engine::Vector3::Dot(forward, offset / length) : 1.0f;
             candidates.push_back({unit, std::isfinite(cosine) ? cosine : 1.0f});
-        }
-    }
+        });
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.cosine > b.cosine; });
     bool anyCaptainOrBuilding = false;

@@ -83,9 +83,9 @@ void Bullet::TryAttack(engine::Collider* other, engine::Vector3 hitPoint) {
     if (shooter && shooter->collider.Get() == other) return;
     Attackable* unit = nullptr;
     if (engine::Rigidbody* body = other->attachedRigidbody())
-        unit = body->gameObject()->GetComponentInChildren<Attackable>(true);
+        unit = TavikExtensions::FindComponentInChildren<Attackable>(body->gameObject(), true);
     else
-        unit = other->GetComponentInParent<Attackable>(true);
+        unit = TavikExtensions::FindComponentInParent<Attackable>(other->gameObject(), true);
     if (!unit || !shooter || unit->team == shooter->team()) return;
     if (ShootAbility* ability = _shootAbility.Get()) ability->Attack(unit, damage, shooter, transform()->position());
     Remove();

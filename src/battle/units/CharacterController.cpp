@@ -22,8 +22,11 @@ namespace game {
 
 namespace {
 
-std::string LevelSceneName(const game::GameData* data) {
-    return data ? TavikSceneReference::ValueOf(data->levelCurrentScene).SceneName() : std::string();
+// Read in place: every soldier asks at each of its refreshes.
+const std::string& LevelSceneName(const game::GameData* data) {
+    static const std::string none;
+    const TavikSceneReference* scene = data ? data->levelCurrentScene.Get() : nullptr;
+    return scene ? scene->value().SceneName() : none;
 }
 
 }  // namespace

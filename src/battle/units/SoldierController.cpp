@@ -146,7 +146,7 @@ void SoldierController::OnPhysicsStep() {
 void SoldierController::OnContactEnter(const engine::Collision& collision) {
     if (isDead) return;
     engine::Rigidbody* otherBody = collision.rigidbody();
-    game::Attackable* other = otherBody ? otherBody->GetComponent<game::Attackable>() : nullptr;
+    game::Attackable* other = otherBody ? TavikExtensions::FindComponent<game::Attackable>(otherBody->gameObject()) : nullptr;
     game::Attackable* self = Attackable();
     if (!other || !self || other == self) return;
     const int myTeam = self->team;

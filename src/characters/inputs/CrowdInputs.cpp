@@ -177,19 +177,35 @@ void CrowdInputs::SetRotation() {
     engine::GameObject* leaderObject = _target.Get();
     if (!leaderObject || !Crowd) return;
     const engine::Vector3 leaderPosition = leaderObject->transform()->position();
-    // Turning bodies never changes the crowd: no copy of it is needed.
-    const CrowdList& list = *Crowd;
-    for (const auto& ref : list) {
-        CrowdInputs* f = ref.Get();
-        if (!ActiveInScene(f)) continue;
-        CharacterController* character = f->characterController();
-        if (!character) continue;
-        const engine::Vector3 p = character->transform()->position();
-        const engine::Vector3 d = f->Direction();
-        const engine::Vector3 w = f->isInPack ? engine::Vector3(leaderPosition.x - p.x, 0, leaderPosition.z - p.z)
-                                              : engine::Vector3(d.x, 0, d.z);
-        TavikExtensions::SetAngularVelocity(character->rigidbody(), w, f->rotationSpeed);
-    }
+    // Turning bodies never changes the crowd, so its members are resolved once; each one's parts
+    // are then asked for a few followers ahead, as hundreds of them lie apart in memory.
+    static std::vector<CrowdInputs*> followers;
+    followers.clear();
+    for (const auto& ref : *Crowd)
+        if (CrowdInputs* f = ref.Get()) followers.push_back(f);
+    TavikExtensions::VisitPrefetching(
+        followers,
+        [](const CrowdInputs* ahead) {
+            __builtin_prefetch(ahead->gameObject());
+            if (const CharacterController* character = ahead->characterController()) {
+                __builtin_prefetch(character->transform());
+                __builtin_prefetch(&character->Inputs);
+            }
+        },
+        [&](size_t i) {
+            if (i + 2 < followers.size())
+                if (const CharacterController* character = followers[i + 2]->characterController())
+                    __builtin_prefetch(character->rigidbody());
+            CrowdInputs* f = followers[i];
+            if (!ActiveInScene(f)) return;
+            CharacterController* character = f->characterController();
+            if (!character) return;
+            const engine::Vector3 p = character->transform()->position();
+            const engine::Vector3 d = f->Direction();
+            const engine::Vector3 w = f->isInPack ? engine::Vector3(leaderPosition.x - p.x, 0, leaderPosition.z - p.z)
+                                                  : engine::Vector3(d.x, 0, d.z);
+            TavikExtensions::SetAngularVelocity(character->rigidbody(), w, f->rotationSpeed);
+        });
 }
 
 void CrowdInputs::SetTarget(engine::GameObject* target) {

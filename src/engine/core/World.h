@@ -56,10 +56,18 @@ public:
     // Over those listed when it starts; Add and Compact must not run meanwhile (Remove may).
     template <class Fn>
     void ForEach(Fn&& fn) const {
+        // Hundreds of units' behaviours lie apart in memory: each is asked for a few calls ahead.
+        constexpr size_t kAhead = 4;
         for (size_t r = 0; r < _runs.size(); ++r) {
             const std::vector<Entry>& entries = _runs[r].entries;
-            for (size_t i = 0; i < entries.size(); ++i)
+            for (size_t i = 0; i < entries.size(); ++i) {
+                if (i + kAhead < entries.size()) {
+                    const char* ahead = reinterpret_cast<const char*>(entries[i + kAhead].behaviour);
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(ahead + 64);
+                }
                 if (Behaviour* b = entries[i].behaviour) fn(b);
+            }
         }
     }
 

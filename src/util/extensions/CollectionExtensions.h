@@ -11,6 +11,20 @@
 // List, array and grid helpers of the extension library.
 namespace game::TavikExtensions {
 
+// Visits the items in order, each one's memory asked for twice `kAhead` places before its visit
+// and what `near` asks for of it `kAhead` places before: walks over hundreds of units, each part
+// of them apart in memory, otherwise wait on every one in turn.
+template <class T, class Near, class Visit>
+void VisitPrefetching(const std::vector<T*>& items, Near&& near, Visit&& visit) {
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < std::min(2 * kAhead, items.size()); ++i) __builtin_prefetch(items[i]);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + 2 * kAhead < items.size()) __builtin_prefetch(items[i + 2 * kAhead]);
+        if (i + kAhead < items.size()) near(items[i + kAhead]);
+        visit(i);
+    }
+}
+
 // The element type's default when empty.
 template <class T>
 T FirstItem(const std::vector<T>& list) {
