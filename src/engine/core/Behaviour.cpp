@@ -16,10 +16,6 @@ Behaviour::~Behaviour() {
 
 void Behaviour::set_enabled(bool value) { World::Get().SetBehaviourEnabled(this, value); }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return _enabled && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyRequested();
-}
-
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
 
 void Behaviour::StopRoutine(RoutineHandle handle) { Routines::Stop(handle); }

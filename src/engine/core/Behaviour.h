@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 #include <concepts>
 #include <cstdint>
@@ -26,8 +27,11 @@ public:
 
     bool enabled() const { return _enabled; }
     void set_enabled(bool value);
-    // Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active in the hierarchy. Inline: contact notices ask it
+    // before every call.
+    bool isActiveAndEnabled() const {
+        return _enabled && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyRequested();
+    }
 
     // Lower runs first, for creation and for every per-frame moment.
     virtual int ExecutionOrder() const { return 0; }

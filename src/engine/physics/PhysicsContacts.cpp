@@ -59,12 +59,6 @@ bool Call(Behaviour* b, NoticeKind kind, bool trigger, const Ref<Collider>& othe
     return true;
 }
 
-// Asked before every call, as an earlier callback may have switched anything off.
-bool Running(const Behaviour* b) {
-    const GameObject* object = b->gameObject();
-    return b->enabled() && !b->IsDestroyRequested() && object && object->activeInHierarchy();
-}
-
 // Asks for every cache line of [where, where + size).
 void PrefetchRange(const void* where, size_t size) {
     const char* p = static_cast<const char*>(where);
@@ -112,7 +106,7 @@ void Notify(const ReceiverList& receivers, NoticeKind kind, bool trigger,
     for (size_t i = 0; i < receivers.size(); ++i) {
         if (!(receivers[i].heard & bit)) continue;
         Behaviour* b = receivers[i].behaviour.Get();
-        if (!b || !Running(b)) continue;
+        if (!b || !b->isActiveAndEnabled()) continue;  // an earlier callback may have switched it off
         if (!Call(b, kind, trigger, other, record)) return;
     }
 }
